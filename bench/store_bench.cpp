@@ -1,0 +1,154 @@
+// The data file: opening and saving a 100,000-record file against reading the
+// same bytes with one read() and writing them with write + fsync + rename,
+// and AddAlarm into a 10,000-record list.
+
+#include "model/OrvaneDoc.h"
+#include "platform/DocumentHost.h"
+#include "platform/MessageBox.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+const char* const kDescriptions[] = {"Dentist", "Staff meeting", "Call the plumber about the kitchen tap",
+                                     "Pay rent", "Take the cake out of the oven"};
+
+fs::path BenchDir()
+{
+    static const fs::path dir = [] {
+        fs::path p = fs::temp_directory_path() / ("orvane-bench-" + std::to_string(::getpid()));
+        fs::create_directories(p);
+        return p;
+    }();
+    return dir;
+}
+
+void FillDocument(COrvaneDoc& doc, int nRecords)
+{
+    CAlarmInfo alarm(CAlarmInfo::ForLoading{});
+    for (int i = 0; i < nRecords; ++i) {
+        alarm.m_nKind = i % 5;
+        alarm.m_time = CTime(915438600 + i * 600);
+        alarm.m_baseTime = alarm.m_time;
+        alarm.m_strDescription = kDescriptions[i % 5];
+        alarm.m_strBaseDescription = alarm.m_strDescription;
+        alarm.m_nRecurType = i % 4;
+        alarm.m_byWeekdays = 0x2A;
+        alarm.m_endDate = CAlarmInfo::GetNeverDate();
+        doc.m_alarmList.push_back(alarm);
+    }
+}
+
+const fs::path& LargeFile()
+{
+    static const fs::path path = [] {
+        fs::path p = BenchDir() / "large.ovd";
+        COrvaneDoc doc;
+        FillDocument(doc, 100000);
+        doc.SetPathName(p.string(), false);
+        doc.SaveNow();
+        return p;
+    }();
+    return path;
+}
+
+void BM_PlainRead(benchmark::State& state)
+{
+    const std::string path = LargeFile().string();
+    const auto nSize = fs::file_size(path);
+    std::vector<char> buffer(nSize);
+    for (auto _ : state) {
+        const int fd = ::open(path.c_str(), O_RDONLY);
+        benchmark::DoNotOptimize(::read(fd, buffer.data(), buffer.size()));
+        ::close(fd);
+        benchmark::ClobberMemory();
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * nSize));
+}
+BENCHMARK(BM_PlainRead)->Unit(benchmark::kMillisecond);
+
+void BM_OpenDocument(benchmark::State& state)
+{
+    const std::string path = LargeFile().string();
+    COrvaneDoc doc;
+    for (auto _ : state) {
+        if (!doc.OnOpenDocument(path))
+            state.SkipWithError("open failed");
+        benchmark::DoNotOptimize(doc.m_alarmList.size());
+    }
+    state.counters["records"] = double(doc.m_alarmList.size());
+}
+BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+void BM_PlainWrite(benchmark::State& state)
+{
+    std::string data;
+    {
+        COrvaneDoc doc;
+        FillDocument(doc, 100000);
+        data = doc.SaveToBytes();
+    }
+    const std::string path = (BenchDir() / "plain.ovd").string();
+    const std::string temp = path + ".tmp";
+    for (auto _ : state) {
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        benchmark::DoNotOptimize(::write(fd, data.data(), data.size()));
+        ::fsync(fd);
+        ::close(fd);
+        ::rename(temp.c_str(), path.c_str());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations() * data.size()));
+}
+BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
+
+void BM_SaveDocument(benchmark::State& state)
+{
+    COrvaneDoc doc;
+    FillDocument(doc, 100000);
+    doc.SetPathName((BenchDir() / "saved.ovd").string(), false);
+    for (auto _ : state) {
+        if (!doc.SaveNow())
+            state.SkipWithError("save failed");
+    }
+}
+BENCHMARK(BM_SaveDocument)->Unit(benchmark::kMillisecond);
+
+// AddAlarm into a list of 10,000 records, each addition landing in the
+// middle of the list; the file is written to memory-backed temp space.
+void BM_AddAlarm(benchmark::State& state)
+{
+    COrvaneDoc doc;
+    FillDocument(doc, 10000);
+    doc.SetPathName((BenchDir() / "add.ovd").string(), false);
+    CAlarmInfo alarm(CAlarmInfo::ForLoading{});
+    alarm.m_time = CTime(915438600 + 5000 * 600);
+    alarm.m_strDescription = "Inserted";
+    for (auto _ : state) {
+        CAlarmInfo* pAdded = doc.AddAlarm(alarm);
+        state.PauseTiming();
+        doc.m_alarmList.remove_if([pAdded](const CAlarmInfo& a) { return &a == pAdded; });
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AddAlarm)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    std::error_code ec;
+    fs::remove_all(BenchDir(), ec);
+    return 0;
+}

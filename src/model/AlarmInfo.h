@@ -1,0 +1,84 @@
+#pragma once
+// The one record type: one-time alarm, countdown, timer, recurring alarm or
+// a snoozed occurrence of a recurring alarm.
+
+#include "dates/Date.h"
+#include "dates/Time.h"
+
+#include <cstdint>
+#include <string>
+
+class CArchive;
+
+using CString = std::string;
+
+enum AlarmKind { akAlarm = 0, akCountdown = 1, akTimer = 2, akRecurring = 3, akRemindAgain = 4 };
+enum RecurType { rtDaily = 0, rtWeekly = 1, rtMonthly = 2, rtYearly = 3 };
+enum WeekOrdinal { woFirst = 0, woSecond = 1, woThird = 2, woFourth = 3, woLast = 4 };
+enum TimeUnit { tuMinutes = 0, tuHours = 1, tuDays = 2 };
+
+// Seconds of a TimeUnit; 0 for any other value.
+int TimeUnitSeconds(int nUnit);
+
+class CAlarmInfo {
+public:
+    static constexpr const char* kClassName = "CAlarmInfo";
+    static constexpr std::uint16_t kSchema = 1;
+
+    CAlarmInfo();
+    CAlarmInfo(const CDate& date, const CTime& timeOfDay, const CString& strDescription, int nKind);
+    CAlarmInfo(const CString& strDescription, int nKind);
+    CAlarmInfo(const CAlarmInfo& other) = default;
+    CAlarmInfo& operator=(const CAlarmInfo& other) = default;
+    virtual ~CAlarmInfo() = default;
+
+    // An empty record for the reader to fill; takes no clock or calendar work.
+    struct ForLoading {};
+    explicit CAlarmInfo(ForLoading) {}
+
+    void ResetRecurrence();
+    static CDate GetNeverDate();
+    void CopyEditableFrom(const CAlarmInfo& src);
+    void SetToNow(bool bKeepSeconds);
+    void AddAmount(int nAmount, int nUnit);
+    void SetTimeFromDate(const CDate& date, const CTime& timeOfDay);
+    void SetBaseTimeFromDate(const CDate& date, const CTime& timeOfDay);
+    void MarkStoppedOn(const CTime& when);
+    CDate GetDueDate() const;
+    CDate GetBaseDate() const;
+
+    void Serialize(CArchive& ar);
+
+    int GetKind() const { return m_nKind; }
+    void SetKind(int nKind) { m_nKind = nKind; }
+    bool IsOccurred() const { return m_bOccurred; }
+    void SetOccurred(bool bOccurred) { m_bOccurred = bOccurred; }
+    CTime GetTime() const { return m_time; }
+    void SetTime(const CTime& time) { m_time = time; }
+    CTime GetBaseTime() const { return m_baseTime; }
+    void SetBaseTime(const CTime& time) { m_baseTime = time; }
+    const CString& GetDescription() const { return m_strDescription; }
+    void SetDescription(const CString& str) { m_strDescription = str; }
+    const CString& GetBaseDescription() const { return m_strBaseDescription; }
+    CDate GetEndDate() const { return m_endDate; }
+    void SetEndDate(const CDate& date) { m_endDate = date; }
+
+    // Fields in the order of the data file.
+    std::int32_t m_nKind = akAlarm;
+    bool m_bOccurred = false;
+    CTime m_time;
+    CString m_strDescription;
+    CTime m_baseTime;
+    CString m_strBaseDescription;
+    std::int32_t m_nRecurType = rtDaily;
+    std::int32_t m_nInterval = 1;
+    std::uint8_t m_byWeekdays = 0;
+    std::int32_t m_nDayOfMonth = 0;
+    std::int32_t m_nWeekOrdinal = woFirst;
+    CDate m_endDate = CDate::FromJulianDay(0);
+};
+
+// A moment from the local date of date and the local time of day of timeOfDay.
+CTime CombineDateAndTime(const CDate& date, const CTime& timeOfDay);
+// The local date of a moment.
+CDate LocalDateOf(const CTime& time);

@@ -1,0 +1,16 @@
+#pragma once
+// What the document asks of its one view, the alarm list. The view attaches
+// itself as the document's m_pView when its window exists.
+
+class CAlarmInfo;
+
+class IAlarmListView {
+public:
+    virtual ~IAlarmListView() = default;
+    // Rebuilds the rows from the document, selecting pSelect when given.
+    virtual void RefillList(CAlarmInfo* pSelect) = 0;
+    // Deletes the row whose item data is pAlarm, if there is one.
+    virtual void DeleteRowOf(const CAlarmInfo* pAlarm) = 0;
+    // The document changed: repaint.
+    virtual void OnUpdate() = 0;
+};

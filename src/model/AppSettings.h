@@ -1,0 +1,35 @@
+#pragma once
+// The options and window geometry as the settings store keeps them.
+
+struct CRect {
+    int left = 0, top = 0, right = 0, bottom = 0;
+    friend bool operator==(const CRect&, const CRect&) = default;
+};
+
+struct AppSettings {
+    int m_nNumAlarms = 0;
+    bool m_bStartMinimized = false;
+    bool m_bAutoDelete = false;
+    bool m_bAutoMinimize = false;
+    int m_nDefRemindAmt = 5;
+    int m_nDefRemindUnits = 0;
+    int m_nDefCountdownAmt = 5;
+    int m_nDefCountdownUnits = 0;
+    bool m_bCycleSound = false;
+    int m_nDateFormat = 0;
+    int m_nTimeFormat = 0;
+    int m_nColWidth[3] = {100, 100, 100};
+    CRect m_rectWindow{50, 50, 450, 300};
+};
+
+inline constexpr const char* kSectionSettings = "Settings";
+inline constexpr const char* kSectionWindowPos = "WindowPos";
+inline constexpr int kDefaultViewRange = 32801;
+
+void LoadSettings(AppSettings& settings);
+void SaveSettings(const AppSettings& settings);
+void LoadColumnWidths(int nWidths[3]);
+void SaveColumnWidths(const int nWidths[3]);
+void LoadWindowRect(CRect& rect);
+void SaveWindowRect(CRect rect);
+void ValidateWindowRect(CRect& rect);

@@ -1,0 +1,174 @@
+#include "Archive.h"
+
+#include "model/TextEncoding.h"
+
+#include <cstring>
+
+namespace {
+constexpr std::uint16_t kNewClassTag = 0xFFFF;
+constexpr std::uint16_t kBigObjectTag = 0x7FFF;
+constexpr std::uint16_t kClassTag = 0x8000;
+constexpr std::uint32_t kBigClassTag = 0x80000000u;
+constexpr std::size_t kMaxClassName = 64;
+} // namespace
+
+CArchive& CArchive::Put(std::uint32_t n, int nBytes)
+{
+    for (int i = 0; i < nBytes; ++i)
+        m_pOut->push_back(char((n >> (8 * i)) & 0xFF));
+    return *this;
+}
+
+std::uint32_t CArchive::Get(int nBytes)
+{
+    Need(std::size_t(nBytes));
+    std::uint32_t n = 0;
+    for (int i = 0; i < nBytes; ++i)
+        n |= std::uint32_t(m_pIn[m_nPos + i]) << (8 * i);
+    m_nPos += std::size_t(nBytes);
+    return n;
+}
+
+CArchive& CArchive::operator>>(std::int32_t& n)
+{
+    n = std::int32_t(Get(4));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint32_t& n)
+{
+    n = Get(4);
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint16_t& n)
+{
+    n = std::uint16_t(Get(2));
+    return *this;
+}
+
+CArchive& CArchive::operator>>(std::uint8_t& n)
+{
+    n = std::uint8_t(Get(1));
+    return *this;
+}
+
+void CArchive::WriteCount(std::uint32_t nCount)
+{
+    if (nCount < 0xFFFF) {
+        *this << std::uint16_t(nCount);
+    } else {
+        *this << std::uint16_t(0xFFFF);
+        *this << nCount;
+    }
+}
+
+std::uint32_t CArchive::ReadCount()
+{
+    const std::uint16_t wCount = std::uint16_t(Get(2));
+    return wCount != 0xFFFF ? wCount : Get(4);
+}
+
+void CArchive::WriteString(const std::string& str)
+{
+    const std::size_t nLen = str.size();
+    if (nLen < 0xFF) {
+        *this << std::uint8_t(nLen);
+    } else if (nLen < 0xFFFE) {
+        *this << std::uint8_t(0xFF) << std::uint16_t(nLen);
+    } else {
+        *this << std::uint8_t(0xFF) << std::uint16_t(0xFFFF) << std::uint32_t(nLen);
+    }
+    m_pOut->append(str);
+}
+
+std::uint32_t CArchive::ReadStringLength()
+{
+    const std::uint8_t byLen = std::uint8_t(Get(1));
+    if (byLen < 0xFF)
+        return byLen;
+    const std::uint16_t wLen = std::uint16_t(Get(2));
+    if (wLen == 0xFFFE)
+        return 0xFFFFFFFFu; // marks the wide form; the caller reads the real length
+    if (wLen < 0xFFFF)
+        return wLen;
+    return Get(4);
+}
+
+std::string CArchive::ReadString()
+{
+    std::uint32_t nLen = ReadStringLength();
+    const bool bWide = nLen == 0xFFFFFFFFu;
+    if (bWide) {
+        nLen = ReadStringLength();
+        if (nLen == 0xFFFFFFFFu || std::uint64_t(nLen) * 2 > BytesLeft())
+            ThrowFormatError();
+        std::string str = Utf16LeToUtf8(m_pIn + m_nPos, nLen);
+        m_nPos += std::size_t(nLen) * 2;
+        return str;
+    }
+    Need(nLen);
+    const char* p = reinterpret_cast<const char*>(m_pIn + m_nPos);
+    m_nPos += nLen;
+    if (IsValidUtf8(p, nLen))
+        return std::string(p, nLen);
+    return Windows1252ToUtf8(p, nLen);
+}
+
+void CArchive::WriteObjectTag(const char* pszClass, std::uint16_t wSchema)
+{
+    for (const ClassEntry& entry : m_classes) {
+        if (entry.name == pszClass) {
+            if (entry.nNumber < kBigObjectTag) {
+                *this << std::uint16_t(kClassTag | entry.nNumber);
+            } else {
+                *this << kBigObjectTag << std::uint32_t(kBigClassTag | entry.nNumber);
+            }
+            ++m_nMapCount;
+            return;
+        }
+    }
+    const std::size_t nNameLen = std::strlen(pszClass);
+    *this << kNewClassTag << wSchema << std::uint16_t(nNameLen);
+    m_pOut->append(pszClass, nNameLen);
+    m_classes.push_back({pszClass, m_nMapCount++});
+    ++m_nMapCount;
+}
+
+std::uint16_t CArchive::ReadObjectTag(const char* pszClass)
+{
+    std::uint32_t nTag = Get(2);
+    std::uint16_t wSchema = 0;
+    if (nTag == kNewClassTag) {
+        wSchema = std::uint16_t(Get(2));
+        const std::uint16_t wNameLen = std::uint16_t(Get(2));
+        if (wNameLen >= kMaxClassName)
+            ThrowFormatError();
+        Need(wNameLen);
+        const std::string name(reinterpret_cast<const char*>(m_pIn + m_nPos), wNameLen);
+        m_nPos += wNameLen;
+        if (name != pszClass)
+            ThrowFormatError();
+        m_classes.push_back({name, m_nMapCount++});
+    } else {
+        if (nTag == kBigObjectTag)
+            nTag = Get(4);
+        else if (nTag & kClassTag)
+            nTag = (nTag & ~std::uint32_t(kClassTag)) | kBigClassTag;
+        if (!(nTag & kBigClassTag))
+            ThrowFormatError(); // null object or a reference to an object already read
+        const std::uint32_t nClass = nTag & ~kBigClassTag;
+        bool bFound = false;
+        for (const ClassEntry& entry : m_classes) {
+            if (entry.nNumber == nClass) {
+                bFound = entry.name == pszClass;
+                wSchema = 0;
+                break;
+            }
+        }
+        if (!bFound)
+            ThrowFormatError();
+    }
+    ++m_nMapCount;
+    return wSchema;
+}

@@ -1,0 +1,264 @@
+#include "Document.h"
+
+#include "Archive.h"
+#include "FileError.h"
+#include "platform/DocumentHost.h"
+#include "platform/MessageBox.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+struct FileFailure {
+    FileCause cause;
+};
+
+[[noreturn]] void ThrowErrno() { throw FileFailure{FileCauseFromErrno(errno)}; }
+
+class FileDescriptor {
+public:
+    explicit FileDescriptor(int fd) : m_fd(fd) {}
+    ~FileDescriptor()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return m_fd; }
+    // Closes now, so that a failing close is seen.
+    void Close()
+    {
+        const int fd = m_fd;
+        m_fd = -1;
+        if (::close(fd) != 0)
+            ThrowErrno();
+    }
+
+private:
+    int m_fd;
+};
+
+std::vector<std::uint8_t> ReadWholeFile(int fd)
+{
+    struct stat st {};
+    if (::fstat(fd, &st) != 0)
+        ThrowErrno();
+    std::vector<std::uint8_t> data;
+    data.resize(S_ISREG(st.st_mode) ? std::size_t(st.st_size) : 0);
+    std::size_t nDone = 0;
+    for (;;) {
+        if (nDone == data.size())
+            data.resize(data.size() + 4096);
+        const ssize_t n = ::read(fd, data.data() + nDone, data.size() - nDone);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno();
+        }
+        if (n == 0)
+            break;
+        nDone += std::size_t(n);
+    }
+    data.resize(nDone);
+    return data;
+}
+
+void WriteAll(int fd, const std::string& data)
+{
+    std::size_t nDone = 0;
+    while (nDone < data.size()) {
+        const ssize_t n = ::write(fd, data.data() + nDone, data.size() - nDone);
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ThrowErrno();
+        }
+        nDone += std::size_t(n);
+    }
+}
+
+// Writes data to a new file beside strPath, flushes it and renames it over
+// strPath; on any failure the temporary is removed and strPath is untouched.
+void ReplaceFile(const std::string& strPath, const std::string& data)
+{
+    const fs::path path(strPath);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    std::error_code ec;
+    if (!fs::exists(dir, ec)) {
+        fs::create_directories(dir, ec);
+        if (ec)
+            throw FileFailure{FileCauseFromErrno(ec.value())};
+    }
+    struct stat stOld {};
+    const bool bHadOld = ::stat(strPath.c_str(), &stOld) == 0;
+
+    std::string strTemp;
+    int fd = -1;
+    for (unsigned nTry = 0; fd < 0; ++nTry) {
+        strTemp = (dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
+                          std::to_string(nTry) + ".tmp"))
+                      .string();
+        fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd < 0 && (errno != EEXIST || nTry > 100))
+            ThrowErrno();
+    }
+    FileDescriptor file(fd);
+    try {
+        if (bHadOld)
+            ::fchmod(fd, stOld.st_mode & 07777);
+        WriteAll(fd, data);
+        if (::fsync(fd) != 0)
+            ThrowErrno();
+        file.Close();
+        if (::rename(strTemp.c_str(), strPath.c_str()) != 0)
+            ThrowErrno();
+    } catch (...) {
+        ::unlink(strTemp.c_str());
+        throw;
+    }
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+}
+} // namespace
+
+void CDocument::ReportError(const std::string& strText)
+{
+    AfxMessageBox(strText, MbButtons::Ok, MbIcon::Exclamation);
+}
+
+void CDocument::SetPathName(const std::string& strPath, bool bAddToMRU)
+{
+    m_strPathName = FullPath(strPath);
+    m_strTitle = fs::path(m_strPathName).filename().string();
+    if (bAddToMRU)
+        GetDocumentHost().AddToRecentFileList(m_strPathName);
+}
+
+bool CDocument::OnNewDocument()
+{
+    DeleteContents();
+    m_strPathName.clear();
+    m_bModified = false;
+    return true;
+}
+
+bool CDocument::LoadFromBytes(const std::uint8_t* pData, std::size_t nSize)
+{
+    try {
+        if (nSize > 0) {
+            CArchive ar(pData, nSize);
+            Serialize(ar);
+        }
+        return true;
+    } catch (const CArchiveException&) {
+        DeleteContents();
+        ReportError(kUnexpectedFileFormat);
+    } catch (...) {
+        DeleteContents();
+        ReportError(kFailedToOpenDocument);
+    }
+    return false;
+}
+
+std::string CDocument::SaveToBytes()
+{
+    std::string data;
+    CArchive ar(data);
+    Serialize(ar);
+    return data;
+}
+
+bool CDocument::OnOpenDocument(const std::string& strPath)
+{
+    std::vector<std::uint8_t> data;
+    try {
+        FileDescriptor file(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC));
+        if (file.Get() < 0)
+            ThrowErrno();
+        DeleteContents();
+        SetModifiedFlag(true);
+        data = ReadWholeFile(file.Get());
+    } catch (const FileFailure& failure) {
+        ReportError(FileErrorText(failure.cause, strPath));
+        return false;
+    } catch (...) {
+        ReportError(kFailedToOpenDocument);
+        return false;
+    }
+    if (!LoadFromBytes(data.data(), data.size()))
+        return false;
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::OnSaveDocument(const std::string& strPath)
+{
+    try {
+        ReplaceFile(strPath, SaveToBytes());
+    } catch (const FileFailure& failure) {
+        ReportError(FileErrorText(failure.cause, strPath));
+        return false;
+    } catch (...) {
+        ReportError(kFailedToSaveDocument);
+        return false;
+    }
+    SetModifiedFlag(false);
+    return true;
+}
+
+bool CDocument::DoSave(const std::string& strPath)
+{
+    std::string strName = strPath;
+    if (strName.empty() && !GetDocumentHost().PromptSaveAs(ProposedFileName(m_strTitle), strName))
+        return false;
+    if (!OnSaveDocument(strName))
+        return false;
+    SetPathName(strName);
+    return true;
+}
+
+CDocument::OpenResult CDocument::OpenDocumentFile(const std::string& strPath)
+{
+    if (!m_strPathName.empty() && FullPath(strPath) == m_strPathName)
+        return OpenResult::alreadyOpen;
+    const bool bWasModified = IsModified();
+    SetModifiedFlag(false);
+    if (!OnOpenDocument(strPath)) {
+        if (IsModified()) {
+            // The contents were discarded while reading: start over empty.
+            m_strTitle = "Untitled";
+            OnNewDocument();
+        } else {
+            SetModifiedFlag(bWasModified);
+        }
+        return OpenResult::failed;
+    }
+    SetPathName(strPath);
+    return OpenResult::opened;
+}
+
+std::string ProposedFileName(const std::string& strTitle)
+{
+    const auto nEnd = strTitle.find_first_of(" #%;/\\");
+    return strTitle.substr(0, nEnd) + ".ovd";
+}
+
+std::string FullPath(const std::string& strPath)
+{
+    std::error_code ec;
+    fs::path path = fs::absolute(fs::path(strPath), ec);
+    if (ec)
+        path = strPath;
+    const fs::path canonical = fs::weakly_canonical(path, ec);
+    return (ec ? path.lexically_normal() : canonical).string();
+}

@@ -1,0 +1,150 @@
+#include "OrvaneDoc.h"
+
+#include "AlarmListView.h"
+#include "Archive.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+
+namespace {
+COrvaneDoc* g_pActiveDocument = nullptr;
+
+// The smallest record entry: a class reference and a body with empty strings.
+constexpr std::size_t kMinRecordBytes = 2 + 39;
+} // namespace
+
+COrvaneDoc* GetActiveDocument() { return g_pActiveDocument; }
+
+COrvaneDoc::COrvaneDoc()
+    : m_nViewRange(GetProfile().GetProfileInt(kSectionSettings, "ViewRange", kDefaultViewRange))
+{
+    g_pActiveDocument = this;
+}
+
+COrvaneDoc::~COrvaneDoc()
+{
+    if (g_pActiveDocument == this)
+        g_pActiveDocument = nullptr;
+}
+
+CAlarmInfo* COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
+{
+    auto it = m_alarmList.begin();
+    while (it != m_alarmList.end() && it->m_time < alarm.m_time)
+        ++it;
+    CAlarmInfo* pNew = &*m_alarmList.insert(it, alarm);
+    ++m_nNetAdded;
+    UpdateAllViews();
+    SaveNow();
+    if (m_pView)
+        m_pView->RefillList(pNew);
+    return pNew;
+}
+
+void COrvaneDoc::RemoveAlarm(CAlarmInfo* pAlarm)
+{
+    for (auto it = m_alarmList.begin(); it != m_alarmList.end(); ++it) {
+        if (&*it != pAlarm)
+            continue;
+        if (m_pView)
+            m_pView->DeleteRowOf(pAlarm);
+        m_alarmList.erase(it);
+        --m_nNetAdded;
+        UpdateAllViews();
+        SaveNow();
+        return;
+    }
+}
+
+CAlarmInfo* COrvaneDoc::GetNextDueAlarm()
+{
+    CAlarmInfo* pNext = nullptr;
+    for (CAlarmInfo& alarm : m_alarmList) {
+        if (alarm.m_bOccurred || alarm.m_nKind == akTimer)
+            continue;
+        if (!pNext || alarm.m_time < pNext->m_time)
+            pNext = &alarm;
+    }
+    return pNext;
+}
+
+bool COrvaneDoc::SaveNow()
+{
+    if (DoSave(GetPathName()))
+        return true;
+    AfxMessageBox("Unable to save data!", MbButtons::Ok, MbIcon::Exclamation);
+    return false;
+}
+
+void COrvaneDoc::ApplySettings(const AppSettings& s)
+{
+    m_bAutoDelete = s.m_bAutoDelete;
+    m_bAutoMinimize = s.m_bAutoMinimize;
+    m_bCycleSound = s.m_bCycleSound;
+    m_nDefRemindAmt = s.m_nDefRemindAmt;
+    m_nDefRemindUnits = s.m_nDefRemindUnits;
+    m_nDefCountdownAmt = s.m_nDefCountdownAmt;
+    m_nDefCountdownUnits = s.m_nDefCountdownUnits;
+    m_nDateFormat = s.m_nDateFormat;
+    m_nTimeFormat = s.m_nTimeFormat;
+}
+
+void COrvaneDoc::RefreshOptions()
+{
+    AppSettings settings;
+    LoadSettings(settings);
+    ApplySettings(settings);
+}
+
+void COrvaneDoc::DeleteContents()
+{
+    while (!m_alarmList.empty())
+        m_alarmList.pop_front();
+    CDocument::DeleteContents();
+}
+
+bool COrvaneDoc::OnNewDocument()
+{
+    if (!CDocument::OnNewDocument())
+        return false;
+    m_nNetAdded = 0;
+    RefreshOptions();
+    return true;
+}
+
+bool COrvaneDoc::OnOpenDocument(const std::string& strPath)
+{
+    if (!CDocument::OnOpenDocument(strPath))
+        return false;
+    m_nNetAdded = 0;
+    RefreshOptions();
+    return true;
+}
+
+void COrvaneDoc::UpdateAllViews()
+{
+    if (m_pView)
+        m_pView->OnUpdate();
+}
+
+void COrvaneDoc::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << m_nNetAdded;
+        ar.WriteCount(std::uint32_t(m_alarmList.size()));
+        for (CAlarmInfo& alarm : m_alarmList) {
+            ar.WriteObjectTag(CAlarmInfo::kClassName, CAlarmInfo::kSchema);
+            alarm.Serialize(ar);
+        }
+        return;
+    }
+    std::int32_t nStoredNetAdded = 0; // the count restarts at every opening
+    ar >> nStoredNetAdded;
+    const std::uint32_t nCount = ar.ReadCount();
+    if (std::uint64_t(nCount) * kMinRecordBytes > ar.BytesLeft())
+        CArchive::ThrowFormatError();
+    for (std::uint32_t i = 0; i < nCount; ++i) {
+        ar.ReadObjectTag(CAlarmInfo::kClassName);
+        m_alarmList.emplace_back(CAlarmInfo::ForLoading{});
+        m_alarmList.back().Serialize(ar);
+    }
+}

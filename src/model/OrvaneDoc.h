@@ -1,0 +1,64 @@
+#pragma once
+// The one document: every alarm record, the option copies the view and the
+// scheduler consult, and the data file.
+
+#include "AlarmInfo.h"
+#include "AppSettings.h"
+#include "Document.h"
+
+#include <cstdint>
+#include <list>
+
+class IAlarmListView;
+
+class COrvaneDoc : public CDocument {
+public:
+    // Records in insertion order by due moment; element addresses are stable.
+    using AlarmList = std::list<CAlarmInfo>;
+
+    COrvaneDoc();
+    ~COrvaneDoc() override;
+    COrvaneDoc(const COrvaneDoc&) = delete;
+    COrvaneDoc& operator=(const COrvaneDoc&) = delete;
+
+    // Stores a copy before the first record due at or after it, saves, and
+    // has the view select it. Returns the stored copy.
+    CAlarmInfo* AddAlarm(const CAlarmInfo& alarm);
+    // Unlinks and deletes a record of the list, then saves.
+    void RemoveAlarm(CAlarmInfo* pAlarm);
+    // The pending record (not occurred, not a timer) due first; nullptr when none.
+    CAlarmInfo* GetNextDueAlarm();
+    // Writes the data file now; shows "Unable to save data!" on failure.
+    bool SaveNow();
+
+    void ApplySettings(const AppSettings& settings);
+    // Loads the stored options into the option members (not the view range).
+    void RefreshOptions();
+
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const std::string& strPath) override;
+    void Serialize(CArchive& ar) override;
+
+    const AlarmList& GetAlarmList() const { return m_alarmList; }
+    AlarmList& GetAlarmList() { return m_alarmList; }
+    void UpdateAllViews();
+
+    IAlarmListView* m_pView = nullptr;
+    AlarmList m_alarmList;
+    bool m_bAutoDelete = false;
+    bool m_bAutoMinimize = false;
+    std::int32_t m_nNetAdded = 0;
+    std::int32_t m_nDefRemindAmt = 5;
+    std::int32_t m_nDefRemindUnits = 0;
+    std::int32_t m_nDefCountdownAmt = 5;
+    std::int32_t m_nDefCountdownUnits = 0;
+    std::int32_t m_nDateFormat = 0;
+    std::int32_t m_nTimeFormat = 0;
+    std::int32_t m_nViewRange = kDefaultViewRange;
+    bool m_bCycleSound = false;
+};
+
+// The document whose options the formats and dialogs read: the one most
+// recently created that still exists.
+COrvaneDoc* GetActiveDocument();

@@ -1,0 +1,108 @@
+#pragma once
+// Test doubles of the seams: a fixed clock, a recording message box and a
+// scripted document host, plus a helper that sets the time zone.
+
+#include "dates/Time.h"
+#include "platform/Clock.h"
+#include "platform/DocumentHost.h"
+#include "platform/MemoryProfile.h"
+#include "platform/MessageBox.h"
+
+#include <cstdlib>
+#include <ctime>
+#include <deque>
+#include <string>
+#include <vector>
+
+class FixedClock : public IClock {
+public:
+    explicit FixedClock(std::time_t t = 0) : m_now(t) { SetClock(this); }
+    ~FixedClock() override { SetClock(nullptr); }
+    std::time_t Now() const override { return m_now; }
+    void Set(std::time_t t) { m_now = t; }
+    void Set(const CTime& t) { m_now = t.GetTime(); }
+    void Advance(std::time_t nSecs) { m_now += nSecs; }
+
+private:
+    std::time_t m_now;
+};
+
+struct ShownMessage {
+    std::string text, caption;
+    MbIcon icon;
+    MbButtons buttons;
+};
+
+class RecordingMessageBox : public IMessageBox {
+public:
+    RecordingMessageBox() { SetMessageBox(this); }
+    ~RecordingMessageBox() override { SetMessageBox(nullptr); }
+    int Show(const std::string& strText, const std::string& strCaption, MbIcon icon, MbButtons buttons) override
+    {
+        shown.push_back({strText, strCaption, icon, buttons});
+        if (!answers.empty()) {
+            const int n = answers.front();
+            answers.pop_front();
+            return n;
+        }
+        return buttons == MbButtons::YesNo ? IDYES : IDOK;
+    }
+    std::vector<std::string> Texts() const
+    {
+        std::vector<std::string> v;
+        for (const auto& m : shown)
+            v.push_back(m.text);
+        return v;
+    }
+    std::vector<ShownMessage> shown;
+    std::deque<int> answers;
+};
+
+class TestProfile : public MemoryProfile {
+public:
+    TestProfile() { SetProfile(this); }
+    ~TestProfile() override { SetProfile(nullptr); }
+};
+
+class ScriptedDocumentHost : public IDocumentHost {
+public:
+    ScriptedDocumentHost() { SetDocumentHost(this); }
+    ~ScriptedDocumentHost() override { SetDocumentHost(nullptr); }
+    void AddToRecentFileList(const std::string& strPath) override { recent.push_back(strPath); }
+    bool PromptSaveAs(const std::string& strProposed, std::string& strPath) override
+    {
+        proposed.push_back(strProposed);
+        if (saveAsAnswer.empty())
+            return false;
+        strPath = saveAsAnswer;
+        return true;
+    }
+    std::vector<std::string> recent, proposed;
+    std::string saveAsAnswer;
+};
+
+// Sets TZ for the life of the object.
+class ScopedTimeZone {
+public:
+    explicit ScopedTimeZone(const char* pszZone)
+    {
+        const char* pOld = std::getenv("TZ");
+        m_bHadOld = pOld != nullptr;
+        if (m_bHadOld)
+            m_strOld = pOld;
+        setenv("TZ", pszZone, 1);
+        tzset();
+    }
+    ~ScopedTimeZone()
+    {
+        if (m_bHadOld)
+            setenv("TZ", m_strOld.c_str(), 1);
+        else
+            unsetenv("TZ");
+        tzset();
+    }
+
+private:
+    bool m_bHadOld = false;
+    std::string m_strOld;
+};
