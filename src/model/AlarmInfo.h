@@ -49,6 +49,16 @@ public:
 
     void Serialize(CArchive& ar);
 
+    // Recurrence (Recurrence.cpp): steps a recurring record to its next
+    // occurrence; completes an occurrence against a reference moment.
+    void AdvanceToNextOccurrence();
+    void CompleteOccurrence(const CTime& reference);
+
+    // The due moment as text in the active document's display formats (AlarmDueText.cpp).
+    CString GetDueDateText() const;
+    CString GetDueTimeText() const;
+    CString GetDueText() const;
+
     int GetKind() const { return m_nKind; }
     void SetKind(int nKind) { m_nKind = nKind; }
     bool IsOccurred() const { return m_bOccurred; }
