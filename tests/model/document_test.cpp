@@ -1,0 +1,271 @@
+// The document: ordering of records, the next due record, the view hooks,
+// the option refresh, opening and saving with their failures.
+
+#include "DocTestSupport.h"
+#include "model/AlarmListView.h"
+#include "model/FileError.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/stat.h>
+
+namespace {
+
+CAlarmInfo At(std::int32_t t, const char* pszName, int nKind = akAlarm, bool bOccurred = false)
+{
+    CAlarmInfo alarm(CAlarmInfo::ForLoading{});
+    alarm.m_time = CTime(t);
+    alarm.m_strDescription = pszName;
+    alarm.m_nKind = nKind;
+    alarm.m_bOccurred = bOccurred;
+    return alarm;
+}
+
+std::vector<std::string> Names(const COrvaneDoc& doc)
+{
+    std::vector<std::string> names;
+    for (const CAlarmInfo& alarm : doc.m_alarmList)
+        names.push_back(alarm.m_strDescription);
+    return names;
+}
+
+class RecordingView : public IAlarmListView {
+public:
+    void RefillList(CAlarmInfo* pSelect) override { calls.push_back("refill " + pSelect->m_strDescription); }
+    void DeleteRowOf(const CAlarmInfo* pAlarm) override { calls.push_back("delete " + pAlarm->m_strDescription); }
+    void OnUpdate() override { calls.push_back("update"); }
+    std::vector<std::string> calls;
+};
+
+class Document : public DocFixture {
+protected:
+    void SetUp() override
+    {
+        doc.OnNewDocument();
+        doc.SetPathName(path);
+    }
+    COrvaneDoc doc;
+};
+
+TEST_F(Document, AddAlarmInsertsBeforeTheFirstRecordDueAtOrAfter)
+{
+    doc.AddAlarm(At(200, "b"));
+    doc.AddAlarm(At(100, "a"));
+    doc.AddAlarm(At(300, "d"));
+    doc.AddAlarm(At(200, "b-same"));
+    doc.AddAlarm(At(-5, "negative"));
+    EXPECT_EQ(Names(doc), (std::vector<std::string>{"negative", "a", "b-same", "b", "d"}));
+    EXPECT_EQ(doc.m_nNetAdded, 5);
+}
+
+TEST_F(Document, NextDueSkipsTimersAndOccurredAndKeepsTheFirstOfEqualMoments)
+{
+    EXPECT_EQ(doc.GetNextDueAlarm(), nullptr);
+    doc.m_alarmList.push_back(At(50, "timer", akTimer));
+    doc.m_alarmList.push_back(At(60, "done", akAlarm, true));
+    EXPECT_EQ(doc.GetNextDueAlarm(), nullptr);
+    doc.m_alarmList.push_back(At(300, "later", akRecurring));
+    doc.m_alarmList.push_back(At(200, "first", akCountdown));
+    doc.m_alarmList.push_back(At(200, "second", akRemindAgain));
+    ASSERT_NE(doc.GetNextDueAlarm(), nullptr);
+    EXPECT_EQ(doc.GetNextDueAlarm()->m_strDescription, "first");
+}
+
+TEST_F(Document, ViewHooksFollowAdditionsAndRemovals)
+{
+    RecordingView view;
+    doc.m_pView = &view;
+    CAlarmInfo* pAdded = doc.AddAlarm(At(10, "x"));
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"update", "refill x"}));
+    view.calls.clear();
+    doc.RemoveAlarm(pAdded);
+    EXPECT_EQ(view.calls, (std::vector<std::string>{"delete x", "update"}));
+    EXPECT_TRUE(doc.m_alarmList.empty());
+    EXPECT_EQ(doc.m_nNetAdded, 0);
+}
+
+TEST_F(Document, OptionsComeFromTheStoreAtEveryNewOrOpenedDocument)
+{
+    profile.WriteProfileInt("Settings", "ViewRange", 32798);
+    profile.WriteProfileInt("Settings", "AutoDelete", 1);
+    profile.WriteProfileInt("Settings", "CycleSound", 1);
+    profile.WriteProfileInt("Settings", "DefRemindAmt", 12);
+    profile.WriteProfileInt("Settings", "DateFormat", 7);
+    COrvaneDoc fresh;
+    EXPECT_EQ(fresh.m_nViewRange, 32798);
+    EXPECT_FALSE(fresh.m_bAutoDelete); // not before the refresh
+    ASSERT_TRUE(fresh.OnNewDocument());
+    EXPECT_TRUE(fresh.m_bAutoDelete);
+    EXPECT_TRUE(fresh.m_bCycleSound);
+    EXPECT_EQ(fresh.m_nDefRemindAmt, 12);
+    EXPECT_EQ(fresh.m_nDateFormat, 7);
+    EXPECT_EQ(fresh.m_nDefCountdownAmt, 5);
+
+    profile.WriteProfileInt("Settings", "DateFormat", 3);
+    profile.WriteProfileInt("Settings", "ViewRange", 32797);
+    WriteFileBytes(path, ExampleFile());
+    ASSERT_TRUE(fresh.OnOpenDocument(path));
+    EXPECT_EQ(fresh.m_nDateFormat, 3);
+    EXPECT_EQ(fresh.m_nViewRange, 32798);
+}
+
+TEST_F(Document, ZeroByteFileIsAnEmptyDocument)
+{
+    WriteFileBytes(path, "");
+    doc.m_alarmList.push_back(At(1, "old"));
+    EXPECT_TRUE(doc.OnOpenDocument(path));
+    EXPECT_TRUE(doc.m_alarmList.empty());
+    EXPECT_TRUE(messages.shown.empty());
+    EXPECT_FALSE(doc.IsModified());
+}
+
+TEST_F(Document, OpeningTheOpenFileOnlyReportsIt)
+{
+    WriteFileBytes(path, ExampleFile());
+    EXPECT_EQ(doc.OpenDocumentFile(path), CDocument::OpenResult::alreadyOpen);
+    EXPECT_TRUE(doc.m_alarmList.empty());
+    EXPECT_EQ(doc.OpenDocumentFile(dir.Path().string() + "/./Orvane.ovd"), CDocument::OpenResult::alreadyOpen);
+}
+
+TEST_F(Document, SuccessfulOpenAndSaveHeadTheRecentList)
+{
+    host.recent.clear();
+    WriteFileBytes(dir.File("b.ovd"), ExampleFile());
+    ASSERT_EQ(doc.OpenDocumentFile(dir.File("b.ovd")), CDocument::OpenResult::opened);
+    EXPECT_EQ(doc.GetTitle(), "b.ovd");
+    doc.SaveNow();
+    EXPECT_EQ(host.recent, (std::vector<std::string>{dir.File("b.ovd"), dir.File("b.ovd")}));
+}
+
+TEST_F(Document, FailureToOpenKeepsTheRecordsAndPath)
+{
+    doc.AddAlarm(At(1, "kept"));
+    messages.shown.clear();
+    const std::string missing = dir.File("missing.ovd");
+    const std::string notDir = path + "/x.ovd";
+    EXPECT_EQ(doc.OpenDocumentFile(missing), CDocument::OpenResult::failed);
+    EXPECT_EQ(doc.OpenDocumentFile(notDir), CDocument::OpenResult::failed);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{missing + " was not found.",
+                                                          notDir + " contains an invalid path."}));
+    EXPECT_EQ(messages.shown[0].icon, MbIcon::Exclamation);
+    EXPECT_EQ(messages.shown[0].caption, "Orvane");
+    EXPECT_EQ(Names(doc), std::vector<std::string>{"kept"});
+    EXPECT_EQ(doc.GetPathName(), path);
+}
+
+TEST_F(Document, SaveWithoutAPathAsksForANameFirst)
+{
+    WriteFileBytes(dir.File("bad.ovd"), "\x01");
+    ASSERT_EQ(doc.OpenDocumentFile(dir.File("bad.ovd")), CDocument::OpenResult::failed);
+    ASSERT_EQ(doc.GetPathName(), "");
+    messages.shown.clear();
+
+    EXPECT_FALSE(doc.SaveNow()); // cancelled
+    EXPECT_EQ(host.proposed, std::vector<std::string>{"Untitled.ovd"});
+    EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unable to save data!"});
+
+    host.saveAsAnswer = dir.File("chosen.ovd");
+    EXPECT_TRUE(doc.SaveNow());
+    EXPECT_EQ(doc.GetPathName(), dir.File("chosen.ovd"));
+    EXPECT_EQ(ReadFileBytes(dir.File("chosen.ovd")), std::string(6, '\0'));
+    EXPECT_EQ(ProposedFileName("My alarms#2"), "My.ovd");
+}
+
+TEST_F(Document, FirstSaveCreatesTheDataFolderAndKeepsTheFileMode)
+{
+    const std::string nested = dir.File("a/b/Orvane.ovd");
+    doc.SetPathName(nested);
+    ASSERT_TRUE(doc.SaveNow());
+    EXPECT_EQ(ReadFileBytes(nested).size(), 6u);
+
+    ::chmod(nested.c_str(), 0640);
+    doc.AddAlarm(At(1, "x"));
+    struct stat st {};
+    ::stat(nested.c_str(), &st);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("a/b")), {}), 1); // no temporary left
+}
+
+TEST(FileErrors, ErrnoCausesAndTheirTexts)
+{
+    struct Case {
+        int nErrno;
+        const char* text;
+    };
+    const Case cases[] = {
+        {ENOENT, "/d/f.ovd was not found."},
+        {ENOTDIR, "/d/f.ovd contains an invalid path."},
+        {ENAMETOOLONG, "/d/f.ovd contains an invalid path."},
+        {ELOOP, "/d/f.ovd contains an invalid path."},
+        {EMFILE, "/d/f.ovd could not be opened because there are too many open files."},
+        {EACCES, "Access to /d/f.ovd was denied."},
+        {EROFS, "Access to /d/f.ovd was denied."},
+        {EBADF, "An invalid file handle was associated with /d/f.ovd."},
+        {ENOSPC, "Disk full while accessing /d/f.ovd."},
+        {EDQUOT, "Disk full while accessing /d/f.ovd."},
+        {EIO, "A hardware I/O error was reported while accessing /d/f.ovd."},
+        {EXDEV, "An unknown error occurred while accessing /d/f.ovd."},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FileErrorText(FileCauseFromErrno(c.nErrno), "/d/f.ovd"), c.text) << c.nErrno;
+    EXPECT_EQ(FileErrorText(FileCause::endOfFile, "/d/f.ovd"), "An attempt was made to access /d/f.ovd past its end.");
+    EXPECT_EQ(FileErrorText(FileCause::badSeek, "/d/f.ovd"), "Seek failed on /d/f.ovd");
+}
+
+// A small tmpfs of our own shows what a full disk or a read-only folder does
+// to a save. Mounting needs root; elsewhere the test is skipped.
+class SaveFailure : public DocFixture {
+protected:
+    void SetUp() override
+    {
+        if (::geteuid() != 0)
+            GTEST_SKIP() << "mounting a small tmpfs needs root";
+        mountPoint = dir.File("mnt");
+        std::filesystem::create_directory(mountPoint);
+        if (::mount("tmpfs", mountPoint.c_str(), "tmpfs", 0, "size=64k") != 0)
+            GTEST_SKIP() << "cannot mount a tmpfs here: " << std::strerror(errno);
+        mounted = true;
+        file = mountPoint + "/Orvane.ovd";
+        doc.OnNewDocument();
+        doc.SetPathName(file);
+        doc.AddAlarm(ExampleRecord(0));
+        doc.AddAlarm(ExampleRecord(1));
+        before = ReadFileBytes(file);
+        ASSERT_EQ(before, ExampleFile());
+        messages.shown.clear();
+    }
+    void TearDown() override
+    {
+        if (mounted)
+            ::umount(mountPoint.c_str());
+    }
+    std::string mountPoint, file, before;
+    bool mounted = false;
+    COrvaneDoc doc;
+};
+
+TEST_F(SaveFailure, FullDiskLeavesTheOldFile)
+{
+    CAlarmInfo big = ExampleRecord(0);
+    big.m_strDescription = std::string(80 * 1024, 'x');
+    doc.AddAlarm(big);
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Disk full while accessing " + file + ".",
+                                                          "Unable to save data!"}));
+    EXPECT_EQ(ReadFileBytes(file), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mountPoint), {}), 1);
+    EXPECT_EQ(doc.m_alarmList.size(), 3u); // memory unchanged
+}
+
+TEST_F(SaveFailure, ReadOnlyFolderLeavesTheOldFile)
+{
+    ASSERT_EQ(::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    doc.RemoveAlarm(&doc.m_alarmList.front());
+    EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Access to " + file + " was denied.",
+                                                          "Unable to save data!"}));
+    EXPECT_EQ(ReadFileBytes(file), before);
+}
+
+} // namespace
