@@ -1,0 +1,94 @@
+#pragma once
+// The program's one top-level window: menu bar, toolbar, status bar and the
+// notification-area icon around the alarm list. Minimizing or closing it only
+// hides it; a real exit asks first.
+
+#include "frame/SystemTray.h"
+
+#include <QMainWindow>
+#include <QMap>
+#include <QStringList>
+
+class COrvaneDoc;
+class CKeyStatePanes;
+class QAction;
+class QLabel;
+class QToolBar;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    // PreCreateWindow: geometry from LoadWindowRect; builds menu 128, accelerators 128,
+    // toolbar 128, the status bar and the tray icon. Does not show itself.
+    explicit CMainFrame(COrvaneDoc* pDoc, QWidget* pParent = nullptr);
+    ~CMainFrame() override;
+
+    void SetClientView(QWidget* pView);      // the list view fills the client area
+    void OnActivateInstance();               // a second start woke us: restore, show, raise, activate
+    void ShowAtStartup();                    // start-up step "show the main window"
+    void UpdateTitle();                      // window title from the document's title
+    // The action of a menu/toolbar/accelerator command, or nullptr. Commands
+    // whose handler lives elsewhere start disabled: connect triggered() and
+    // enable the action.
+    QAction* CommandAction(int nCommandId) const;
+
+    // nCmdShow: -1 restores and raises; kSwHide hides; kSwShowNormal shows
+    // restored; kSwShowMinimized minimizes. The first two requests made
+    // during start-up are carried out as hide requests.
+    void ActivateFrame(int nCmdShow = -1);
+    // Runs a command as if chosen from the menu; false when it is unknown or disabled.
+    bool OnCommand(int nCommandId);
+    // The exit confirmation; true when the user answered Yes (rect stored, exitConfirmed sent).
+    bool OnClose();
+    // Hands the current outer rectangle to the settings store.
+    void OnDestroy();
+    void OnOpen();
+    void OnHelp();
+    // A mouse event on the tray icon (icon id, kWm* mouse message).
+    int OnTrayNotification(int nIconId, int nMouseMsg);
+
+    CSystemTray& Tray() { return m_wndTray; }
+    QToolBar* ToolBar() const { return m_pToolBar; }
+    QLabel* MessagePane() const { return m_pMessagePane; }
+    CKeyStatePanes* KeyStatePanes() const { return m_pKeyPanes; }
+    // True when a notification area hosts our icon, so the window may hide.
+    bool CanHide() const { return m_bTrayAvailable; }
+    int HiddenActivations() const { return m_nHiddenActivations; }
+
+    static constexpr int kSwHide = 0;
+    static constexpr int kSwShowNormal = 1;
+    static constexpr int kSwShowMinimized = 2;
+
+signals:
+    void aboutRequested();                   // command 57664 (menu and tray "&About...")
+    void filesDropped(const QStringList& paths); // files dropped on the window, in order
+    void exitConfirmed();                    // File > Exit / tray Exit answered Yes, rect saved
+
+protected:
+    void closeEvent(QCloseEvent* pEvent) override;
+    void changeEvent(QEvent* pEvent) override;
+    void dragEnterEvent(QDragEnterEvent* pEvent) override;
+    void dropEvent(QDropEvent* pEvent) override;
+
+private:
+    void PreCreateWindow();
+    void CreateCommands();
+    void CreateMenuBar();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void CreateTray();
+    void ConnectFrameCommands();
+    // Hides the window, or minimizes it when there is no tray to come back from.
+    void HideToTray();
+
+    COrvaneDoc* m_pDoc;
+    CSystemTray m_wndTray;
+    QToolBar* m_pToolBar = nullptr;
+    QLabel* m_pMessagePane = nullptr;
+    QLabel* m_pNoTrayPane = nullptr;
+    CKeyStatePanes* m_pKeyPanes = nullptr;
+    QMap<int, QAction*> m_actions;
+    int m_nHiddenActivations = 2;
+    bool m_bTrayAvailable = false;
+    bool m_bRectStored = false;
+};
