@@ -44,6 +44,10 @@ public:
     // The full year of a two-digit year 0..99, nearest today's year within 50 years.
     static WORD WidenTwoDigitYear(WORD wYear);
 
+    // Sets and returns the date that a typed text names (0 when none);
+    // lBaseJulianDay (0 = today) supplies what a partial text leaves out.
+    long ParseText(const char* pszText, long lBaseJulianDay);
+
     void Serialize(CArchive& ar);
 
     friend bool operator==(const CDate& a, const CDate& b) { return a.m_lJulianDay == b.m_lJulianDay; }

@@ -1,0 +1,23 @@
+#pragma once
+// Typed dates: the text of a date edit (at most 29 characters) read with
+// CDate::ParseText, and the range of years that date entry accepts.
+
+#include <cstddef>
+#include <string>
+
+inline constexpr const char* kInvalidDateMessage =
+    "Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.";
+
+inline constexpr int kFirstEntryYear = 1971;
+inline constexpr int kLastEntryYear = 2035;
+
+// The most characters of a date edit's text that are read.
+inline constexpr std::size_t kDateWindowTextChars = 29;
+
+// True when lJulianDay is a date of the years 1971 to 2035.
+bool IsDateInEntryRange(long lJulianDay);
+
+// Parses the first 29 characters of strWindowText against lBaseJulianDay
+// (0 = today), stores the result (possibly 0) in *plJulianDay and returns
+// true only for a date in the entry range.
+bool ParseDateWindowText(const std::string& strWindowText, long* plJulianDay, long lBaseJulianDay);

@@ -1,0 +1,20 @@
+#pragma once
+// The texts of dates, times of day and lengths of time that the user reads,
+// in the forms chosen by the active document's DateFormat and TimeFormat
+// options (read at every call; format 0 when there is no document).
+
+#include "Time.h"
+
+#include <string>
+
+using CString = std::string;
+
+// DateFormat: 0 system long, 1 system short, 2 "%A, %B %d, %Y",
+// 3 "%b. %d, %Y", 4 "%m/%d/%Y", 5 "%m/%d/%y", any other "%x".
+CString FormatDateForDisplay(const CTime& time);
+// TimeFormat: 0 system, 1 12-hour, 2 24-hour, 3 24-hour without colon
+// (a time meant for a time edit, bForEdit, uses the forms of 2), any other
+// "%X". Seconds follow the minutes after a period.
+CString FormatTimeForDisplay(const CTime& time, bool bForEdit, bool bWithSeconds);
+// "1 day, 1 hour, 1 minute, 1 second"; all four parts, zero parts included.
+CString FormatDuration(const long& lSeconds);
