@@ -82,14 +82,19 @@ void CArchive::WriteString(const std::string& str)
     m_pOut->append(str);
 }
 
-std::uint32_t CArchive::ReadStringLength()
+std::uint32_t CArchive::ReadStringLength(bool* pbWide)
 {
     const std::uint8_t byLen = std::uint8_t(Get(1));
     if (byLen < 0xFF)
         return byLen;
     const std::uint16_t wLen = std::uint16_t(Get(2));
-    if (wLen == 0xFFFE)
-        return 0xFFFFFFFFu; // marks the wide form; the caller reads the real length
+    if (wLen == 0xFFFE) {
+        // The wide form: its own length prefix follows, counting 16-bit units.
+        if (!pbWide)
+            ThrowFormatError();
+        *pbWide = true;
+        return ReadStringLength(nullptr);
+    }
     if (wLen < 0xFFFF)
         return wLen;
     return Get(4);
@@ -97,11 +102,10 @@ std::uint32_t CArchive::ReadStringLength()
 
 std::string CArchive::ReadString()
 {
-    std::uint32_t nLen = ReadStringLength();
-    const bool bWide = nLen == 0xFFFFFFFFu;
+    bool bWide = false;
+    const std::uint32_t nLen = ReadStringLength(&bWide);
     if (bWide) {
-        nLen = ReadStringLength();
-        if (nLen == 0xFFFFFFFFu || std::uint64_t(nLen) * 2 > BytesLeft())
+        if (std::uint64_t(nLen) * 2 > BytesLeft())
             ThrowFormatError();
         std::string str = Utf16LeToUtf8(m_pIn + m_nPos, nLen);
         m_nPos += std::size_t(nLen) * 2;

@@ -66,7 +66,9 @@ private:
         if (nBytes > BytesLeft())
             ThrowFormatError();
     }
-    std::uint32_t ReadStringLength();
+    // A length prefix; with pbWide, the wide form's mark is taken (setting
+    // *pbWide) and the length after it returned.
+    std::uint32_t ReadStringLength(bool* pbWide);
 
     std::string* m_pOut = nullptr;
     const std::uint8_t* m_pIn = nullptr;

@@ -1,0 +1,54 @@
+// The data file reader on arbitrary bytes. A file is either refused with
+// "Unexpected file format." and leaves no records, or it opens; a file that
+// opens is written again, and those bytes open to the same records and are
+// written back byte for byte the same.
+
+#include "FuzzSupport.h"
+#include "model/OrvaneDoc.h"
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+bool SameRecord(const CAlarmInfo& a, const CAlarmInfo& b)
+{
+    return a.m_nKind == b.m_nKind && a.m_bOccurred == b.m_bOccurred && a.m_time == b.m_time &&
+           a.m_strDescription == b.m_strDescription && a.m_baseTime == b.m_baseTime &&
+           a.m_strBaseDescription == b.m_strBaseDescription && a.m_nRecurType == b.m_nRecurType &&
+           a.m_nInterval == b.m_nInterval && a.m_byWeekdays == b.m_byWeekdays &&
+           a.m_nDayOfMonth == b.m_nDayOfMonth && a.m_nWeekOrdinal == b.m_nWeekOrdinal && a.m_endDate == b.m_endDate;
+}
+
+bool SameRecords(const COrvaneDoc::AlarmList& a, const COrvaneDoc::AlarmList& b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (auto ia = a.begin(), ib = b.begin(); ia != a.end(); ++ia, ++ib) {
+        if (!SameRecord(*ia, *ib))
+            return false;
+    }
+    return true;
+}
+
+const std::uint8_t* Bytes(const std::string& str) { return reinterpret_cast<const std::uint8_t*>(str.data()); }
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
+{
+    CollectingMessageBox messages;
+    COrvaneDoc doc;
+    if (!doc.LoadFromBytes(pData, nSize)) {
+        FUZZ_CHECK(doc.m_alarmList.empty());
+        FUZZ_CHECK(messages.texts == std::vector<std::string>{"Unexpected file format."});
+        return 0;
+    }
+    FUZZ_CHECK(messages.texts.empty());
+
+    const std::string saved = doc.SaveToBytes();
+    COrvaneDoc again;
+    FUZZ_CHECK(again.LoadFromBytes(Bytes(saved), saved.size()));
+    FUZZ_CHECK(messages.texts.empty());
+    FUZZ_CHECK(SameRecords(doc.m_alarmList, again.m_alarmList));
+    FUZZ_CHECK(again.SaveToBytes() == saved);
+    return 0;
+}
