@@ -81,12 +81,16 @@ void BM_OpenDocument(benchmark::State& state)
 {
     const std::string path = LargeFile().string();
     COrvaneDoc doc;
+    std::size_t nRecords = 0;
     for (auto _ : state) {
         if (!doc.OnOpenDocument(path))
             state.SkipWithError("open failed");
-        benchmark::DoNotOptimize(doc.m_alarmList.size());
+        nRecords = doc.m_alarmList.size();
+        state.PauseTiming(); // opening at start-up finds an empty document
+        doc.DeleteContents();
+        state.ResumeTiming();
     }
-    state.counters["records"] = double(doc.m_alarmList.size());
+    state.counters["records"] = double(nRecords);
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 

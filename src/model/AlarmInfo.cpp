@@ -115,20 +115,38 @@ CDate CAlarmInfo::GetBaseDate() const { return LocalDateOf(m_baseTime); }
 void CAlarmInfo::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
-        ar << m_nKind << std::int32_t(m_bOccurred ? 1 : 0) << m_time.GetTime();
+        // The fixed-size runs between the strings are written in one step each.
+        std::uint8_t head[12], tail[21];
+        CArchive::StoreU32(head, std::uint32_t(m_nKind));
+        CArchive::StoreU32(head + 4, m_bOccurred ? 1 : 0);
+        CArchive::StoreU32(head + 8, std::uint32_t(m_time.GetTime()));
+        ar.Append(head, sizeof head);
         ar.WriteString(m_strDescription);
-        ar << m_baseTime.GetTime();
+        CArchive::StoreU32(head, std::uint32_t(m_baseTime.GetTime()));
+        ar.Append(head, 4);
         ar.WriteString(m_strBaseDescription);
-        ar << m_nRecurType << m_nInterval << m_byWeekdays << m_nDayOfMonth << m_nWeekOrdinal << m_endDate;
+        CArchive::StoreU32(tail, std::uint32_t(m_nRecurType));
+        CArchive::StoreU32(tail + 4, std::uint32_t(m_nInterval));
+        tail[8] = m_byWeekdays;
+        CArchive::StoreU32(tail + 9, std::uint32_t(m_nDayOfMonth));
+        CArchive::StoreU32(tail + 13, std::uint32_t(m_nWeekOrdinal));
+        CArchive::StoreU32(tail + 17, std::uint32_t(m_endDate.m_lJulianDay));
+        ar.Append(tail, sizeof tail);
     } else {
-        std::int32_t nOccurred = 0, nTime = 0, nBaseTime = 0;
-        ar >> m_nKind >> nOccurred >> nTime;
-        m_bOccurred = nOccurred != 0;
-        m_time = CTime(nTime);
+        // The fixed-size runs between the strings are read in one step each.
+        const std::uint8_t* p = ar.Take(12);
+        m_nKind = std::int32_t(CArchive::LoadU32(p));
+        m_bOccurred = CArchive::LoadU32(p + 4) != 0;
+        m_time = CTime(std::int32_t(CArchive::LoadU32(p + 8)));
         m_strDescription = ar.ReadString();
-        ar >> nBaseTime;
-        m_baseTime = CTime(nBaseTime);
+        m_baseTime = CTime(std::int32_t(CArchive::LoadU32(ar.Take(4))));
         m_strBaseDescription = ar.ReadString();
-        ar >> m_nRecurType >> m_nInterval >> m_byWeekdays >> m_nDayOfMonth >> m_nWeekOrdinal >> m_endDate;
+        p = ar.Take(21);
+        m_nRecurType = std::int32_t(CArchive::LoadU32(p));
+        m_nInterval = std::int32_t(CArchive::LoadU32(p + 4));
+        m_byWeekdays = p[8];
+        m_nDayOfMonth = std::int32_t(CArchive::LoadU32(p + 9));
+        m_nWeekOrdinal = std::int32_t(CArchive::LoadU32(p + 13));
+        m_endDate.m_lJulianDay = std::int32_t(CArchive::LoadU32(p + 17));
     }
 }

@@ -14,19 +14,22 @@ constexpr std::size_t kMaxClassName = 64;
 
 CArchive& CArchive::Put(std::uint32_t n, int nBytes)
 {
-    for (int i = 0; i < nBytes; ++i)
-        m_pOut->push_back(char((n >> (8 * i)) & 0xFF));
+    std::uint8_t bytes[4];
+    StoreU32(bytes, n);
+    Append(bytes, std::size_t(nBytes));
     return *this;
 }
 
 std::uint32_t CArchive::Get(int nBytes)
 {
     Need(std::size_t(nBytes));
-    std::uint32_t n = 0;
-    for (int i = 0; i < nBytes; ++i)
-        n |= std::uint32_t(m_pIn[m_nPos + i]) << (8 * i);
+    const std::uint8_t* p = m_pIn + m_nPos;
     m_nPos += std::size_t(nBytes);
-    return n;
+    switch (nBytes) {
+    case 1: return p[0];
+    case 2: return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8;
+    default: return LoadU32(p);
+    }
 }
 
 CArchive& CArchive::operator>>(std::int32_t& n)

@@ -28,6 +28,8 @@ public:
     bool IsStoring() const { return m_pOut != nullptr; }
     bool IsLoading() const { return m_pOut == nullptr; }
     std::size_t BytesLeft() const { return m_nInSize - m_nPos; }
+    // A hint for a storing archive of how many bytes will follow.
+    void Reserve(std::size_t nBytes) { m_pOut->reserve(m_pOut->size() + nBytes); }
 
     CArchive& operator<<(std::int32_t n) { return Put(std::uint32_t(n), 4); }
     CArchive& operator<<(std::uint32_t n) { return Put(n, 4); }
@@ -55,6 +57,25 @@ public:
     // returns the stored schema number. A null tag, an object reference or a
     // foreign class is a format error.
     std::uint16_t ReadObjectTag(const char* pszClass);
+
+    // The next nBytes of a loading archive, read in one step.
+    const std::uint8_t* Take(std::size_t nBytes)
+    {
+        Need(nBytes);
+        const std::uint8_t* p = m_pIn + m_nPos;
+        m_nPos += nBytes;
+        return p;
+    }
+    // Appends raw bytes to a storing archive.
+    void Append(const std::uint8_t* p, std::size_t nBytes) { m_pOut->append(reinterpret_cast<const char*>(p), nBytes); }
+    static void StoreU32(std::uint8_t* p, std::uint32_t n)
+    {
+        p[0] = std::uint8_t(n), p[1] = std::uint8_t(n >> 8), p[2] = std::uint8_t(n >> 16), p[3] = std::uint8_t(n >> 24);
+    }
+    static std::uint32_t LoadU32(const std::uint8_t* p)
+    {
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16 | std::uint32_t(p[3]) << 24;
+    }
 
     [[noreturn]] static void ThrowFormatError() { throw CArchiveException(); }
 

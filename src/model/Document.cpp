@@ -50,12 +50,13 @@ std::vector<std::uint8_t> ReadWholeFile(int fd)
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         ThrowErrno();
+    // One byte more than the file's size, so that the end is seen without growing.
     std::vector<std::uint8_t> data;
-    data.resize(S_ISREG(st.st_mode) ? std::size_t(st.st_size) : 0);
+    data.resize(S_ISREG(st.st_mode) ? std::size_t(st.st_size) + 1 : 4096);
     std::size_t nDone = 0;
     for (;;) {
         if (nDone == data.size())
-            data.resize(data.size() + 4096);
+            data.resize(data.size() * 2);
         const ssize_t n = ::read(fd, data.data() + nDone, data.size() - nDone);
         if (n < 0) {
             if (errno == EINTR)
@@ -102,9 +103,10 @@ void ReplaceFile(const std::string& strPath, const std::string& data)
     std::string strTemp;
     int fd = -1;
     for (unsigned nTry = 0; fd < 0; ++nTry) {
-        strTemp = (dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
-                          std::to_string(nTry) + ".tmp"))
-                      .string();
+        std::string strName(1, '.');
+        strName.append(path.filename().string()).append(1, '.').append(std::to_string(::getpid()));
+        strName.append(1, '.').append(std::to_string(nTry)).append(".tmp");
+        strTemp = (dir / strName).string();
         fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || nTry > 100))
             ThrowErrno();

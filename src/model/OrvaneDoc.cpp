@@ -129,6 +129,7 @@ void COrvaneDoc::UpdateAllViews()
 void COrvaneDoc::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
+        ar.Reserve(m_alarmList.size() * 64);
         ar << m_nNetAdded;
         ar.WriteCount(std::uint32_t(m_alarmList.size()));
         for (CAlarmInfo& alarm : m_alarmList) {

@@ -8,13 +8,16 @@
 
 #include <cstdint>
 #include <list>
+#include <memory_resource>
 
 class IAlarmListView;
 
 class COrvaneDoc : public CDocument {
 public:
     // Records in insertion order by due moment; element addresses are stable.
-    using AlarmList = std::list<CAlarmInfo>;
+    // The list's nodes come from a pool of the document, which keeps opening
+    // a large file from spending its time in the allocator.
+    using AlarmList = std::pmr::list<CAlarmInfo>;
 
     COrvaneDoc();
     ~COrvaneDoc() override;
@@ -45,7 +48,8 @@ public:
     void UpdateAllViews();
 
     IAlarmListView* m_pView = nullptr;
-    AlarmList m_alarmList;
+    std::pmr::unsynchronized_pool_resource m_recordPool;
+    AlarmList m_alarmList{&m_recordPool};
     bool m_bAutoDelete = false;
     bool m_bAutoMinimize = false;
     std::int32_t m_nNetAdded = 0;

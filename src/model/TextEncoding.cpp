@@ -1,5 +1,7 @@
 #include "TextEncoding.h"
 
+#include <cstring>
+
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks the five undefined positions, kept as C1 controls.
 const std::uint16_t kCp1252High[32] = {
@@ -31,6 +33,13 @@ bool IsValidUtf8(const char* pText, std::size_t nLen)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(pText);
     std::size_t i = 0;
+    // Plain ASCII eight bytes at a time.
+    for (; i + 8 <= nLen; i += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if (word & 0x8080808080808080ull)
+            break;
+    }
     while (i < nLen) {
         const unsigned char c = p[i];
         if (c < 0x80) {

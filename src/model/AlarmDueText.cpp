@@ -1,0 +1,9 @@
+#include "AlarmInfo.h"
+
+#include "dates/DisplayFormats.h"
+
+CString CAlarmInfo::GetDueDateText() const { return FormatDateForDisplay(m_time); }
+
+CString CAlarmInfo::GetDueTimeText() const { return FormatTimeForDisplay(m_time, false, false); }
+
+CString CAlarmInfo::GetDueText() const { return GetDueTimeText() + " " + GetDueDateText(); }
