@@ -1,13 +1,11 @@
 #pragma once
-// Shared pieces of the fuzz targets: a failed invariant aborts with a note,
-// and message boxes are collected instead of shown.
+// Shared pieces of the fuzz targets: a failed invariant aborts with a note.
+// The seams' doubles (message box, profile, clock) come from the tests.
 
-#include "platform/MessageBox.h"
+#include "support/Fakes.h"
 
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <vector>
 
 #define FUZZ_CHECK(condition)                                                                          \
     do {                                                                                               \
@@ -16,15 +14,3 @@
             std::abort();                                                                              \
         }                                                                                              \
     } while (0)
-
-class CollectingMessageBox : public IMessageBox {
-public:
-    CollectingMessageBox() { SetMessageBox(this); }
-    ~CollectingMessageBox() override { SetMessageBox(nullptr); }
-    int Show(const std::string& strText, const std::string&, MbIcon, MbButtons buttons) override
-    {
-        texts.push_back(strText);
-        return buttons == MbButtons::YesNo ? IDNO : IDOK;
-    }
-    std::vector<std::string> texts;
-};

@@ -35,19 +35,19 @@ const std::uint8_t* Bytes(const std::string& str) { return reinterpret_cast<cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    CollectingMessageBox messages;
+    RecordingMessageBox messages;
     COrvaneDoc doc;
     if (!doc.LoadFromBytes(pData, nSize)) {
         FUZZ_CHECK(doc.m_alarmList.empty());
-        FUZZ_CHECK(messages.texts == std::vector<std::string>{"Unexpected file format."});
+        FUZZ_CHECK(messages.Texts() == std::vector<std::string>{"Unexpected file format."});
         return 0;
     }
-    FUZZ_CHECK(messages.texts.empty());
+    FUZZ_CHECK(messages.shown.empty());
 
     const std::string saved = doc.SaveToBytes();
     COrvaneDoc again;
     FUZZ_CHECK(again.LoadFromBytes(Bytes(saved), saved.size()));
-    FUZZ_CHECK(messages.texts.empty());
+    FUZZ_CHECK(messages.shown.empty());
     FUZZ_CHECK(SameRecords(doc.m_alarmList, again.m_alarmList));
     FUZZ_CHECK(again.SaveToBytes() == saved);
     return 0;
