@@ -90,5 +90,5 @@ private:
     QMap<int, QAction*> m_actions;
     int m_nHiddenActivations = 2;
     bool m_bTrayAvailable = false;
-    bool m_bRectStored = false;
+    bool m_bExitConfirmed = false;
 };

@@ -3,13 +3,13 @@
 // Mouse events on the icon become the tray menu or its default command.
 
 #include <QIcon>
+#include <QMenu>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <memory>
 
-class QMenu;
 class QSystemTrayIcon;
 
 // The mouse messages a tray notification carries.
@@ -29,10 +29,11 @@ struct TrayIconData {
     QString szTip; // at most 63 characters
 };
 
+// The target of the tray's commands is its QObject parent (the main window).
 class CSystemTray : public QObject {
     Q_OBJECT
 public:
-    CSystemTray();
+    explicit CSystemTray(QObject* pParent = nullptr);
     ~CSystemTray() override;
 
     // Adds the icon; pOwner receives trayNotify (or this object handles the
@@ -50,7 +51,7 @@ public:
 
     // The tray menu (the first submenu of the menu whose number is the icon
     // id), with the stored default item applied; nullptr when it cannot be loaded.
-    std::unique_ptr<QMenu> LoadTrayMenu() const;
+    std::unique_ptr<QMenu> LoadTrayMenu();
     // The menu shown by the last right click while it is open.
     QMenu* PopupMenu() const { return m_pPopup; }
 
@@ -72,6 +73,7 @@ private:
     void OnActivated(int nReason);
 
     bool m_bEnabled = false;
+    bool m_bHasOwner = false;
     TrayIconData m_nid;
     int m_nDefaultMenuItem = 0;
     bool m_bDefaultByPos = true;

@@ -1,0 +1,30 @@
+#pragma once
+// The CAP, NUM and SCRL indicators of the status bar: lit while the lock is on.
+// On X11 the keyboard's indicator state is read; elsewhere presses of the
+// lock keys are counted (once each, at the window) from the state seen at
+// start (all off).
+
+#include <QWidget>
+
+class QLabel;
+
+class CKeyStatePanes : public QWidget {
+    Q_OBJECT
+public:
+    explicit CKeyStatePanes(QWidget* pParent = nullptr);
+
+    void SetStates(bool bCaps, bool bNum, bool bScroll);
+    bool IsCapsOn() const;
+    bool IsNumOn() const;
+    bool IsScrollOn() const;
+    QLabel* Pane(int nIndex) const { return m_pPanes[nIndex]; }
+
+protected:
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
+
+private:
+    void Poll();
+
+    QLabel* m_pPanes[3] = {};
+    bool m_bReadsKeyboard = false;
+};

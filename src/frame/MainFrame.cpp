@@ -1,0 +1,358 @@
+#include "frame/MainFrame.h"
+
+#include "frame/CommandIds.h"
+#include "frame/HelpManual.h"
+#include "frame/KeyStatePanes.h"
+#include "frame/MenuBuilder.h"
+#include "frame/ResourceTables.h"
+#include "model/AppSettings.h"
+#include "model/OrvaneDoc.h"
+#include "platform/MessageBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+
+namespace {
+
+const char* const kExitQuestion = "Alarms will NOT be displayed if you exit. Are you sure you want to exit?";
+const char* const kNoTrayMessage = "No notification area: alarms need this window, so closing it minimizes it.";
+
+QStringList LocalFilesOf(const QMimeData* pData)
+{
+    QStringList paths;
+    if (pData == nullptr)
+        return paths;
+    for (const QUrl& url : pData->urls()) {
+        if (url.isLocalFile())
+            paths << url.toLocalFile();
+    }
+    return paths;
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(COrvaneDoc* pDoc, QWidget* pParent)
+    : QMainWindow(pParent), m_pDoc(pDoc), m_wndTray(this)
+{
+    setObjectName(QStringLiteral("CMainFrame"));
+    if (QApplication::windowIcon().isNull())
+        setWindowIcon(CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL));
+    PreCreateWindow();
+    CreateCommands();
+    CreateMenuBar();
+    CreateToolBar();
+    CreateStatusBar();
+    ConnectFrameCommands();
+    CreateTray();
+    setAcceptDrops(true);
+    UpdateTitle();
+    // The hidden activations belong to start-up, which ends when the event loop runs.
+    QTimer::singleShot(0, this, [this] { m_nHiddenActivations = 0; });
+}
+
+CMainFrame::~CMainFrame() = default;
+
+void CMainFrame::PreCreateWindow()
+{
+    CRect rect;
+    LoadWindowRect(rect);
+    setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+}
+
+void CMainFrame::CreateCommands()
+{
+    const QMap<int, CommandPrompt> prompts = LoadPromptTable();
+    auto ensure = [this, &prompts](int nId) {
+        if (m_actions.contains(nId))
+            return;
+        auto* pAction = new QAction(this);
+        pAction->setObjectName(QStringLiteral("command%1").arg(nId));
+        pAction->setData(nId);
+        pAction->setEnabled(false);
+        pAction->setIconVisibleInMenu(false);
+        if (const auto it = prompts.constFind(nId); it != prompts.constEnd()) {
+            pAction->setStatusTip(it->strStatus);
+            pAction->setToolTip(it->strToolTip);
+        } else {
+            pAction->setStatusTip(QStringLiteral(" ")); // an item without a prompt clears the pane
+        }
+        m_actions.insert(nId, pAction);
+        addAction(pAction); // accelerators work while menus and toolbar are hidden
+    };
+    for (int nMenu : {IDR_MAINFRAME, IDR_TRAYMENU}) {
+        const auto entries = LoadMenuTable(nMenu);
+        std::function<void(const std::vector<MenuEntry>&)> walk = [&](const std::vector<MenuEntry>& list) {
+            for (const MenuEntry& entry : list) {
+                if (entry.kind == MenuEntry::Kind::item)
+                    ensure(entry.nCommand);
+                walk(entry.children);
+            }
+        };
+        if (entries)
+            walk(*entries);
+    }
+    for (const ToolbarButton& button : LoadToolbarTable(IDR_MAINFRAME)) {
+        if (button.nCommand != 0) {
+            ensure(button.nCommand);
+            m_actions[button.nCommand]->setIcon(QIcon(ToolbarPicturePath(button.strPicture)));
+        }
+    }
+    for (const Accelerator& accel : LoadAcceleratorTable(IDR_MAINFRAME)) {
+        ensure(accel.nCommand);
+        QAction* pAction = m_actions[accel.nCommand];
+        pAction->setShortcuts(pAction->shortcuts() << accel.key);
+    }
+    for (int nId : {ID_HELP_FINDER, ID_DEFAULT_HELP})
+        ensure(nId);
+}
+
+void CMainFrame::CreateMenuBar()
+{
+    if (const auto entries = LoadMenuTable(IDR_MAINFRAME)) {
+        FillMenuBar(menuBar(), *entries, [this](const MenuEntry& item, QMenu*) {
+            QAction* pAction = m_actions.value(item.nCommand);
+            pAction->setText(item.strText);
+            return pAction;
+        });
+    }
+    // Commands only the tray menu names take their text from there.
+    if (const auto entries = LoadMenuTable(IDR_TRAYMENU); entries && !entries->empty()) {
+        for (const MenuEntry& item : entries->front().children) {
+            QAction* pAction = m_actions.value(item.nCommand);
+            if (pAction && pAction->text().isEmpty())
+                pAction->setText(item.strText);
+        }
+    }
+}
+
+void CMainFrame::CreateToolBar()
+{
+    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    m_pToolBar->setObjectName(QStringLiteral("toolbar%1").arg(IDR_MAINFRAME));
+    m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
+    m_pToolBar->setIconSize(QSize(16, 16));
+    for (const ToolbarButton& button : LoadToolbarTable(IDR_MAINFRAME)) {
+        if (button.nCommand == 0)
+            m_pToolBar->addSeparator();
+        else
+            m_pToolBar->addAction(m_actions.value(button.nCommand));
+    }
+    addToolBar(Qt::TopToolBarArea, m_pToolBar);
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    m_pMessagePane = new QLabel(QStringLiteral("Ready"), this);
+    m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
+    statusBar()->addWidget(m_pMessagePane, 1);
+    m_pNoTrayPane = new QLabel(QString::fromUtf8(kNoTrayMessage), this);
+    m_pNoTrayPane->setObjectName(QStringLiteral("noTrayPane"));
+    m_pNoTrayPane->setVisible(false);
+    statusBar()->addWidget(m_pNoTrayPane);
+    m_pKeyPanes = new CKeyStatePanes(this);
+    statusBar()->addPermanentWidget(m_pKeyPanes);
+}
+
+void CMainFrame::ConnectFrameCommands()
+{
+    auto handle = [this](int nId, auto fn) {
+        QAction* pAction = m_actions.value(nId);
+        pAction->setEnabled(true);
+        connect(pAction, &QAction::triggered, this, fn);
+    };
+    handle(ID_APP_EXIT, [this] { OnClose(); });
+    handle(ID_APP_ABOUT, [this] { emit aboutRequested(); });
+    handle(ID_TRAY_OPEN, [this] { OnOpen(); });
+    for (int nId : {ID_HELP_INDEX, ID_HELP, ID_HELP_FINDER, ID_DEFAULT_HELP})
+        handle(nId, [this] { OnHelp(); });
+
+    auto bar = [this](int nId, QWidget* pBar) {
+        QAction* pAction = m_actions.value(nId);
+        pAction->setCheckable(true);
+        pAction->setChecked(true);
+        pAction->setEnabled(true);
+        connect(pAction, &QAction::toggled, pBar, &QWidget::setVisible);
+    };
+    bar(ID_VIEW_TOOLBAR, m_pToolBar);
+    bar(ID_VIEW_STATUS_BAR, statusBar());
+    // The toolbar can also be closed from its own context menu.
+    connect(m_pToolBar, &QToolBar::visibilityChanged, this, [this](bool bVisible) {
+        if (!isHidden() && !isMinimized())
+            m_actions.value(ID_VIEW_TOOLBAR)->setChecked(bVisible);
+    });
+}
+
+void CMainFrame::CreateTray()
+{
+    connect(&m_wndTray, &CSystemTray::trayNotify, this, &CMainFrame::OnTrayNotification);
+    connect(&m_wndTray, &CSystemTray::command, this, &CMainFrame::OnCommand);
+    connect(&m_wndTray, &CSystemTray::menuAboutToShow, this, [this](QMenu* pMenu) {
+        ForEachCommandAction(pMenu, [this](QAction* pItem) {
+            const QAction* pCommand = CommandAction(CommandOf(pItem));
+            pItem->setEnabled(pCommand && pCommand->isEnabled());
+        });
+    });
+    // Without a notification area the program still runs; the window then
+    // stays reachable in the taskbar instead of hiding.
+    m_bTrayAvailable = m_wndTray.CreateTrayIcon(this, WM_TRAY_NOTIFY, QStringLiteral("Orvane"),
+                                                CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL), IDR_TRAYMENU);
+    m_pNoTrayPane->setVisible(!m_bTrayAvailable);
+    m_wndTray.SetDefaultMenuItem(ID_TRAY_OPEN, false);
+}
+
+void CMainFrame::SetClientView(QWidget* pView)
+{
+    setCentralWidget(pView);
+}
+
+QAction* CMainFrame::CommandAction(int nCommandId) const
+{
+    return m_actions.value(nCommandId, nullptr);
+}
+
+bool CMainFrame::OnCommand(int nCommandId)
+{
+    QAction* pAction = CommandAction(nCommandId);
+    if (pAction == nullptr || !pAction->isEnabled())
+        return false;
+    pAction->trigger();
+    return true;
+}
+
+void CMainFrame::ActivateFrame(int nCmdShow)
+{
+    const int n = m_nHiddenActivations--;
+    if (m_nHiddenActivations < 0)
+        m_nHiddenActivations = 0;
+    if (n > 0)
+        nCmdShow = kSwHide;
+    switch (nCmdShow) {
+    case kSwHide:
+        hide();
+        return;
+    case kSwShowMinimized:
+        showMinimized();
+        return;
+    case kSwShowNormal:
+        showNormal();
+        raise();
+        activateWindow();
+        return;
+    default:
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+        raise();
+        activateWindow();
+        return;
+    }
+}
+
+void CMainFrame::ShowAtStartup()
+{
+    m_nHiddenActivations = 0;
+    show();
+}
+
+void CMainFrame::OnActivateInstance()
+{
+    ActivateFrame(-1);
+}
+
+void CMainFrame::OnOpen()
+{
+    ActivateFrame(kSwShowNormal);
+}
+
+void CMainFrame::UpdateTitle()
+{
+    const QString strApp = QStringLiteral("Orvane");
+    if (m_pDoc == nullptr || m_pDoc->GetTitle().empty())
+        setWindowTitle(strApp);
+    else
+        setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()) + QStringLiteral(" - ") + strApp);
+}
+
+bool CMainFrame::OnClose()
+{
+    if (AfxMessageBox(kExitQuestion, MbButtons::YesNo, MbIcon::Stop, "Exit") != IDYES)
+        return false;
+    OnDestroy();
+    m_wndTray.RemoveTrayIcon();
+    m_bExitConfirmed = true;
+    emit exitConfirmed();
+    return true;
+}
+
+void CMainFrame::OnDestroy()
+{
+    const QRect outer = frameGeometry();
+    SaveWindowRect({outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()});
+}
+
+void CMainFrame::OnHelp()
+{
+    OpenHelpManual();
+}
+
+int CMainFrame::OnTrayNotification(int nIconId, int nMouseMsg)
+{
+    return m_wndTray.HandleTrayNotification(nIconId, nMouseMsg);
+}
+
+void CMainFrame::HideToTray()
+{
+    if (m_bTrayAvailable)
+        hide();
+    else if (!isMinimized())
+        showMinimized();
+}
+
+void CMainFrame::closeEvent(QCloseEvent* pEvent)
+{
+    // The close box, the window menu's Close and Alt+F4 come from the window
+    // system: they only hide the window. A close asked for by the program is
+    // the exit, confirmed first.
+    if (m_bExitConfirmed || (!pEvent->spontaneous() && OnClose())) {
+        pEvent->accept();
+        return;
+    }
+    if (pEvent->spontaneous())
+        HideToTray();
+    pEvent->ignore();
+}
+
+void CMainFrame::changeEvent(QEvent* pEvent)
+{
+    QMainWindow::changeEvent(pEvent);
+    if (pEvent->type() == QEvent::WindowStateChange && isMinimized() && m_bTrayAvailable)
+        QTimer::singleShot(0, this, [this] {
+            if (isMinimized())
+                hide();
+        });
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* pEvent)
+{
+    if (!LocalFilesOf(pEvent->mimeData()).isEmpty())
+        pEvent->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* pEvent)
+{
+    const QStringList paths = LocalFilesOf(pEvent->mimeData());
+    if (paths.isEmpty())
+        return;
+    pEvent->acceptProposedAction();
+    activateWindow();
+    emit filesDropped(paths);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The frame's resource tables in res/menus (compiled into the program):
+// menus, accelerators, toolbar and command prompts.
+
+#include <QKeySequence>
+#include <QList>
+#include <QMap>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// One entry of a menu: a command item, a separator or a submenu.
+struct MenuEntry {
+    enum class Kind { item, separator, popup } kind = Kind::item;
+    QString strText;
+    int nCommand = 0;
+    std::vector<MenuEntry> children;
+};
+
+struct Accelerator {
+    QKeySequence key;
+    int nCommand = 0;
+};
+
+// A toolbar button (nCommand 0 is a gap) and the name of its picture.
+struct ToolbarButton {
+    int nCommand = 0;
+    QString strPicture;
+};
+
+struct CommandPrompt {
+    QString strStatus;  // first line: the status bar while the item is pointed at
+    QString strToolTip; // second line
+};
+
+// Menu nId (e.g. 128, 169): its top-level entries; nullopt when it cannot be read.
+std::optional<std::vector<MenuEntry>> LoadMenuTable(int nId);
+std::vector<Accelerator> LoadAcceleratorTable(int nId);
+std::vector<ToolbarButton> LoadToolbarTable(int nId);
+QMap<int, CommandPrompt> LoadPromptTable();
+// ":/icons/toolbar/<name>.svg"
+QString ToolbarPicturePath(const QString& strPicture);

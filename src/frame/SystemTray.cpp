@@ -1,0 +1,178 @@
+#include "frame/SystemTray.h"
+
+#include "frame/MenuBuilder.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QMenu>
+#include <QSystemTrayIcon>
+#include <QWidget>
+
+namespace {
+
+constexpr qsizetype kMaxTipLength = 63;
+
+int MouseMessageOf(QSystemTrayIcon::ActivationReason reason)
+{
+    switch (reason) {
+    case QSystemTrayIcon::Context:
+        return kWmRButtonUp;
+    case QSystemTrayIcon::Trigger:
+        return kWmLButtonDown;
+    case QSystemTrayIcon::DoubleClick:
+        return kWmLButtonDblClk;
+    case QSystemTrayIcon::MiddleClick:
+        return kWmMButtonDown;
+    default:
+        return 0;
+    }
+}
+
+QAction* DefaultActionOf(const QMenu& menu, int nItem, bool bByPos)
+{
+    const QList<QAction*> actions = menu.actions();
+    if (bByPos)
+        return nItem >= 0 && nItem < actions.size() && CommandOf(actions[nItem]) != 0 ? actions[nItem] : nullptr;
+    for (QAction* pAction : actions) {
+        if (CommandOf(pAction) == nItem)
+            return pAction;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CSystemTray::CSystemTray(QObject* pParent) : QObject(pParent) {}
+
+CSystemTray::~CSystemTray()
+{
+    RemoveTrayIcon();
+    delete m_pPopup;
+}
+
+bool CSystemTray::CreateTrayIcon(QObject* pOwner, int nCallbackMessage, const QString& strTip, const QIcon& icon, int nId)
+{
+    RemoveTrayIcon();
+    m_nid.uID = nId;
+    m_nid.uCallbackMessage = nCallbackMessage;
+    m_nid.hIcon = icon;
+    m_nid.szTip = strTip.left(kMaxTipLength);
+    m_bHasOwner = pOwner != nullptr;
+    if (!QSystemTrayIcon::isSystemTrayAvailable())
+        return m_bEnabled = false;
+    m_pTrayIcon = std::make_unique<QSystemTrayIcon>(m_nid.hIcon);
+    m_pTrayIcon->setToolTip(m_nid.szTip);
+    connect(m_pTrayIcon.get(), &QSystemTrayIcon::activated, this,
+            [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(MouseMessageOf(reason)); });
+    m_pTrayIcon->show();
+    m_bEnabled = m_pTrayIcon->isVisible();
+    if (!m_bEnabled)
+        m_pTrayIcon.reset();
+    return m_bEnabled;
+}
+
+void CSystemTray::RemoveTrayIcon()
+{
+    if (!m_bEnabled)
+        return;
+    m_pTrayIcon->hide();
+    m_pTrayIcon.reset();
+    m_bEnabled = false;
+}
+
+bool CSystemTray::SetTrayIcon(const QIcon& icon)
+{
+    if (!m_bEnabled)
+        return false;
+    m_nid.hIcon = icon;
+    m_pTrayIcon->setIcon(icon);
+    return true;
+}
+
+bool CSystemTray::SetTrayIcon(int nIconResource, const QString* pTip)
+{
+    const QIcon icon = LoadTrayIcon(nIconResource);
+    if (icon.isNull() || !SetTrayIcon(icon))
+        return false;
+    return pTip ? SetTrayTip(*pTip) : true;
+}
+
+bool CSystemTray::SetTrayTip(const QString& strTip)
+{
+    if (!m_bEnabled)
+        return false;
+    m_nid.szTip = strTip.left(kMaxTipLength);
+    m_pTrayIcon->setToolTip(m_nid.szTip);
+    return true;
+}
+
+bool CSystemTray::SetDefaultMenuItem(int nItem, bool bByPos)
+{
+    if (nItem == m_nDefaultMenuItem && bByPos == m_bDefaultByPos)
+        return true;
+    m_nDefaultMenuItem = nItem;
+    m_bDefaultByPos = bByPos;
+    return LoadTrayMenu() != nullptr;
+}
+
+std::unique_ptr<QMenu> CSystemTray::LoadTrayMenu()
+{
+    const auto entries = LoadMenuTable(m_nid.uID);
+    if (!entries || entries->empty() || entries->front().kind != MenuEntry::Kind::popup)
+        return nullptr;
+    auto pMenu = std::make_unique<QMenu>();
+    FillMenu(pMenu.get(), entries->front().children, [this](const MenuEntry& item, QMenu* pParent) {
+        QAction* pAction = NewCommandAction(item, pParent);
+        const int nCommand = item.nCommand;
+        connect(pAction, &QAction::triggered, this, [this, nCommand] { emit command(nCommand); });
+        return pAction;
+    });
+    pMenu->setDefaultAction(DefaultActionOf(*pMenu, m_nDefaultMenuItem, m_bDefaultByPos));
+    return pMenu;
+}
+
+QIcon CSystemTray::LoadTrayIcon(int nIconResource)
+{
+    const QString strPath = QStringLiteral(":/icons/tray/icon%1.svg").arg(nIconResource);
+    return QFile::exists(strPath) ? QIcon(strPath) : QIcon();
+}
+
+int CSystemTray::HandleTrayNotification(int nId, int nMouse)
+{
+    if (nId != m_nid.uID)
+        return 0;
+    auto* pTarget = qobject_cast<QWidget*>(parent());
+    if (nMouse == kWmRButtonUp) {
+        std::unique_ptr<QMenu> pMenu = LoadTrayMenu();
+        if (!pMenu)
+            return 0;
+        delete m_pPopup;
+        emit menuAboutToShow(pMenu.get());
+        if (pTarget && pTarget->isVisible())
+            pTarget->activateWindow();
+        pMenu->setAttribute(Qt::WA_DeleteOnClose);
+        m_pPopup = pMenu.release();
+        m_pPopup->popup(QCursor::pos());
+    } else if (nMouse == kWmLButtonDown || nMouse == kWmLButtonDblClk) {
+        int nCommand = m_nDefaultMenuItem;
+        if (m_bDefaultByPos) {
+            const std::unique_ptr<QMenu> pMenu = LoadTrayMenu();
+            if (!pMenu)
+                return 0;
+            nCommand = CommandOf(pMenu->defaultAction());
+        }
+        if (pTarget && pTarget->isVisible())
+            pTarget->activateWindow();
+        if (nCommand != 0)
+            emit command(nCommand);
+    }
+    return 1;
+}
+
+void CSystemTray::OnActivated(int nMouse)
+{
+    if (m_bHasOwner)
+        emit trayNotify(m_nid.uID, nMouse);
+    else
+        HandleTrayNotification(m_nid.uID, nMouse);
+}
