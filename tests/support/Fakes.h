@@ -7,6 +7,7 @@
 #include "platform/DocumentHost.h"
 #include "platform/MemoryProfile.h"
 #include "platform/MessageBox.h"
+#include "platform/RegionalSettings.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -105,4 +106,31 @@ public:
 private:
     bool m_bHadOld = false;
     std::string m_strOld;
+};
+
+// Regional settings with texts the test chooses; records the local fields
+// it was asked to format.
+class FakeRegionalSettings : public IRegionalSettings {
+public:
+    FakeRegionalSettings() { SetRegionalSettings(this); }
+    ~FakeRegionalSettings() override { SetRegionalSettings(nullptr); }
+    std::string FormatDate(const std::tm& tm, bool bLong) override
+    {
+        lastTm = tm;
+        return bLong ? longDateText : shortDateText;
+    }
+    std::string FormatTime(const std::tm& tm, bool bWithSeconds) override
+    {
+        lastTm = tm;
+        return bWithSeconds ? timeWithSecondsText : timeText;
+    }
+    std::string TimeSeparator() override { return timeSeparator; }
+    std::string DateSeparator() override { return dateSeparator; }
+    std::string ShortDatePicture() override { return shortPicture; }
+    std::string LongDatePicture() override { return longPicture; }
+
+    std::string longDateText, shortDateText, timeText, timeWithSecondsText;
+    std::string timeSeparator = ":";
+    std::string dateSeparator, shortPicture, longPicture;
+    std::tm lastTm{};
 };
