@@ -1,0 +1,52 @@
+#include "QtMessageBox.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+QMessageBox::Icon ToQtIcon(MbIcon icon)
+{
+    switch (icon) {
+    case MbIcon::None: return QMessageBox::NoIcon;
+    case MbIcon::Stop: return QMessageBox::Critical;
+    case MbIcon::Question: return QMessageBox::Question;
+    case MbIcon::Exclamation: return QMessageBox::Warning;
+    case MbIcon::Information: return QMessageBox::Information;
+    }
+    return QMessageBox::Warning;
+}
+
+QMessageBox::StandardButtons ToQtButtons(MbButtons buttons)
+{
+    switch (buttons) {
+    case MbButtons::Ok: return QMessageBox::Ok;
+    case MbButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
+    case MbButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MbButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    }
+    return QMessageBox::Ok;
+}
+
+int ToResult(int nButton, MbButtons buttons)
+{
+    switch (nButton) {
+    case QMessageBox::Ok: return IDOK;
+    case QMessageBox::Cancel: return IDCANCEL;
+    case QMessageBox::Yes: return IDYES;
+    case QMessageBox::No: return IDNO;
+    default: break;
+    }
+    // Closed without a button: what Esc would have chosen.
+    return buttons == MbButtons::YesNo ? IDNO : buttons == MbButtons::Ok ? IDOK : IDCANCEL;
+}
+} // namespace
+
+int CQtMessageBox::Show(const std::string& strText, const std::string& strCaption, MbIcon icon, MbButtons buttons)
+{
+    QMessageBox box(ToQtIcon(icon), QString::fromStdString(strCaption), QString::fromStdString(strText),
+                    ToQtButtons(buttons), QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText);
+    if (buttons == MbButtons::YesNo)
+        box.setEscapeButton(QMessageBox::No);
+    return ToResult(box.exec(), buttons);
+}

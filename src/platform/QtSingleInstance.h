@@ -1,0 +1,42 @@
+#pragma once
+// The single-instance marker as a per-user local socket: whoever listens on
+// it holds the marker; a second start connects and writes the wake-up
+// message.
+
+#include "SingleInstance.h"
+
+#include <QObject>
+#include <QString>
+
+#include <memory>
+
+class QLocalServer;
+
+class CQtSingleInstance : public QObject, public ISingleInstance {
+    Q_OBJECT
+public:
+    // The socket named after the marker text and the user id, in
+    // $XDG_RUNTIME_DIR (or the temporary folder when that is not set).
+    CQtSingleInstance();
+    // An explicit socket path.
+    explicit CQtSingleInstance(const QString& strSocketPath);
+    ~CQtSingleInstance() override;
+
+    Claim ClaimOrWake() override;
+    void Release() override;
+    bool OwnsMarker() const override;
+    void SetWakeHandler(std::function<void()> handler) override;
+
+    const QString& SocketPath() const { return m_strSocketPath; }
+    // The default socket path for a marker text.
+    static QString SocketPathFor(const std::string& strMarker);
+
+private:
+    bool TryWake() const;
+    bool Listen();
+    void OnNewConnection();
+
+    QString m_strSocketPath;
+    std::unique_ptr<QLocalServer> m_pServer;
+    std::function<void()> m_wakeHandler;
+};

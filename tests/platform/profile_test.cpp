@@ -1,0 +1,106 @@
+// The settings file: values round-trip as decimal integers and texts under
+// their section names; a missing, unreadable or damaged file gives defaults.
+#include "model/AppSettings.h"
+#include "platform/QtProfile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+class ProfileFileTest : public ::testing::Test {
+protected:
+    QString FilePath() const { return m_dir.filePath(QStringLiteral("Orvane.ini")); }
+    void WriteRaw(const QByteArray& bytes) const
+    {
+        QFile file(FilePath());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    QByteArray ReadRaw() const
+    {
+        QFile file(FilePath());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    QTemporaryDir m_dir;
+};
+} // namespace
+
+TEST_F(ProfileFileTest, IntegersAndTextsRoundTripAsPlainIniValues)
+{
+    {
+        CQtProfile profile(FilePath());
+        profile.WriteProfileInt("Settings", "DefRemindAmt", -17);
+        profile.WriteProfileInt("WindowPos", "Left", 3000);
+        profile.WriteProfileString("Recent File List", "File1", "/home/u/a, b/Orvane.ovd");
+    }
+    const QString text = QString::fromUtf8(ReadRaw());
+    EXPECT_TRUE(text.contains(QStringLiteral("[Settings]\nDefRemindAmt=-17\n"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Left=3000"))) << text.toStdString();
+
+    CQtProfile again(FilePath());
+    EXPECT_EQ(again.GetProfileInt("Settings", "DefRemindAmt", 5), -17);
+    EXPECT_EQ(again.GetProfileInt("WindowPos", "Left", 50), 3000);
+    EXPECT_EQ(again.GetProfileString("Recent File List", "File1", ""), "/home/u/a, b/Orvane.ovd");
+}
+
+TEST_F(ProfileFileTest, UnreadableValuesGiveTheirDefaults)
+{
+    WriteRaw("[Settings]\nDefRemindAmt=abc\nDateFormat=0x10\nTimeFormat=1,2\nNumAlarms=99999999999\n"
+             "CycleSound=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x6QPoint\\0\\0\\0\\0\\0\\0\\0\\0)\nAutoDelete= 1 \n");
+    CQtProfile profile(FilePath());
+    EXPECT_EQ(profile.GetProfileInt("Settings", "DefRemindAmt", 5), 5);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "DateFormat", 0), 0);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "TimeFormat", 7), 7);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "NumAlarms", 0), 0);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "CycleSound", 0), 0);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "AutoDelete", 0), 1);
+    EXPECT_EQ(profile.GetProfileInt("Settings", "Missing", 42), 42);
+    EXPECT_EQ(profile.GetProfileString("Settings", "Missing", "x"), "x");
+}
+
+TEST_F(ProfileFileTest, DamagedFileGivesDefaultsAndIsWritable)
+{
+    const QByteArray garbage[] = {
+        QByteArray("\x00\xff\xfe[[[=\n\x01\x02]]\n=\n[Settings\nStartMinimized", 40),
+        QByteArray(5000, '['),
+        QByteArray("[WindowPos]\nLeft=-4\nTop=10\nRight=800\nBottom=600\n"),
+    };
+    for (const QByteArray& bytes : garbage) {
+        WriteRaw(bytes);
+        CQtProfile profile(FilePath());
+        SetProfile(&profile);
+        AppSettings settings;
+        LoadSettings(settings);
+        EXPECT_EQ(settings.m_nDefRemindAmt, 5);
+        EXPECT_FALSE(settings.m_bStartMinimized);
+        EXPECT_EQ(settings.m_rectWindow, (CRect{50, 50, 450, 300}));
+        settings.m_nDefCountdownAmt = 12;
+        SaveSettings(settings);
+        SetProfile(nullptr);
+        EXPECT_EQ(CQtProfile(FilePath()).GetProfileInt("Settings", "DefCountdownAmt", 0), 12);
+    }
+}
+
+TEST_F(ProfileFileTest, SettingsFileThatIsAFolderIsIgnored)
+{
+    ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Orvane.ini")));
+    CQtProfile profile(FilePath());
+    profile.WriteProfileInt("Settings", "AutoDelete", 1); // a failed write is ignored
+    EXPECT_EQ(profile.GetProfileInt("Settings", "ViewRange", kDefaultViewRange), kDefaultViewRange);
+}
+
+TEST_F(ProfileFileTest, RemoveStoreDeletesTheFileForGood)
+{
+    {
+        CQtProfile profile(FilePath());
+        profile.WriteProfileInt("Settings", "AutoDelete", 1);
+        ASSERT_TRUE(QFile::exists(FilePath()));
+        EXPECT_TRUE(profile.RemoveStore());
+        profile.WriteProfileInt("Settings", "AutoDelete", 1);
+    }
+    EXPECT_FALSE(QFile::exists(FilePath()));
+    CQtProfile missing(m_dir.filePath(QStringLiteral("none.ini")));
+    EXPECT_TRUE(missing.RemoveStore());
+}
