@@ -1,0 +1,207 @@
+// The recurrence rules: the step of a recurring record to its next
+// occurrence, and the completion of an occurrence against the end date.
+//
+// A rule that cannot advance marks the record occurred instead of stepping:
+// an interval below 1 (daily, weekly, monthly), no weekday bit where one is
+// needed, an ordinal outside woFirst .. woLast, a negative day of the month,
+// a yearly month outside 1..12, an unknown type, and a step whose result
+// does not fit the 32-bit moment (past January 2038) or is not strictly
+// later than the occurrence just completed. Such a record keeps the moment
+// of that occurrence; it would otherwise ring for ever or never ring again.
+
+#include "Recurrence.h"
+
+#include "AlarmInfo.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+
+namespace {
+
+constexpr std::int64_t kSecondsPerDay = 86400;
+constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
+// A moment built from local fields of a later year cannot be a 32-bit value.
+constexpr int kLastYear = 2038;
+constexpr std::uint8_t kAllWeekdays = 0x7F;
+
+std::optional<CTime> FromSeconds(std::int64_t t)
+{
+    if (t < std::numeric_limits<std::int32_t>::min() || t > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
+    return CTime(std::int32_t(t));
+}
+
+bool DayExists(int nDay, int nMonth, int nYear)
+{
+    return nDay >= 1 && nDay <= 31 && CDate::IsValidDate(WORD(nMonth), WORD(nDay), WORD(nYear));
+}
+
+// Year, month (which may be 13) and day at the clock time of local, second 0.
+std::optional<CTime> AtClockTimeOf(const std::tm& local, int nYear, int nMonth, int nDay)
+{
+    if (nYear > kLastYear)
+        return std::nullopt;
+    const CTime t(nYear, nMonth, nDay, local.tm_hour, local.tm_min, 0);
+    // mktime's failure value; with second 0 it is never a real result.
+    if (t.GetTime() == -1)
+        return std::nullopt;
+    return t;
+}
+
+// Weekdays 1 = Sunday .. 7 = Saturday; day d has the bit 2^(d-1).
+bool HasWeekday(std::uint8_t byMask, int nDay) { return (byMask >> (nDay - 1)) & 1; }
+
+std::optional<CTime> StepDaily(const CAlarmInfo& rule, const CTime& from)
+{
+    if (rule.m_nInterval < 1)
+        return std::nullopt;
+    return FromSeconds(from.GetTime() + rule.m_nInterval * kSecondsPerDay);
+}
+
+std::optional<CTime> StepWeekly(const CAlarmInfo& rule, const CTime& from)
+{
+    const std::uint8_t byMask = rule.m_byWeekdays & kAllWeekdays;
+    if (rule.m_nInterval < 1 || byMask == 0)
+        return std::nullopt;
+    const int nCur = from.GetDayOfWeek();
+    int nNext = 0;
+    for (int d = nCur + 1; d <= 7 && !nNext; ++d)
+        if (HasWeekday(byMask, d))
+            nNext = d;
+    if (nNext)
+        return FromSeconds(from.GetTime() + (nNext - nCur) * kSecondsPerDay);
+    for (int d = 1; d <= 7 && !nNext; ++d)
+        if (HasWeekday(byMask, d))
+            nNext = d;
+    // The Sunday of the week N weeks on is found from the weekday of the
+    // completed occurrence, not from the moment N weeks later: near midnight a
+    // daylight-saving change carries that moment into a neighbouring day, and
+    // its weekday would land the step a week early or late. The step stays
+    // seconds arithmetic, so the clock time moves with the change.
+    const std::int64_t nSunday =
+        from.GetTime() + rule.m_nInterval * kSecondsPerWeek - (nCur - 1) * kSecondsPerDay;
+    return FromSeconds(nSunday + (nNext - 1) * kSecondsPerDay);
+}
+
+// The month N months after the local month of local (y, m with m 1..12).
+bool TargetMonth(const std::tm& local, int nInterval, int& nYear, int& nMonth)
+{
+    if (nInterval < 1)
+        return false;
+    nYear = local.tm_year + 1900;
+    nMonth = local.tm_mon + 1;
+    if (nInterval > 12) {
+        nYear += nInterval / 12;
+        nInterval %= 12;
+    }
+    nMonth += nInterval;
+    if (nMonth > 12) {
+        nYear += 1;
+        nMonth -= 12;
+    }
+    return nYear <= kLastYear;
+}
+
+// Day D of month m of year y, or of the month after when m has no day D; a
+// day above 31 is carried on by the normalising conversion.
+std::optional<CTime> OnDayOfMonth(const std::tm& local, int nYear, int nMonth, int nDay)
+{
+    if (!DayExists(nDay, nMonth, nYear))
+        ++nMonth;
+    return AtClockTimeOf(local, nYear, nMonth, nDay);
+}
+
+std::optional<CTime> OnNthWeekday(const CAlarmInfo& rule, const std::tm& local, int nYear, int nMonth)
+{
+    const int nDay = NthWeekday(rule.m_byWeekdays, rule.m_nWeekOrdinal, nMonth, nYear);
+    if (nDay == 0)
+        return std::nullopt;
+    return AtClockTimeOf(local, nYear, nMonth, nDay);
+}
+
+std::optional<CTime> StepMonthlyOrYearly(const CAlarmInfo& rule, const CTime& from)
+{
+    if (rule.m_nDayOfMonth < 0)
+        return std::nullopt;
+    std::tm local{};
+    if (!from.GetLocalTm(local))
+        return std::nullopt;
+    int nYear = 0, nMonth = 0;
+    if (rule.m_nRecurType == rtMonthly) {
+        if (!TargetMonth(local, rule.m_nInterval, nYear, nMonth))
+            return std::nullopt;
+    } else {
+        if (rule.m_nInterval < 1 || rule.m_nInterval > 12)
+            return std::nullopt;
+        nYear = local.tm_year + 1900 + 1;
+        nMonth = rule.m_nInterval;
+        if (nYear > kLastYear)
+            return std::nullopt;
+    }
+    if (rule.m_nDayOfMonth != 0)
+        return OnDayOfMonth(local, nYear, nMonth, rule.m_nDayOfMonth);
+    return OnNthWeekday(rule, local, nYear, nMonth);
+}
+
+// The occurrence after from by the rule of rule; none when it cannot advance.
+std::optional<CTime> NextOccurrence(const CAlarmInfo& rule, const CTime& from)
+{
+    std::optional<CTime> next;
+    switch (rule.m_nRecurType) {
+    case rtDaily: next = StepDaily(rule, from); break;
+    case rtWeekly: next = StepWeekly(rule, from); break;
+    case rtMonthly:
+    case rtYearly: next = StepMonthlyOrYearly(rule, from); break;
+    default: break;
+    }
+    if (next && *next <= from)
+        next.reset();
+    return next;
+}
+
+} // namespace
+
+int NthWeekday(std::uint8_t byWeekdays, int nWeekOrdinal, int nMonth, int nYear)
+{
+    if (nWeekOrdinal < woFirst || nWeekOrdinal > woLast || nMonth < 1 || nMonth > 12 || nYear < 100 ||
+        nYear > 9999)
+        return 0;
+    // Monday (ISO 1) .. Saturday (ISO 6), then Sunday (ISO 7).
+    static constexpr std::uint8_t kIsoOrder[7] = {0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x01};
+    int nWeekday = 0;
+    for (int i = 0; i < 7 && !nWeekday; ++i)
+        if (byWeekdays & kIsoOrder[i])
+            nWeekday = i + 1;
+    if (nWeekday == 0)
+        return 0;
+    const CDate first = CDate::FromJulianDay(std::int32_t(CDate::MakeJulianDay(WORD(nMonth), 1, WORD(nYear))));
+    const int nFirst = 1 + (nWeekday - first.GetDayOfWeek() + 7) % 7;
+    int nDay = nFirst + 7 * (nWeekOrdinal == woLast ? woFourth : nWeekOrdinal);
+    if (nWeekOrdinal == woLast && CDate::IsValidDate(WORD(nMonth), WORD(nDay + 7), WORD(nYear)))
+        nDay += 7;
+    return nDay;
+}
+
+void CAlarmInfo::AdvanceToNextOccurrence()
+{
+    m_strDescription = m_strBaseDescription;
+    m_time = m_baseTime;
+    if (const std::optional<CTime> next = NextOccurrence(*this, m_time))
+        m_time = *next;
+    else
+        m_bOccurred = true;
+    m_baseTime = m_time;
+}
+
+void CAlarmInfo::CompleteOccurrence(const CTime& reference)
+{
+    m_nKind = akRecurring;
+    if (!DateBeginsAfter(m_endDate, reference)) {
+        m_bOccurred = true;
+        return;
+    }
+    AdvanceToNextOccurrence();
+    if (GetDueDate() > m_endDate)
+        m_bOccurred = true;
+}

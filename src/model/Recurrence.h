@@ -1,0 +1,13 @@
+#pragma once
+// Calendar helpers of the recurrence rules; the steps themselves are
+// CAlarmInfo::AdvanceToNextOccurrence and CAlarmInfo::CompleteOccurrence.
+
+#include <cstdint>
+
+// The day of the month (1..31) of the rule's weekday in the week that
+// nWeekOrdinal names (woFirst .. woFourth: days 1-7 .. 22-28; woLast: the
+// fifth such weekday when the month has one, else the fourth). The weekday is
+// the first bit of byWeekdays in the order Monday .. Saturday, Sunday.
+// 0 when byWeekdays holds no weekday bit, nWeekOrdinal is not woFirst ..
+// woLast, or nMonth / nYear is outside 1..12 / 100..9999.
+int NthWeekday(std::uint8_t byWeekdays, int nWeekOrdinal, int nMonth, int nYear);
