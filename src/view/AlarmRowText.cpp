@@ -1,0 +1,54 @@
+#include "view/AlarmRowText.h"
+
+#include "dates/DisplayFormats.h"
+#include "model/TextEncoding.h"
+
+#include <cstdio>
+#include <cstring>
+
+CString FormatRunningTime(long long nSeconds)
+{
+    const long long nHours = nSeconds / 3600;
+    const long long nMinutes = nSeconds / 60 - nHours * 60;
+    char szMinutes[32];
+    std::snprintf(szMinutes, sizeof szMinutes, nMinutes < 10 ? "0%lld" : "%lld", nMinutes);
+    char szText[96];
+    std::snprintf(szText, sizeof szText, "%lld:%s.%lld", nHours, szMinutes, nSeconds % 60);
+    return szText;
+}
+
+CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now)
+{
+    switch (nColumn) {
+    case lcDate:
+        return FormatDateForDisplay(alarm.m_time);
+    case lcTime:
+        if (alarm.m_nKind == akTimer)
+            return FormatRunningTime(alarm.m_baseTime - alarm.m_time);
+        if (alarm.m_nKind == akCountdown && !alarm.m_bOccurred)
+            return FormatRunningTime(alarm.m_time - now);
+        return FormatTimeForDisplay(alarm.m_time, false, false);
+    case lcDescription:
+        return Utf8Left(alarm.m_strDescription, kMaxListDescription);
+    default:
+        return {};
+    }
+}
+
+int AlarmImageIndex(const CAlarmInfo& alarm)
+{
+    return alarm.m_nKind + (alarm.m_bOccurred ? 5 : 0);
+}
+
+int CompareAlarms(const CAlarmInfo* pAlarm1, const CAlarmInfo* pAlarm2, int nColumn)
+{
+    switch (nColumn) {
+    case lcDate:
+    case lcTime:
+        return pAlarm1->m_time < pAlarm2->m_time ? -1 : (pAlarm2->m_time < pAlarm1->m_time ? 1 : 0);
+    case lcDescription:
+        return std::strcmp(pAlarm1->m_strDescription.c_str(), pAlarm2->m_strDescription.c_str());
+    default:
+        return 0;
+    }
+}

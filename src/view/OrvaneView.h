@@ -1,0 +1,124 @@
+#pragma once
+// The alarm list: the one view of the document and the main window's client
+// area. One row per record inside the chosen view range, with its picture
+// and the columns Date, Time and Description formatted from the record
+// whenever the list shows them.
+
+#include "model/AlarmListView.h"
+
+#include <QIcon>
+#include <QList>
+#include <QTreeView>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CAlarmInfo;
+class CAlarmListModel;
+class CMainFrame;
+class COrvaneDoc;
+class CTime;
+class QAction;
+class QMenu;
+class QPainter;
+class QPrinter;
+
+// Prints the listing without the print dialog (no menu item of its own).
+inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
+// The list's context menu.
+inline constexpr int IDR_LIST_CONTEXT = 160;
+
+class COrvaneView : public QTreeView, public IAlarmListView {
+    Q_OBJECT
+public:
+    // Creates the list (OnCreate) and attaches it to the document.
+    explicit COrvaneView(COrvaneDoc* pDoc, QWidget* pParent = nullptr);
+    // Runs OnDestroy unless it already ran.
+    ~COrvaneView() override;
+
+    COrvaneDoc* GetDocument() const { return m_pDocument; }
+    CAlarmListModel* GetListModel() const { return m_pModel; }
+
+    // The document's hooks.
+    // Rebuilds every row from the document, sorted by the moment, then
+    // selects and focuses pSelect (or the record of the focused row when
+    // null) without scrolling to it.
+    void RefillList(CAlarmInfo* pSelect) override;
+    void DeleteRowOf(const CAlarmInfo* pAlarm) override;
+    void OnUpdate() override;
+
+    // The View commands 32797..32801: checks the menu item, stores the range
+    // in the document and the settings ("ViewRange"), rebuilds the rows.
+    void SetViewRange(int nId);
+    // The inclusive bounds of the document's range at the current moment.
+    void GetViewRangeBounds(CTime& timeFrom, CTime& timeTo) const;
+
+    // Header click: the rows ascending by that column until the next rebuild.
+    void OnColumnClick(int nColumn);
+    // Right click: context menu 160 at a screen position.
+    void OnRClick(const QPoint& ptScreen);
+    // Double click: the Modify command, without its enable rule.
+    void OnDblClk();
+    // The Modify command on the selected record. The alarm commands provide
+    // it (editor dialogs for alarms and timers); the list itself only routes
+    // double clicks here, so without them it does nothing.
+    virtual void OnModify();
+
+    // The context menu's items, in order, using the frame's actions when the
+    // view is attached to one (so they are enabled like the main menu's).
+    std::unique_ptr<QMenu> CreateContextMenu();
+
+    // The record of a row; nullptr outside the rows.
+    CAlarmInfo* GetAlarmAt(int nRow) const;
+    // The row of a record; -1 when it has none.
+    int FindRow(const CAlarmInfo* pAlarm) const;
+    // Records of the selected rows, in list order.
+    std::vector<CAlarmInfo*> GetSelectedAlarms() const;
+    int GetSelectedCount() const;
+    // The record of the row with the keyboard focus; nullptr when none.
+    CAlarmInfo* GetFocusedAlarm() const;
+    // Repaints a record's row after the record changed (nColumn -1: every column).
+    void RedrawRow(const CAlarmInfo* pAlarm, int nColumn = -1);
+
+    // Printing. OnDraw writes the listing of every record on the painter's
+    // device, page after page; OnPreparePrinting runs the print dialog with
+    // the page count of the listing and is false when it is cancelled.
+    void OnDraw(QPainter& dc);
+    bool OnPreparePrinting(QPrinter& printer);
+    void OnFilePrint();        // 57607, with the print dialog
+    void OnFilePrintDirect();  // 57608, on the chosen printer, no dialog
+    void OnFilePrintPreview(); // 57609
+    void OnFilePrintSetup();   // 57606
+    // The printer the print commands use (created on first use).
+    QPrinter& GetPrinter();
+
+    // Connects the commands the view handles (View ranges, printing) to the
+    // actions a lookup returns by command number, and enables them.
+    using CommandLookup = std::function<QAction*(int nCommandId)>;
+    void AttachCommands(CommandLookup lookup);
+    // AttachCommands with the frame's CommandAction.
+    void AttachToFrame(CMainFrame* pFrame);
+
+    // Window destruction: the column widths (by column index) to the
+    // settings, then the document saved. Detaches from the document.
+    void OnDestroy();
+
+    // The row pictures, by image index.
+    QList<QIcon> m_imageList;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+
+private:
+    void OnCreate();
+    void CheckViewRangeItem(int nId);
+    QAction* Command(int nId) const;
+
+    COrvaneDoc* m_pDocument;
+    CAlarmListModel* m_pModel = nullptr;
+    CommandLookup m_commands;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    bool m_bDestroyed = false;
+};
