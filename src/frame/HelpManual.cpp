@@ -1,5 +1,7 @@
 #include "frame/HelpManual.h"
 
+#include "frame/ResourceTables.h"
+
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -29,6 +31,7 @@ QString CachedManual()
         return {};
     const QString strPath = strDir + QStringLiteral("/manual/index.html");
     QFile::remove(strPath);
+    InitFrameResources();
     if (!QFile::copy(QStringLiteral(":/manual/index.html"), strPath))
         return {};
     QFile::setPermissions(strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);

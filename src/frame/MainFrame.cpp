@@ -66,7 +66,8 @@ void CMainFrame::PreCreateWindow()
 {
     CRect rect;
     LoadWindowRect(rect);
-    setGeometry(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top);
+    move(rect.left, rect.top); // the outer top-left corner
+    resize(rect.right - rect.left, rect.bottom - rect.top);
 }
 
 void CMainFrame::CreateCommands()
@@ -319,16 +320,30 @@ void CMainFrame::HideToTray()
 
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
-    // The close box, the window menu's Close and Alt+F4 come from the window
-    // system: they only hide the window. A close asked for by the program is
-    // the exit, confirmed first.
-    if (m_bExitConfirmed || (!pEvent->spontaneous() && OnClose())) {
+    // The close box, the window menu's Close and Alt+F4 only hide the window:
+    // only a confirmed exit closes it.
+    if (m_bExitConfirmed) {
         pEvent->accept();
         return;
     }
-    if (pEvent->spontaneous())
-        HideToTray();
+    HideToTray();
     pEvent->ignore();
+}
+
+bool CMainFrame::event(QEvent* pEvent)
+{
+    const bool bResult = QMainWindow::event(pEvent);
+    // The stored rectangle is the outer one: once the window system reports
+    // the frame around the window, the client area gives up that much.
+    const QEvent::Type type = pEvent->type();
+    if (!m_bOuterSizeApplied && (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize) && isVisible()) {
+        const QSize frameExtra = frameGeometry().size() - size();
+        if (frameExtra.width() > 0 || frameExtra.height() > 0) {
+            m_bOuterSizeApplied = true;
+            resize(size() - frameExtra);
+        }
+    }
+    return bResult;
 }
 
 void CMainFrame::changeEvent(QEvent* pEvent)

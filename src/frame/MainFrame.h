@@ -65,6 +65,7 @@ signals:
     void exitConfirmed();                    // File > Exit / tray Exit answered Yes, rect saved
 
 protected:
+    bool event(QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
@@ -91,4 +92,5 @@ private:
     int m_nHiddenActivations = 2;
     bool m_bTrayAvailable = false;
     bool m_bExitConfirmed = false;
+    bool m_bOuterSizeApplied = false;
 };

@@ -4,11 +4,24 @@
 #include <QRegularExpression>
 #include <QTextStream>
 
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void RegisterFrameQrc()
+{
+    Q_INIT_RESOURCE(frame);
+}
+
+void InitFrameResources()
+{
+    static const bool s_bDone = (RegisterFrameQrc(), true);
+    (void)s_bDone;
+}
+
 namespace {
 
 // The lines of a table, without blank lines and # comments; nullopt when missing.
 std::optional<QStringList> ReadTableLines(const QString& strPath)
 {
+    InitFrameResources();
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return std::nullopt;

@@ -34,6 +34,10 @@ struct CommandPrompt {
     QString strToolTip; // second line
 };
 
+// Registers the frame's compiled-in resources (menus, pictures, manual);
+// the table loaders call it, as must any other reader of them.
+void InitFrameResources();
+
 // Menu nId (e.g. 128, 169): its top-level entries; nullopt when it cannot be read.
 std::optional<std::vector<MenuEntry>> LoadMenuTable(int nId);
 std::vector<Accelerator> LoadAcceleratorTable(int nId);

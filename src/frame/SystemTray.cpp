@@ -1,32 +1,16 @@
 #include "frame/SystemTray.h"
 
 #include "frame/MenuBuilder.h"
+#include "frame/ResourceTables.h"
 
 #include <QCursor>
 #include <QFile>
 #include <QMenu>
-#include <QSystemTrayIcon>
 #include <QWidget>
 
 namespace {
 
 constexpr qsizetype kMaxTipLength = 63;
-
-int MouseMessageOf(QSystemTrayIcon::ActivationReason reason)
-{
-    switch (reason) {
-    case QSystemTrayIcon::Context:
-        return kWmRButtonUp;
-    case QSystemTrayIcon::Trigger:
-        return kWmLButtonDown;
-    case QSystemTrayIcon::DoubleClick:
-        return kWmLButtonDblClk;
-    case QSystemTrayIcon::MiddleClick:
-        return kWmMButtonDown;
-    default:
-        return 0;
-    }
-}
 
 QAction* DefaultActionOf(const QMenu& menu, int nItem, bool bByPos)
 {
@@ -53,21 +37,17 @@ CSystemTray::~CSystemTray()
 bool CSystemTray::CreateTrayIcon(QObject* pOwner, int nCallbackMessage, const QString& strTip, const QIcon& icon, int nId)
 {
     RemoveTrayIcon();
+    m_bHasOwner = pOwner != nullptr;
     m_nid.uID = nId;
+    m_nid.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     m_nid.uCallbackMessage = nCallbackMessage;
     m_nid.hIcon = icon;
     m_nid.szTip = strTip.left(kMaxTipLength);
-    m_bHasOwner = pOwner != nullptr;
-    if (!QSystemTrayIcon::isSystemTrayAvailable())
-        return m_bEnabled = false;
-    m_pTrayIcon = std::make_unique<QSystemTrayIcon>(m_nid.hIcon);
-    m_pTrayIcon->setToolTip(m_nid.szTip);
-    connect(m_pTrayIcon.get(), &QSystemTrayIcon::activated, this,
-            [this](QSystemTrayIcon::ActivationReason reason) { OnActivated(MouseMessageOf(reason)); });
-    m_pTrayIcon->show();
-    m_bEnabled = m_pTrayIcon->isVisible();
-    if (!m_bEnabled)
-        m_pTrayIcon.reset();
+    QPointer<CSystemTray> pSelf(this);
+    m_bEnabled = GetTrayHost().AddIcon(m_nid, [pSelf](int nMouse) {
+        if (pSelf)
+            pSelf->OnActivated(nMouse);
+    });
     return m_bEnabled;
 }
 
@@ -75,8 +55,8 @@ void CSystemTray::RemoveTrayIcon()
 {
     if (!m_bEnabled)
         return;
-    m_pTrayIcon->hide();
-    m_pTrayIcon.reset();
+    m_nid.uFlags = 0;
+    GetTrayHost().DeleteIcon(m_nid);
     m_bEnabled = false;
 }
 
@@ -84,9 +64,9 @@ bool CSystemTray::SetTrayIcon(const QIcon& icon)
 {
     if (!m_bEnabled)
         return false;
+    m_nid.uFlags = NIF_ICON;
     m_nid.hIcon = icon;
-    m_pTrayIcon->setIcon(icon);
-    return true;
+    return GetTrayHost().ModifyIcon(m_nid);
 }
 
 bool CSystemTray::SetTrayIcon(int nIconResource, const QString* pTip)
@@ -101,9 +81,9 @@ bool CSystemTray::SetTrayTip(const QString& strTip)
 {
     if (!m_bEnabled)
         return false;
+    m_nid.uFlags = NIF_TIP;
     m_nid.szTip = strTip.left(kMaxTipLength);
-    m_pTrayIcon->setToolTip(m_nid.szTip);
-    return true;
+    return GetTrayHost().ModifyIcon(m_nid);
 }
 
 bool CSystemTray::SetDefaultMenuItem(int nItem, bool bByPos)
@@ -133,6 +113,7 @@ std::unique_ptr<QMenu> CSystemTray::LoadTrayMenu()
 
 QIcon CSystemTray::LoadTrayIcon(int nIconResource)
 {
+    InitFrameResources();
     const QString strPath = QStringLiteral(":/icons/tray/icon%1.svg").arg(nIconResource);
     return QFile::exists(strPath) ? QIcon(strPath) : QIcon();
 }

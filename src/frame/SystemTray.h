@@ -2,6 +2,8 @@
 // The program's icon in the notification area with its tooltip and menu 169.
 // Mouse events on the icon become the tray menu or its default command.
 
+#include "frame/TrayHost.h"
+
 #include <QIcon>
 #include <QMenu>
 #include <QObject>
@@ -9,8 +11,6 @@
 #include <QString>
 
 #include <memory>
-
-class QSystemTrayIcon;
 
 // The mouse messages a tray notification carries.
 inline constexpr int kWmLButtonDown = 0x0201;
@@ -21,14 +21,6 @@ inline constexpr int kWmMButtonDown = 0x0207;
 // The message the tray icon sends its owner for mouse events.
 inline constexpr int WM_TRAY_NOTIFY = 0x0400 + 4;
 
-// What goes with every add, change and delete of the icon.
-struct TrayIconData {
-    int uID = 0;
-    int uCallbackMessage = 0;
-    QIcon hIcon;
-    QString szTip; // at most 63 characters
-};
-
 // The target of the tray's commands is its QObject parent (the main window).
 class CSystemTray : public QObject {
     Q_OBJECT
@@ -36,9 +28,9 @@ public:
     explicit CSystemTray(QObject* pParent = nullptr);
     ~CSystemTray() override;
 
-    // Adds the icon; pOwner receives trayNotify (or this object handles the
-    // notifications itself when pOwner is nullptr). False when no
-    // notification area hosts the icon.
+    // Adds the icon to the notification area (GetTrayHost); pOwner receives
+    // trayNotify (or this object handles the notifications itself when pOwner
+    // is nullptr). False when no notification area takes the icon.
     bool CreateTrayIcon(QObject* pOwner, int nCallbackMessage, const QString& strTip, const QIcon& icon, int nId);
     void RemoveTrayIcon();
     bool SetTrayIcon(const QIcon& icon);
@@ -57,7 +49,6 @@ public:
 
     bool IsEnabled() const { return m_bEnabled; }
     const TrayIconData& IconData() const { return m_nid; }
-    QSystemTrayIcon* TrayIcon() const { return m_pTrayIcon.get(); }
 
     static QIcon LoadTrayIcon(int nIconResource);
 
@@ -77,6 +68,5 @@ private:
     TrayIconData m_nid;
     int m_nDefaultMenuItem = 0;
     bool m_bDefaultByPos = true;
-    std::unique_ptr<QSystemTrayIcon> m_pTrayIcon;
     QPointer<QMenu> m_pPopup;
 };

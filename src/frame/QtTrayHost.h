@@ -1,0 +1,19 @@
+#pragma once
+// The desktop's notification area through QSystemTrayIcon, one per icon id.
+
+#include "frame/TrayHost.h"
+
+#include <QSystemTrayIcon>
+
+#include <map>
+#include <memory>
+
+class CQtTrayHost : public ITrayHost {
+public:
+    bool AddIcon(const TrayIconData& nid, std::function<void(int nMouse)> onMouse) override;
+    bool ModifyIcon(const TrayIconData& nid) override;
+    bool DeleteIcon(const TrayIconData& nid) override;
+
+private:
+    std::map<int, std::unique_ptr<QSystemTrayIcon>> m_icons;
+};

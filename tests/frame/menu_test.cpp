@@ -1,0 +1,203 @@
+// The menu bar, accelerators, toolbar and status-bar prompts of the main frame.
+#include "FrameTestSupport.h"
+
+#include "frame/CommandIds.h"
+#include "frame/KeyStatePanes.h"
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWindow>
+
+namespace {
+
+std::vector<std::string> FlattenMenuBar(const QMenuBar* pBar)
+{
+    std::vector<std::string> out;
+    for (const QAction* pTop : pBar->actions())
+        FlattenMenu(pTop->menu(), pTop->text() + u'/', out);
+    return out;
+}
+
+QString Keys(const QAction* pAction)
+{
+    QStringList keys;
+    for (const QKeySequence& key : pAction->shortcuts())
+        keys << key.toString(QKeySequence::PortableText);
+    return keys.join(u' ');
+}
+
+} // namespace
+
+TEST_F(FrameTest, MenuBarHoldsEveryItemWithItsMnemonicShortcutTextAndCommand)
+{
+    MakeFrame();
+    const std::vector<std::string> expected = {
+        "&File/&New.../&Alarm...\tCtrl+N=32784",
+        "&File/&New.../&Countdown...\tCtrl+D=32792",
+        "&File/&New.../&Timer...\tCtrl+I=32786",
+        "&File/-",
+        "&File/&Print...\tCtrl+P=57607",
+        "&File/Print Pre&view=57609",
+        "&File/P&rint Setup...=57606",
+        "&File/-",
+        "&File/E&xit=57665",
+        "&Edit/Cu&t\tCtrl+X=57635",
+        "&Edit/&Copy\tCtrl+C=57634",
+        "&Edit/-",
+        "&Edit/Sto&p Timer\tCtrl+R=32810",
+        "&Edit/Start &Timer\tCtrl+E=32816",
+        "&Edit/&Modify\tEnter=32787",
+        "&Edit/&Delete=32788",
+        "&Edit/Te&st\tCtrl+S=32789",
+        "&View/&Toolbar=59392",
+        "&View/&Status Bar=59393",
+        "&View/-",
+        "&View/To&day\tCtrl+T=32797",
+        "&View/This &Week\tCtrl+W=32798",
+        "&View/This &Month\tCtrl+M=32799",
+        "&View/This &Year\tCtrl+Y=32800",
+        "&View/&All\tCtrl+A=32801",
+        "&View/-",
+        "&View/&Options...\tCtrl+O=32782",
+        "&Help/&Contents=57667",
+        "&Help/-",
+        "&Help/&About Orvane...=57664",
+    };
+    EXPECT_EQ(FlattenMenuBar(frame->menuBar()), expected);
+    // Menu items are the frame's command actions, found by id.
+    EXPECT_EQ(frame->CommandAction(ID_APP_EXIT)->text(), "E&xit");
+    EXPECT_EQ(frame->CommandAction(12345), nullptr);
+}
+
+TEST_F(FrameTest, AcceleratorsSitOnTheirCommands)
+{
+    MakeFrame();
+    const std::vector<std::pair<int, QString>> table = {
+        {ID_ALARM_NEW, "Ctrl+N"},          {ID_COUNTDOWN_NEW, "Ctrl+D"},       {ID_TIMER_NEW, "Ctrl+I"},
+        {ID_FILE_PRINT, "Ctrl+P"},         {ID_EDIT_CUT, "Ctrl+X Shift+Del"},  {ID_EDIT_COPY, "Ctrl+C Ctrl+Ins"},
+        {ID_TIMER_STOP, "Ctrl+R"},         {ID_TIMER_START, "Ctrl+E"},         {ID_ALARM_MODIFY, "Return Enter"},
+        {ID_ALARM_DELETE, "Del"},          {ID_ALARM_TEST, "Ctrl+S"},          {ID_VIEW_TODAY, "Ctrl+T"},
+        {ID_VIEW_WEEK, "Ctrl+W"},          {ID_VIEW_MONTH, "Ctrl+M"},          {ID_VIEW_YEAR, "Ctrl+Y"},
+        {ID_VIEW_ALL, "Ctrl+A"},           {ID_OPTIONS, "Ctrl+O"},             {ID_HELP, "F1"},
+        {ID_APP_EXIT, ""},                 {ID_FILE_PRINT_PREVIEW, ""},
+    };
+    for (const auto& [nId, strKeys] : table) {
+        ASSERT_NE(frame->CommandAction(nId), nullptr) << nId;
+        EXPECT_EQ(Keys(frame->CommandAction(nId)), strKeys) << nId;
+        // Shortcuts work while the menu bar and toolbar are hidden.
+        EXPECT_TRUE(frame->actions().contains(frame->CommandAction(nId))) << nId;
+    }
+}
+
+TEST_F(FrameTest, CommandsHandledLaterStartDisabledFrameCommandsWork)
+{
+    MakeFrame();
+    for (int nId : {ID_ALARM_NEW, ID_ALARM_MODIFY, ID_ALARM_DELETE, ID_EDIT_COPY, ID_VIEW_ALL, ID_OPTIONS, ID_FILE_PRINT})
+        EXPECT_FALSE(frame->CommandAction(nId)->isEnabled()) << nId;
+    EXPECT_FALSE(frame->OnCommand(ID_ALARM_NEW));
+    for (int nId : {ID_APP_EXIT, ID_APP_ABOUT, ID_HELP_INDEX, ID_HELP, ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TRAY_OPEN})
+        EXPECT_TRUE(frame->CommandAction(nId)->isEnabled()) << nId;
+
+    int nAbout = 0;
+    QObject::connect(frame.get(), &CMainFrame::aboutRequested, [&] { ++nAbout; });
+    EXPECT_TRUE(frame->OnCommand(ID_APP_ABOUT));
+    EXPECT_EQ(nAbout, 1);
+
+    // A handler from elsewhere connects by id and enables the command.
+    int nNew = 0;
+    QAction* pNew = frame->CommandAction(ID_ALARM_NEW);
+    QObject::connect(pNew, &QAction::triggered, [&] { ++nNew; });
+    pNew->setEnabled(true);
+    EXPECT_TRUE(frame->OnCommand(ID_ALARM_NEW));
+    EXPECT_EQ(nNew, 1);
+}
+
+TEST_F(FrameTest, ViewCommandsShowAndHideTheBars)
+{
+    MakeFrame();
+    frame->show();
+    EXPECT_TRUE(frame->CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+    frame->OnCommand(ID_VIEW_TOOLBAR);
+    frame->OnCommand(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame->ToolBar()->isVisible());
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    frame->OnCommand(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(frame->ToolBar()->isVisible());
+    EXPECT_TRUE(frame->CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+}
+
+TEST_F(FrameTest, ToolbarHasTenButtonsWithGapsTooltipsAndPictures)
+{
+    MakeFrame();
+    std::vector<std::string> layout;
+    for (QAction* pAction : frame->ToolBar()->actions()) {
+        if (pAction->isSeparator()) {
+            layout.push_back("|");
+            continue;
+        }
+        const auto* pButton = qobject_cast<QToolButton*>(frame->ToolBar()->widgetForAction(pAction));
+        ASSERT_NE(pButton, nullptr);
+        layout.push_back(pAction->data().toString().toStdString() + " " + pButton->toolTip().toStdString());
+        // The pictures are vector drawings, sharp at any size.
+        for (int nSize : {16, 48})
+            EXPECT_EQ(pAction->icon().pixmap(nSize, nSize).width(), nSize) << layout.back();
+    }
+    const std::vector<std::string> expected = {
+        "32784 New Alarm", "32792 New Countdown", "|", "32786 New Timer", "|", "32816 Start Timer",
+        "32810 Stop Timer", "32787 Modify", "32788 Delete", "32789 Test", "|", "57635 Cut", "|", "57607 Print"};
+    EXPECT_EQ(layout, expected);
+}
+
+TEST_F(FrameTest, StatusBarShowsReadyThePromptOfWhatIsPointedAtAndTheKeyPanes)
+{
+    MakeFrame();
+    frame->show();
+    EXPECT_EQ(frame->MessagePane()->text(), "Ready");
+    EXPECT_TRUE(frame->MessagePane()->isVisible());
+
+    // A menu item pointed at.
+    frame->CommandAction(ID_APP_EXIT)->showStatusText(frame->menuBar());
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Quit Orvane. No alarms will be displayed.");
+    EXPECT_FALSE(frame->MessagePane()->isVisible());
+
+    // A toolbar button pointed at, then left.
+    QWidget* pButton = frame->ToolBar()->widgetForAction(frame->CommandAction(ID_COUNTDOWN_NEW));
+    QEnterEvent enter(QPointF(2, 2), QPointF(2, 2), QPointF(2, 2));
+    QApplication::sendEvent(pButton, &enter);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "Setup an alarm to be displayed in a specified time interval");
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(pButton, &leave);
+    EXPECT_EQ(frame->statusBar()->currentMessage(), "");
+    EXPECT_TRUE(frame->MessagePane()->isVisible());
+
+    CKeyStatePanes* pKeys = frame->KeyStatePanes();
+    ASSERT_NE(pKeys, nullptr);
+    EXPECT_EQ(pKeys->Pane(0)->text(), "CAP");
+    EXPECT_EQ(pKeys->Pane(1)->text(), "NUM");
+    EXPECT_EQ(pKeys->Pane(2)->text(), "SCRL");
+}
+
+TEST(KeyStatePanes, LockKeysToggleTheirPane)
+{
+    CKeyStatePanes panes;
+    panes.SetStates(false, true, false);
+    EXPECT_FALSE(panes.IsCapsOn());
+    EXPECT_TRUE(panes.IsNumOn());
+    EXPECT_FALSE(panes.Pane(0)->isEnabled()); // greyed while off
+
+    // Offscreen there is no keyboard to read: presses at a window are counted.
+    QWidget window;
+    window.show();
+    QKeyEvent caps(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &caps);
+    EXPECT_TRUE(panes.IsCapsOn());
+    QKeyEvent num(QEvent::KeyPress, Qt::Key_NumLock, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &num);
+    EXPECT_FALSE(panes.IsNumOn());
+    QApplication::sendEvent(window.windowHandle(), &caps);
+    EXPECT_FALSE(panes.IsCapsOn());
+}

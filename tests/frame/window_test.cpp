@@ -1,0 +1,208 @@
+// Hiding, showing, the exit confirmation and the window rectangle of the main frame.
+#include "FrameTestSupport.h"
+
+#include "frame/CommandIds.h"
+#include "frame/HelpManual.h"
+#include "model/AppSettings.h"
+
+#include <QCloseEvent>
+#include <QDesktopServices>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QUrl>
+#include <QWindow>
+
+namespace {
+
+const std::string kExitQuestion = "Alarms will NOT be displayed if you exit. Are you sure you want to exit?";
+
+// The close box: the window is asked to close, as the window system does.
+void ClickCloseBox(CMainFrame& frame)
+{
+    frame.windowHandle()->close();
+    Flush();
+}
+
+} // namespace
+
+TEST_F(FrameTest, CreatedHiddenAtTheStoredRectangle)
+{
+    SaveWindowRect({120, 80, 720, 480});
+    MakeFrame();
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(frame->geometry(), QRect(120, 80, 600, 400));
+    EXPECT_EQ(frame->windowTitle(), "Untitled - Orvane");
+    doc.SetPathName("/tmp/Orvane.ovd", false);
+    frame->UpdateTitle();
+    EXPECT_EQ(frame->windowTitle(), "Orvane.ovd - Orvane");
+}
+
+TEST_F(FrameTest, CloseBoxAndMinimizeOnlyHideTheWindow)
+{
+    MakeFrame();
+    int nExits = 0;
+    QObject::connect(frame.get(), &CMainFrame::exitConfirmed, [&] { ++nExits; });
+    frame->ShowAtStartup();
+    Flush();
+    ClickCloseBox(*frame);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_TRUE(box.shown.empty());
+    EXPECT_EQ(nExits, 0);
+    EXPECT_TRUE(tray->bShown);
+
+    frame->OnActivateInstance();
+    EXPECT_TRUE(frame->isVisible());
+    frame->showMinimized();
+    Flush();
+    EXPECT_TRUE(frame->isHidden());
+
+    // The next activation brings it back restored.
+    frame->OnActivateInstance();
+    Flush();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->isMinimized());
+}
+
+TEST_F(FrameTest, WithoutANotificationAreaClosingMinimizesInsteadOfHiding)
+{
+    MakeFrame(false);
+    EXPECT_FALSE(frame->CanHide());
+    const auto* pNote = frame->findChild<QLabel*>("noTrayPane");
+    ASSERT_NE(pNote, nullptr);
+    EXPECT_FALSE(pNote->isHidden());
+    frame->ShowAtStartup();
+    Flush();
+    EXPECT_TRUE(pNote->isVisible());
+    ClickCloseBox(*frame);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isMinimized());
+    EXPECT_TRUE(box.shown.empty());
+    frame->OnActivateInstance();
+    Flush();
+    EXPECT_FALSE(frame->isMinimized());
+    frame->showMinimized();
+    Flush();
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(FrameTest, ExitAnsweredNoKeepsEverything)
+{
+    SaveWindowRect({100, 100, 500, 400});
+    MakeFrame();
+    int nExits = 0;
+    QObject::connect(frame.get(), &CMainFrame::exitConfirmed, [&] { ++nExits; });
+    frame->ShowAtStartup();
+    frame->setGeometry(200, 150, 640, 480);
+    box.answers = {IDNO};
+    EXPECT_TRUE(frame->OnCommand(ID_APP_EXIT));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, kExitQuestion);
+    EXPECT_EQ(box.shown[0].caption, "Exit");
+    EXPECT_EQ(box.shown[0].icon, MbIcon::Stop);
+    EXPECT_EQ(box.shown[0].buttons, MbButtons::YesNo);
+    EXPECT_EQ(nExits, 0);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(tray->bShown);
+    CRect stored;
+    LoadWindowRect(stored);
+    EXPECT_EQ(stored, (CRect{100, 100, 500, 400}));
+}
+
+TEST_F(FrameTest, ExitAnsweredYesStoresTheRectangleRemovesTheIconAndEnds)
+{
+    MakeFrame();
+    int nExits = 0;
+    QObject::connect(frame.get(), &CMainFrame::exitConfirmed, [&] {
+        ++nExits;
+        // The program then closes its window, with no second question.
+        frame->close();
+    });
+    frame->ShowAtStartup();
+    frame->setGeometry(210, 160, 640, 480);
+    Flush();
+    box.answers = {IDYES};
+    EXPECT_TRUE(frame->OnClose());
+    EXPECT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(nExits, 1);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_FALSE(tray->bShown);
+    const QRect outer = frame->frameGeometry();
+    CRect stored;
+    LoadWindowRect(stored);
+    EXPECT_EQ(stored, (CRect{outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()}));
+}
+
+TEST_F(FrameTest, TheStoredRectangleIsTheOuterOneAtTheNextStartToo)
+{
+    SaveWindowRect({100, 90, 700, 510});
+    MakeFrame();
+    frame->ShowAtStartup();
+    Flush();
+    EXPECT_EQ(frame->frameGeometry(), QRect(100, 90, 600, 420));
+    frame->OnDestroy();
+    CRect stored;
+    LoadWindowRect(stored);
+    EXPECT_EQ(stored, (CRect{100, 90, 700, 510}));
+}
+
+TEST_F(FrameTest, FirstTwoActivationsOfStartUpStayHidden)
+{
+    tray = std::make_unique<FakeTrayHost>();
+    frame = std::make_unique<CMainFrame>(&doc);
+    EXPECT_EQ(frame->HiddenActivations(), 2);
+    frame->ActivateFrame();
+    frame->ActivateFrame();
+    EXPECT_TRUE(frame->isHidden());
+    frame->ActivateFrame();
+    EXPECT_TRUE(frame->isVisible());
+
+    // Start-up that asked for no activations still leaves later ones working.
+    frame = std::make_unique<CMainFrame>(&doc);
+    Flush();
+    EXPECT_EQ(frame->HiddenActivations(), 0);
+    frame->OnActivateInstance();
+    EXPECT_TRUE(frame->isVisible());
+}
+
+TEST_F(FrameTest, DroppedFilesAreHandedOnInOrder)
+{
+    MakeFrame();
+    frame->ShowAtStartup();
+    QStringList got;
+    QObject::connect(frame.get(), &CMainFrame::filesDropped, [&](const QStringList& paths) { got = paths; });
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile("/tmp/b.ovd"), QUrl("https://example.org/x"), QUrl::fromLocalFile("/tmp/a.ovd")});
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(frame.get(), &drop);
+    EXPECT_EQ(got, QStringList({"/tmp/b.ovd", "/tmp/a.ovd"}));
+}
+
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void Open(const QUrl& url) { urls << url; }
+};
+
+TEST_F(FrameTest, HelpCommandsOpenTheManual)
+{
+    MakeFrame();
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    for (int nId : {ID_HELP_INDEX, ID_HELP, ID_HELP_FINDER, ID_DEFAULT_HELP})
+        EXPECT_TRUE(frame->OnCommand(nId)) << nId;
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(catcher.urls.size(), 4);
+    QFile manual(catcher.urls[0].toLocalFile());
+    ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
+    const QByteArray text = manual.readAll();
+    EXPECT_TRUE(text.contains("Orvane"));
+    EXPECT_TRUE(text.contains("E<u>x</u>it") || text.contains("Exit"));
+}
+
+#include "window_test.moc"
