@@ -21,7 +21,8 @@ namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
 constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
-// A moment built from local fields of a later year cannot be a 32-bit value.
+// No 32-bit moment lies in a later year; checking the year first also keeps
+// it within the 16-bit fields of the date checks.
 constexpr int kLastYear = 2038;
 constexpr std::uint8_t kAllWeekdays = 0x7F;
 
@@ -37,11 +38,10 @@ bool DayExists(int nDay, int nMonth, int nYear)
     return nDay >= 1 && nDay <= 31 && CDate::IsValidDate(WORD(nMonth), WORD(nDay), WORD(nYear));
 }
 
-// Year, month (which may be 13) and day at the clock time of local, second 0.
+// Year, month (which may be 13) and day at the clock time of local, second 0;
+// none when the moment is outside the 32-bit range.
 std::optional<CTime> AtClockTimeOf(const std::tm& local, int nYear, int nMonth, int nDay)
 {
-    if (nYear > kLastYear)
-        return std::nullopt;
     const CTime t(nYear, nMonth, nDay, local.tm_hour, local.tm_min, 0);
     // mktime's failure value; with second 0 it is never a real result.
     if (t.GetTime() == -1)
@@ -100,7 +100,7 @@ bool TargetMonth(const std::tm& local, int nInterval, int& nYear, int& nMonth)
         nYear += 1;
         nMonth -= 12;
     }
-    return nYear <= kLastYear;
+    return true;
 }
 
 // Day D of month m of year y, or of the month after when m has no day D; a
@@ -136,9 +136,9 @@ std::optional<CTime> StepMonthlyOrYearly(const CAlarmInfo& rule, const CTime& fr
             return std::nullopt;
         nYear = local.tm_year + 1900 + 1;
         nMonth = rule.m_nInterval;
-        if (nYear > kLastYear)
-            return std::nullopt;
     }
+    if (nYear > kLastYear)
+        return std::nullopt;
     if (rule.m_nDayOfMonth != 0)
         return OnDayOfMonth(local, nYear, nMonth, rule.m_nDayOfMonth);
     return OnNthWeekday(rule, local, nYear, nMonth);

@@ -107,7 +107,7 @@ const Rule kMonthlyLastFriday{rtMonthly, 1, FR, 0, woLast};
 
 const Local kMon11{1999, 1, 11, 8, 30};
 
-TEST(Recurrence, WorkedExamplesAndEndDates)
+TEST(Recurrence, ExampleStepsAndEndDates)
 {
     const CompletionRow rows[] = {
         {"daily every 3 days", kDaily3, {1999, 1, 4, 8, 30}, {1999, 1, 7, 8, 30}},
