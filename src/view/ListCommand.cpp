@@ -1,0 +1,23 @@
+#include "view/ListCommand.h"
+
+#include "model/OrvaneDoc.h"
+#include "view/ListingLine.h"
+
+#include <QFile>
+
+int RunListCommand(const QString& strPath, std::FILE* pOut)
+{
+    // A document of its own: the options are read from the settings when it opens.
+    COrvaneDoc doc;
+    if (!doc.OnOpenDocument(QFile::encodeName(strPath).toStdString()))
+        return 1;
+    for (const CAlarmInfo& alarm : doc.GetAlarmList()) {
+        const CString strLine = FormatListingLine(alarm) + '\n';
+        std::fwrite(strLine.data(), 1, strLine.size(), pOut);
+    }
+    if (std::fflush(pOut) != 0 || std::ferror(pOut)) {
+        std::fprintf(stderr, "Orvane: Unable to write the alarm list.\n");
+        return 1;
+    }
+    return 0;
+}
