@@ -8,6 +8,7 @@
 #include "platform/MemoryProfile.h"
 #include "platform/MessageBox.h"
 #include "platform/RegionalSettings.h"
+#include "platform/Sound.h"
 
 #include <cstdlib>
 #include <ctime>
@@ -133,4 +134,35 @@ public:
     std::string timeSeparator = ":";
     std::string dateSeparator, shortPicture, longPicture;
     std::tm lastTm{};
+};
+
+// A sound player that plays nothing: records every play and stop, and
+// refuses the paths in refused.
+class FakeSound : public ISound {
+public:
+    FakeSound() { SetSound(this); }
+    ~FakeSound() override { SetSound(nullptr); }
+    bool Play(const std::string& strPath, bool bLoop) override
+    {
+        plays.push_back({strPath, bLoop});
+        for (const auto& str : refused) {
+            if (str == strPath)
+                return false;
+        }
+        bPlaying = true;
+        return true;
+    }
+    void Stop() override
+    {
+        ++nStops;
+        bPlaying = false;
+    }
+    struct PlayCall {
+        std::string strPath;
+        bool bLoop;
+    };
+    std::vector<PlayCall> plays;
+    std::vector<std::string> refused;
+    int nStops = 0;
+    bool bPlaying = false;
 };

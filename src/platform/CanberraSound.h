@@ -1,0 +1,40 @@
+#pragma once
+// The alarm sound on libcanberra (through the desktop's sound server). A
+// looping sound is started again from its finish callback, on the GUI
+// thread, until Stop.
+
+#include "Sound.h"
+
+#include <QObject>
+
+#include <cstdint>
+#include <string>
+
+struct ca_context;
+
+class CCanberraSound final : public ISound {
+public:
+    CCanberraSound();
+    ~CCanberraSound() override;
+    CCanberraSound(const CCanberraSound&) = delete;
+    CCanberraSound& operator=(const CCanberraSound&) = delete;
+
+    bool Play(const std::string& strPath, bool bLoop) override;
+    void Stop() override;
+
+    // True while a sound started by Play has not ended or been stopped.
+    bool IsPlaying() const { return m_bPlaying; }
+
+private:
+    static void OnFinishedCallback(ca_context* pContext, std::uint32_t nId, int nError, void* pUserData);
+    void OnFinished(std::uint32_t nId, int nError);
+    int Start();
+
+    ca_context* m_pContext = nullptr;
+    QObject m_receiver; // lives on the GUI thread; finish callbacks are queued to it
+    std::string m_strPath;
+    std::uint32_t m_nPlayId = 0; // the id of the current play; 0 when none
+    std::uint32_t m_nNextId = 1;
+    bool m_bLoop = false;
+    bool m_bPlaying = false;
+};

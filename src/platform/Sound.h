@@ -1,0 +1,34 @@
+#pragma once
+// Sound seam: plays the alarm's sound file, once or over and over, and stops
+// it. The GUI installs the libcanberra player; without one nothing plays and
+// the refusal is reported. Tests record what was asked for.
+
+#include <string>
+
+class ISound {
+public:
+    virtual ~ISound() = default;
+    // Starts strPath playing and returns at once; bLoop plays it again each
+    // time it ends until Stop. False when the file cannot be played.
+    virtual bool Play(const std::string& strPath, bool bLoop) = 0;
+    // Stops whatever this player is playing.
+    virtual void Stop() = 0;
+};
+
+ISound& GetSound();
+// nullptr restores the player that plays nothing.
+void SetSound(ISound* pSound);
+
+// Where the alarm sound is kept in the settings file.
+inline constexpr const char* kSectionSounds = "Sounds";
+inline constexpr const char* kEntryAlarmSound = "Alarm";
+
+// The freedesktop sound theme's alarm-clock-elapsed file found first under
+// the folders of $XDG_DATA_DIRS (/usr/local/share:/usr/share when unset),
+// trying .oga, .ogg and .wav in each; empty when there is none.
+std::string FindThemeAlarmSound();
+
+// The alarm sound's path from the settings store. When the entry is missing
+// it is created, seeded with FindThemeAlarmSound (empty when the theme has
+// no such sound). An empty result means silence.
+std::string LoadAlarmSoundPath();
