@@ -1,0 +1,15 @@
+#include "AppResources.h"
+
+#include <QtGlobal>
+
+// Outside any namespace, as Q_INIT_RESOURCE requires.
+static void RegisterAppQrc()
+{
+    Q_INIT_RESOURCE(app);
+}
+
+void InitAppResources()
+{
+    static const bool s_bDone = (RegisterAppQrc(), true);
+    (void)s_bDone;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// The resources of res/app.qrc (dialog templates, the program icon) live in
+// a static library; this registers them once before first use.
+
+void InitAppResources();

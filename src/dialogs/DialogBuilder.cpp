@@ -1,0 +1,291 @@
+#include "DialogBuilder.h"
+
+#include "AppResources.h"
+#include "SpinButtonCtrl.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QIcon>
+#include <QIntValidator>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QTreeWidget>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+namespace {
+std::map<std::string, DialogControlFactory>& Factories()
+{
+    static std::map<std::string, DialogControlFactory> factories;
+    return factories;
+}
+
+int MulDiv(int n, int nMul, int nDiv) { return int(std::lround(double(n) * nMul / nDiv)); }
+
+QString Text(const DlgItemTemplate& item) { return QString::fromStdString(item.strText); }
+
+// A mnemonic only works with a buddy; without one the ampersands go.
+QString WithoutMnemonic(const QString& str)
+{
+    QString result;
+    for (qsizetype i = 0; i < str.size(); ++i) {
+        if (str[i] == QLatin1Char('&') && i + 1 < str.size())
+            ++i;
+        result += str[i];
+    }
+    return result;
+}
+
+bool HasMnemonic(const QString& str)
+{
+    for (qsizetype i = 0; i + 1 < str.size(); ++i) {
+        if (str[i] == QLatin1Char('&')) {
+            if (str[i + 1] != QLatin1Char('&'))
+                return true;
+            ++i;
+        }
+    }
+    return false;
+}
+
+QWidget* MakeStatic(QWidget* pParent, const DlgItemTemplate& item)
+{
+    auto* pLabel = new QLabel(Text(item), pParent);
+    pLabel->setTextFormat(Qt::PlainText);
+    Qt::Alignment align = Qt::AlignLeft;
+    if (item.Has("SS_RIGHT"))
+        align = Qt::AlignRight;
+    else if (item.Has("SS_CENTER"))
+        align = Qt::AlignHCenter;
+    pLabel->setAlignment(align | (item.Has("SS_CENTERIMAGE") ? Qt::AlignVCenter : Qt::AlignTop));
+    pLabel->setWordWrap(!item.Has("SS_LEFTNOWORDWRAP"));
+    if (item.Has("SS_SUNKEN"))
+        pLabel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return pLabel;
+}
+
+QWidget* MakeEdit(QWidget* pParent, const DlgItemTemplate& item)
+{
+    if (item.Has("ES_MULTILINE")) {
+        auto* pEdit = new QPlainTextEdit(Text(item), pParent);
+        pEdit->setReadOnly(item.Has("ES_READONLY"));
+        return pEdit;
+    }
+    auto* pEdit = new QLineEdit(Text(item), pParent);
+    pEdit->setReadOnly(item.Has("ES_READONLY"));
+    pEdit->setFrame(item.Has("WS_BORDER"));
+    if (item.Has("ES_PASSWORD"))
+        pEdit->setEchoMode(QLineEdit::Password);
+    if (item.Has("ES_NUMBER"))
+        pEdit->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pEdit));
+    if (item.Has("ES_RIGHT"))
+        pEdit->setAlignment(Qt::AlignRight);
+    else if (item.Has("ES_CENTER"))
+        pEdit->setAlignment(Qt::AlignHCenter);
+    return pEdit;
+}
+
+QWidget* MakeCombo(QWidget* pParent, const DlgItemTemplate& item)
+{
+    auto* pCombo = new QComboBox(pParent);
+    pCombo->setEditable(!item.Has("CBS_DROPDOWNLIST"));
+    for (const std::string& str : item.items)
+        pCombo->addItem(QString::fromStdString(str));
+    pCombo->setCurrentIndex(-1);
+    return pCombo;
+}
+
+QWidget* MakeIcon(QWidget* pParent, const DlgItemTemplate& item, const QRect& rect)
+{
+    InitAppResources();
+    auto* pLabel = new QLabel(pParent);
+    const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(Text(item)));
+    const int nSide = std::min(rect.width(), rect.height());
+    if (!icon.isNull() && nSide > 0)
+        pLabel->setPixmap(icon.pixmap(QSize(nSide, nSide), pLabel->devicePixelRatioF()));
+    pLabel->setAlignment(Qt::AlignCenter);
+    return pLabel;
+}
+
+QWidget* MakeListView(QWidget* pParent)
+{
+    auto* pList = new QTreeWidget(pParent);
+    pList->setRootIsDecorated(false);
+    pList->setUniformRowHeights(true);
+    pList->setHeaderHidden(false);
+    return pList;
+}
+
+QWidget* MakeControl(QWidget* pParent, const DlgItemTemplate& item, const QRect& rect)
+{
+    if (const auto it = Factories().find(item.strClass); !item.strClass.empty() && it != Factories().end())
+        return it->second(pParent, item);
+    switch (item.kind) {
+    case DlgControlKind::Static: return MakeStatic(pParent, item);
+    case DlgControlKind::Edit: return MakeEdit(pParent, item);
+    case DlgControlKind::PushButton: {
+        auto* pButton = new QPushButton(Text(item), pParent);
+        pButton->setDefault(item.Has("BS_DEFPUSHBUTTON"));
+        pButton->setAutoDefault(false);
+        return pButton;
+    }
+    case DlgControlKind::CheckBox: return new QCheckBox(Text(item), pParent);
+    case DlgControlKind::RadioButton: {
+        auto* pRadio = new QRadioButton(Text(item), pParent);
+        pRadio->setAutoExclusive(false); // the template's groups decide
+        return pRadio;
+    }
+    case DlgControlKind::ComboBox: return MakeCombo(pParent, item);
+    case DlgControlKind::GroupBox: return new QGroupBox(Text(item), pParent);
+    case DlgControlKind::Icon: return MakeIcon(pParent, item, rect);
+    case DlgControlKind::UpDown: return new CSpinButtonCtrl(pParent);
+    case DlgControlKind::ListBox: return new QListWidget(pParent);
+    case DlgControlKind::ListView: return MakeListView(pParent);
+    case DlgControlKind::Custom: break;
+    }
+    return new QWidget(pParent); // a place holder the dialog replaces
+}
+
+bool TakesFocus(const DlgItemTemplate& item)
+{
+    switch (item.kind) {
+    case DlgControlKind::Static:
+    case DlgControlKind::GroupBox:
+    case DlgControlKind::Icon:
+    case DlgControlKind::UpDown: return false;
+    default: return true;
+    }
+}
+
+// Attaches an up-down control to the control before it.
+void AttachUpDown(CSpinButtonCtrl* pSpin, QWidget* pPrevious, const DlgItemTemplate& item)
+{
+    auto* pBuddy = qobject_cast<QLineEdit*>(pPrevious);
+    if (!pBuddy || !item.Has("UDS_AUTOBUDDY"))
+        return;
+    pSpin->SetBuddy(pBuddy, item.Has("UDS_SETBUDDYINT"), item.Has("UDS_ARROWKEYS"));
+    pSpin->SetWrap(item.Has("UDS_WRAP"));
+    if (item.Has("UDS_ALIGNRIGHT") || item.Has("UDS_ALIGNLEFT")) {
+        // The buddy gives up the up-down's width at that side.
+        QRect rectBuddy = pBuddy->geometry();
+        const int nWidth = pSpin->width();
+        QRect rectSpin(0, rectBuddy.top(), nWidth, rectBuddy.height());
+        if (item.Has("UDS_ALIGNRIGHT")) {
+            rectSpin.moveLeft(rectBuddy.right() + 1 - nWidth);
+            rectBuddy.setRight(rectBuddy.right() - nWidth);
+        } else {
+            rectSpin.moveLeft(rectBuddy.left());
+            rectBuddy.setLeft(rectBuddy.left() + nWidth);
+        }
+        pBuddy->setGeometry(rectBuddy);
+        pSpin->setGeometry(rectSpin);
+    }
+}
+} // namespace
+
+DialogBaseUnits BaseUnitsOf(const QFont& font)
+{
+    const QFontMetrics fm(font);
+    const int nAlphabet = fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return {(nAlphabet / 26 + 1) / 2, fm.height()};
+}
+
+QRect MapDialogRect(const QRect& r, const DialogBaseUnits& u)
+{
+    return QRect(MulDiv(r.x(), u.cx, 4), MulDiv(r.y(), u.cy, 8), MulDiv(r.width(), u.cx, 4), MulDiv(r.height(), u.cy, 8));
+}
+
+QFont DialogFontOf(const CDialogTemplate& tpl)
+{
+    static const std::set<std::string> kDialogFaces = {"MS Sans Serif", "MS Shell Dlg", "MS Shell Dlg 2",
+                                                        "Microsoft Sans Serif", "Tahoma", "Segoe UI"};
+    QFont font = QApplication::font();
+    if (!kDialogFaces.count(tpl.strFontFace))
+        font.setFamily(QString::fromStdString(tpl.strFontFace));
+    if (tpl.nPointSize > 0 && (font.pointSize() <= 0 || tpl.nPointSize > font.pointSize()))
+        font.setPointSize(tpl.nPointSize);
+    return font;
+}
+
+void RegisterDialogControlClass(const std::string& strClass, DialogControlFactory factory)
+{
+    Factories()[strClass] = std::move(factory);
+}
+
+std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplate& tpl)
+{
+    pDialog->setFont(DialogFontOf(tpl));
+    pDialog->setWindowTitle(QString::fromStdString(tpl.strCaption));
+    const DialogBaseUnits units = BaseUnitsOf(pDialog->font());
+    pDialog->setFixedSize(MapDialogRect(QRect(0, 0, tpl.cx, tpl.cy), units).size());
+
+    std::vector<QWidget*> controls;
+    QButtonGroup* pRadioGroup = nullptr;
+    for (const DlgItemTemplate& item : tpl.items) {
+        const QRect rect = MapDialogRect(QRect(item.x, item.y, item.cx, item.cy), units);
+        QWidget* pControl = MakeControl(pDialog, item, rect);
+        pControl->setObjectName(ControlName(item.nId));
+        pControl->setGeometry(rect);
+        if (item.kind == DlgControlKind::ComboBox) // the template's height is the open list's
+            pControl->resize(rect.width(), pControl->sizeHint().height());
+        if (item.Has("WS_GROUP") || item.kind != DlgControlKind::RadioButton)
+            pRadioGroup = nullptr;
+        if (auto* pRadio = qobject_cast<QRadioButton*>(pControl)) {
+            if (!pRadioGroup) {
+                pRadioGroup = new QButtonGroup(pDialog);
+                pRadioGroup->setObjectName(ControlName(item.nId) + QStringLiteral("-group"));
+            }
+            pRadioGroup->addButton(pRadio);
+        }
+        if (auto* pSpin = qobject_cast<CSpinButtonCtrl*>(pControl))
+            AttachUpDown(pSpin, controls.empty() ? nullptr : controls.back(), item);
+        if (!TakesFocus(item))
+            pControl->setFocusPolicy(Qt::NoFocus);
+        else if (!item.Has("WS_TABSTOP") && item.kind != DlgControlKind::RadioButton)
+            pControl->setFocusPolicy(Qt::ClickFocus);
+        pControl->setEnabled(!item.Has("WS_DISABLED"));
+        if (!item.Has("WS_VISIBLE"))
+            pControl->hide();
+        controls.push_back(pControl);
+    }
+    // Texts with a mnemonic lead to the next control that takes the focus.
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        auto* pLabel = qobject_cast<QLabel*>(controls[i]);
+        if (!pLabel || tpl.items[i].kind != DlgControlKind::Static)
+            continue;
+        QWidget* pBuddy = nullptr;
+        for (std::size_t j = i + 1; j < controls.size() && !pBuddy; ++j)
+            if (TakesFocus(tpl.items[j]))
+                pBuddy = controls[j];
+        if (pBuddy && HasMnemonic(pLabel->text()) && !tpl.items[i].Has("SS_NOPREFIX"))
+            pLabel->setBuddy(pBuddy);
+        else if (!tpl.items[i].Has("SS_NOPREFIX"))
+            pLabel->setText(WithoutMnemonic(pLabel->text()));
+    }
+    SetDialogTabOrder(controls);
+    return controls;
+}
+
+void SetDialogTabOrder(const std::vector<QWidget*>& controls)
+{
+    QWidget* pPrevious = nullptr;
+    for (QWidget* pControl : controls) {
+        if (pControl->focusPolicy() == Qt::NoFocus)
+            continue;
+        if (pPrevious)
+            QWidget::setTabOrder(pPrevious, pControl);
+        pPrevious = pControl;
+    }
+}
