@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QTextLayout>
 
 #include <algorithm>
 
@@ -21,12 +22,11 @@ ListingLayout ListingLayoutFor(const QFontMetrics& metrics, int nPageHeight)
     return layout;
 }
 
-int ListingPageCount(const ListingLayout& layout, std::size_t nLines)
+int ListingPageCount(const ListingLayout& layout, qsizetype nLines)
 {
-    if (nLines == 0)
+    if (nLines <= 0)
         return 1;
-    const std::size_t nPerPage = std::size_t(layout.nLinesPerPage);
-    return int((nLines + nPerPage - 1) / nPerPage);
+    return int((nLines + layout.nLinesPerPage - 1) / layout.nLinesPerPage);
 }
 
 std::vector<CString> ListingLines(const COrvaneDoc& doc)
@@ -38,35 +38,76 @@ std::vector<CString> ListingLines(const COrvaneDoc& doc)
     return lines;
 }
 
+QStringList FitListingLines(const std::vector<CString>& lines, const QFont& font, QPaintDevice* pDevice, int nWidth)
+{
+    QStringList fitted;
+    fitted.reserve(qsizetype(lines.size()));
+    const QFontMetrics metrics(font, pDevice);
+    for (const CString& strLine : lines) {
+        const QString text = QString::fromStdString(strLine);
+        if (nWidth <= 0 || metrics.horizontalAdvance(text) <= nWidth) {
+            fitted << text;
+            continue;
+        }
+        QTextLayout layout(text, font, pDevice);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(nWidth);
+            fitted << text.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+    }
+    return fitted;
+}
+
+namespace {
+
+struct PagedListing {
+    ListingLayout layout;
+    QStringList lines;
+    int nPages = 1;
+};
+
+PagedListing PaginateListing(const std::vector<CString>& lines, const QFont& font, QPaintDevice* pDevice)
+{
+    PagedListing paged;
+    paged.layout = ListingLayoutFor(QFontMetrics(font, pDevice), pDevice ? pDevice->height() : 0);
+    const int nWidth = pDevice ? pDevice->width() - paged.layout.nLeft : 0;
+    paged.lines = FitListingLines(lines, font, pDevice, nWidth);
+    paged.nPages = ListingPageCount(paged.layout, paged.lines.size());
+    return paged;
+}
+
+} // namespace
+
 void DrawListing(QPainter& dc, const std::vector<CString>& lines, int nFromPage, int nToPage)
 {
-    QPaintDevice* pDevice = dc.device();
-    auto* pPaged = dynamic_cast<QPagedPaintDevice*>(pDevice);
-    const int nPageHeight = pDevice ? pDevice->height() : 0;
-    const ListingLayout layout = ListingLayoutFor(QFontMetrics(dc.font(), pDevice), nPageHeight);
-    const int nPages = ListingPageCount(layout, lines.size());
+    auto* pPaged = dynamic_cast<QPagedPaintDevice*>(dc.device());
+    const PagedListing paged = PaginateListing(lines, dc.font(), dc.device());
+    const ListingLayout& layout = paged.layout;
     const int nFirst = nFromPage > 0 ? nFromPage : 1;
-    const int nLast = nToPage > 0 ? std::min(nToPage, nPages) : nPages;
-    bool bStartedPage = false;
+    const int nLast = nToPage > 0 ? std::min(nToPage, paged.nPages) : paged.nPages;
     for (int nPage = nFirst; nPage <= nLast; ++nPage) {
-        if (bStartedPage && pPaged)
+        if (nPage > nFirst) {
+            if (pPaged == nullptr)
+                break; // a device without pages shows the first one
             pPaged->newPage();
-        bStartedPage = true;
-        const std::size_t nBegin = std::size_t(nPage - 1) * std::size_t(layout.nLinesPerPage);
-        const std::size_t nEnd = std::min(lines.size(), nBegin + std::size_t(layout.nLinesPerPage));
-        for (std::size_t i = nBegin; i < nEnd; ++i) {
-            const int nTop = (4 + int(i - nBegin)) * layout.nLineHeight;
-            dc.drawText(layout.nLeft, nTop + layout.nAscent, QString::fromStdString(lines[i]));
         }
-        if (!pPaged)
-            break; // a device without pages shows the first one
+        const qsizetype nBegin = qsizetype(nPage - 1) * layout.nLinesPerPage;
+        const qsizetype nEnd = std::min(paged.lines.size(), nBegin + layout.nLinesPerPage);
+        for (qsizetype i = nBegin; i < nEnd; ++i) {
+            const int nTop = (4 + int(i - nBegin)) * layout.nLineHeight;
+            dc.drawText(layout.nLeft, nTop + layout.nAscent, paged.lines[i]);
+        }
     }
 }
 
 int ListingPageCount(QPrinter& printer, const COrvaneDoc& doc)
 {
-    const QFontMetrics metrics(QFont(), &printer);
-    return ListingPageCount(ListingLayoutFor(metrics, printer.height()), doc.GetAlarmList().size());
+    return PaginateListing(ListingLines(doc), QFont(), &printer).nPages;
 }
 
 bool PrintListing(QPrinter& printer, const COrvaneDoc& doc)
@@ -82,7 +123,11 @@ bool PrintListing(QPrinter& printer, const COrvaneDoc& doc)
 
 bool PrintListingWithoutDialog(const COrvaneDoc& doc, QPrinter& printer)
 {
-    if (printer.outputFormat() == QPrinter::NativeFormat && !printer.isValid()) {
+    // Without any printer installed, Qt falls back to PDF output with no file.
+    const bool bNoPrinter = printer.outputFormat() == QPrinter::PdfFormat
+                                ? printer.outputFileName().isEmpty()
+                                : printer.printerName().isEmpty() || !printer.isValid();
+    if (bNoPrinter) {
         AfxMessageBox(kNoDefaultPrinter);
         return false;
     }

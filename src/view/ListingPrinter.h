@@ -1,16 +1,20 @@
 #pragma once
 // The printed listing of every alarm: one line per record in document order,
-// placed by the device's text metrics, continuing on further pages when the
-// lines do not fit on one.
+// placed by the device's text metrics. Nothing is lost off the paper: the
+// lines continue on further pages, and a line wider than the page continues
+// on the next line.
 
 #include "model/AlarmInfo.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
 class COrvaneDoc;
+class QFont;
 class QFontMetrics;
+class QPaintDevice;
 class QPainter;
 class QPrinter;
 
@@ -23,10 +27,15 @@ struct ListingLayout {
     int nLinesPerPage = 1; // at least one, however small the page
 };
 ListingLayout ListingLayoutFor(const QFontMetrics& metrics, int nPageHeight);
-int ListingPageCount(const ListingLayout& layout, std::size_t nLines);
+int ListingPageCount(const ListingLayout& layout, qsizetype nLines);
 
 // The lines of the document's records (FormatListingLine), in document order.
 std::vector<CString> ListingLines(const COrvaneDoc& doc);
+// The lines as drawn in a font on a device whose pages are nWidth wide from
+// the layout's left edge: each line, broken after a blank where possible
+// (anywhere else when a word alone is too wide) wherever it would not fit.
+QStringList FitListingLines(const std::vector<CString>& lines, const QFont& font, QPaintDevice* pDevice,
+                            int nWidth);
 
 // Draws the lines on an active painter; a new page of the painter's device
 // starts whenever a page is full. Pages nFromPage..nToPage (from 1; 0 for
