@@ -3,6 +3,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/KeyStatePanes.h"
+#include "frame/ResourceTables.h"
 
 #include <QEnterEvent>
 #include <QLabel>
@@ -200,4 +201,16 @@ TEST(KeyStatePanes, LockKeysToggleTheirPane)
     EXPECT_FALSE(panes.IsNumOn());
     QApplication::sendEvent(window.windowHandle(), &caps);
     EXPECT_FALSE(panes.IsCapsOn());
+}
+
+TEST(ResourceTables, EveryMenuTableLoadsAndAMissingOneIsReported)
+{
+    for (int nId : {128, 160, 169}) {
+        const auto entries = LoadMenuTable(nId);
+        ASSERT_TRUE(entries.has_value()) << nId;
+        EXPECT_FALSE(entries->empty()) << nId;
+    }
+    EXPECT_EQ(LoadMenuTable(160)->front().children.size(), 7u);
+    EXPECT_FALSE(LoadMenuTable(999).has_value());
+    EXPECT_TRUE(LoadAcceleratorTable(999).empty());
 }
