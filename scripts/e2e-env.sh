@@ -105,6 +105,30 @@ e2e_has_tray_icon() {
     return 1
 }
 
+# "X Y" of the centre of the process's tray icon on the screen.
+e2e_tray_icon_centre() {
+    local panel id hex
+    panel=$(e2e_tray_window) || return 1
+    for id in $(xdotool search --all --pid "$1" 2>/dev/null); do
+        hex=$(printf '0x%x' "$id")
+        if xwininfo -tree -id "$panel" 2>/dev/null | grep -qi "$hex "; then
+            xwininfo -id "$id" | awk '/Absolute upper-left X/ {x=$NF} /Absolute upper-left Y/ {y=$NF}
+                /Width:/ {w=$NF} /Height:/ {h=$NF} END {print int(x + w / 2), int(y + h / 2)}'
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Clicks a mouse button (1 left, 3 right) on the process's tray icon.
+e2e_click_tray_icon() {
+    local centre
+    centre=$(e2e_tray_icon_centre "$1") || return 1
+    xdotool mousemove $centre
+    sleep 0.2
+    xdotool click "$2"
+}
+
 # Visible top-level windows of a process whose title ends in "Orvane".
 e2e_orvane_windows() {
     xdotool search --all --onlyvisible --pid "$1" --name ' - Orvane$' 2>/dev/null
