@@ -1,0 +1,67 @@
+#include "AlarmAlertDlg.h"
+
+#include "DataExchange.h"
+#include "SpinButtonCtrl.h"
+#include "UnitNames.h"
+#include "model/OrvaneDoc.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QRadioButton>
+
+CAlarmAlertDlg::CAlarmAlertDlg(QWidget* pParent) : CDialog(IDD_ALARM_ALERT, pParent)
+{
+    if (auto* pRemind = GetDlgItem<QRadioButton>(IDC_REMIND_AGAIN))
+        connect(pRemind, &QRadioButton::clicked, this, &CAlarmAlertDlg::OnRemindAgain);
+    if (auto* pDont = GetDlgItem<QRadioButton>(IDC_DONT_REMIND))
+        connect(pDont, &QRadioButton::clicked, this, &CAlarmAlertDlg::OnDontRemind);
+}
+
+bool CAlarmAlertDlg::DoDataExchange(bool bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DDX_Control(&dx, IDC_REMIND_UNITS, m_unitsCombo);
+    DDX_Control(&dx, IDC_REMIND_SPIN, m_amountSpin);
+    DDX_Text(&dx, IDC_ALERT_DATETIME, m_strDateTime);
+    DDX_Text(&dx, IDC_ALERT_DESCRIPTION, m_strDescription);
+    DDX_Radio(&dx, IDC_REMIND_AGAIN, m_nChoice);
+    DDX_Text(&dx, IDC_REMIND_AMOUNT, m_nAmount);
+    DDV_MinMaxUInt(&dx, m_nAmount, 1, 99);
+    DDX_CBIndex(&dx, IDC_REMIND_UNITS, m_nUnits);
+    return dx.Succeeded();
+}
+
+bool CAlarmAlertDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (!m_strCaption.empty())
+        setWindowTitle(QString::fromStdString(m_strCaption));
+    if (m_amountSpin)
+        m_amountSpin->SetRange(1, 99);
+    if (m_unitsCombo) {
+        AddUnitNames(m_unitsCombo);
+        const COrvaneDoc* pDoc = GetActiveDocument();
+        const int nUnits = pDoc ? pDoc->m_nDefRemindUnits : tuMinutes;
+        m_unitsCombo->setCurrentIndex(nUnits >= 0 && nUnits < kUnitNameCount ? nUnits : -1);
+    }
+    auto* pRemind = GetDlgItem<QRadioButton>(IDC_REMIND_AGAIN);
+    auto* pDont = GetDlgItem<QRadioButton>(IDC_DONT_REMIND);
+    if (pRemind)
+        pRemind->setChecked(false);
+    if (pDont)
+        pDont->setChecked(true);
+    OnDontRemind();
+    return true;
+}
+
+void CAlarmAlertDlg::OnRemindAgain() { EnableAmountControls(true); }
+
+void CAlarmAlertDlg::OnDontRemind() { EnableAmountControls(false); }
+
+void CAlarmAlertDlg::EnableAmountControls(bool bEnable)
+{
+    for (int nId : {IDC_REMIND_AMOUNT, IDC_REMIND_SPIN, IDC_REMIND_UNITS}) {
+        if (QWidget* pControl = GetDlgItem(nId))
+            pControl->setEnabled(bEnable);
+    }
+}

@@ -1,0 +1,47 @@
+#pragma once
+// "Alarm" (template 140): the alert's popup with the due time and date, the
+// editable description, and "&Remind me again in:" an amount of units or
+// "D&on't remind me again.". The caller sets the members, runs DoModal and
+// reads them back whatever it returned: m_nChoice 0 is remind again, 1 or
+// -1 (closed without OK) is do not remind.
+
+#include "Dialog.h"
+
+#include "model/AlarmInfo.h"
+
+class CSpinButtonCtrl;
+class QComboBox;
+
+inline constexpr int IDD_ALARM_ALERT = 140;
+inline constexpr int IDC_ALERT_DESCRIPTION = 1005;
+inline constexpr int IDC_REMIND_AGAIN = 1016;
+inline constexpr int IDC_DONT_REMIND = 1017;
+inline constexpr int IDC_REMIND_SPIN = 1018;
+inline constexpr int IDC_REMIND_AMOUNT = 1019;
+inline constexpr int IDC_REMIND_UNITS = 1020;
+inline constexpr int IDC_ALERT_DATETIME = 1024;
+
+class CAlarmAlertDlg : public CDialog {
+    Q_OBJECT
+public:
+    explicit CAlarmAlertDlg(QWidget* pParent = nullptr);
+
+    CString m_strCaption;     // replaces the title "Alarm" when not empty
+    CString m_strDateTime;    // 1024
+    CString m_strDescription; // 1005
+    int m_nChoice = -1;       // radio group 1016, 1017
+    unsigned int m_nAmount = 0; // 1019, 1 to 99
+    int m_nUnits = -1;        // combo 1020, a TimeUnit
+
+    QComboBox* m_unitsCombo = nullptr;
+    CSpinButtonCtrl* m_amountSpin = nullptr;
+
+protected:
+    bool OnInitDialog() override;
+    bool DoDataExchange(bool bSaveAndValidate) override;
+    void OnRemindAgain();
+    void OnDontRemind();
+
+private:
+    void EnableAmountControls(bool bEnable);
+};

@@ -1,0 +1,29 @@
+#pragma once
+// The user's answer in the alert dialog, handed to the scheduler.
+
+#include "model/AlarmInfo.h"
+
+struct AlertResult {
+    bool bRemindAgain = false; // OK with "&Remind me again in:" selected
+    int nAmount = 0;           // 1 to 99
+    int nUnits = tuMinutes;    // a TimeUnit
+    CString strDescription;    // as edited in the dialog
+};
+
+// The view's window timers.
+inline constexpr int TIMER_ALARM_CHECK = 1025;     // due check: 1000 ms, then 60000 ms
+inline constexpr int TIMER_DISPLAY_REFRESH = 1026; // running timers and countdowns: 1000 ms
+inline constexpr int TIMER_ALERT_FLASH = 1027;     // tray flashing while an alert is shown: 700 ms
+
+// The tray's pictures and tooltips during an alert.
+inline constexpr int IDI_TRAY_NORMAL = 166;
+inline constexpr int IDI_ALARM_RED = 131;
+inline constexpr int IDI_ALARM_WHITE = 130;
+inline constexpr const char* kTrayTipNormal = "Orvane";
+inline constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
+
+inline constexpr const char* kTimerFailedText = "Unable to initialize timers - no alarms will sound!";
+inline constexpr const char* kTimerFailedCaption = "Fatal Error";
+inline constexpr const char* kSoundFailedText =
+    "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms in Control "
+    "Panel/Sounds is valid.";
