@@ -39,6 +39,7 @@ bool CAlarmAlertDlg::OnInitDialog()
     if (m_amountSpin)
         m_amountSpin->SetRange(1, 99);
     if (m_unitsCombo) {
+        m_unitsCombo->clear();
         AddUnitNames(m_unitsCombo);
         const COrvaneDoc* pDoc = GetActiveDocument();
         const int nUnits = pDoc ? pDoc->m_nDefRemindUnits : tuMinutes;
