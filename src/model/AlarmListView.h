@@ -13,4 +13,7 @@ public:
     virtual void DeleteRowOf(const CAlarmInfo* pAlarm) = 0;
     // The document changed: repaint.
     virtual void OnUpdate() = 0;
+    // Another data file replaced the document's records: start over with
+    // them (rows, timers, due check). Rebuilding the rows is the least.
+    virtual void OnInitialUpdate() { RefillList(nullptr); }
 };

@@ -2,10 +2,12 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QLockFile>
 #include <QPointer>
+#include <QThread>
 
 #include <unistd.h>
 
@@ -14,6 +16,20 @@ constexpr int kConnectTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
 
 QByteArray WakeMessage() { return QByteArray(kActivateInstanceMessage) + '\n'; }
+
+// The lock is held only for a moment, so it is asked for often rather than
+// with QLockFile's growing pauses.
+bool TakeLock(QLockFile& lock)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!lock.tryLock(0)) {
+        if (lock.error() != QLockFile::LockFailedError || timer.elapsed() > kLockTimeoutMs)
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
+}
 } // namespace
 
 CQtSingleInstance::CQtSingleInstance() : CQtSingleInstance(SocketPathFor(kInstanceMarkerText)) {}
@@ -41,7 +57,7 @@ ISingleInstance::Claim CQtSingleInstance::ClaimOrWake()
     // Taking the socket over and listening happen under a lock, so that of
     // two starts at the same moment one listens and the other then finds it.
     QLockFile lock(m_strSocketPath + QStringLiteral(".lock"));
-    if (!lock.tryLock(kLockTimeoutMs))
+    if (!TakeLock(lock))
         return TryWake() ? Claim::woken : Claim::failed;
     if (TryWake())
         return Claim::woken;

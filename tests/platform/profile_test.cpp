@@ -104,3 +104,33 @@ TEST_F(ProfileFileTest, RemoveStoreDeletesTheFileForGood)
     CQtProfile missing(m_dir.filePath(QStringLiteral("none.ini")));
     EXPECT_TRUE(missing.RemoveStore());
 }
+
+TEST_F(ProfileFileTest, WindowRectangleIsCheckedOnTheWayInAndOut)
+{
+    const CRect kDefault{50, 50, 450, 300};
+    const struct {
+        CRect stored, read;
+    } cases[] = {
+        {{-4, 10, 800, 600}, kDefault},
+        {{0, 0, 3000, 3000}, {0, 0, 3000, 3000}},
+        {{10, 10, 10, 10}, {10, 10, 10, 10}}, // empty is allowed
+        {{10, 20, 9, 30}, kDefault},           // right before left
+        {{10, 20, 30, 19}, kDefault},          // bottom above top
+        {{0, 0, 3001, 100}, kDefault},
+        {{100, 100, 400, 300}, {100, 100, 400, 300}},
+    };
+    CQtProfile profile(FilePath());
+    SetProfile(&profile);
+    for (const auto& c : cases) {
+        for (const auto& [pszEntry, nValue] :
+             {std::pair{"Left", c.stored.left}, {"Top", c.stored.top}, {"Right", c.stored.right}, {"Bottom", c.stored.bottom}})
+            profile.WriteProfileInt(kSectionWindowPos, pszEntry, nValue);
+        CRect rect;
+        LoadWindowRect(rect);
+        EXPECT_EQ(rect, c.read) << c.stored.left << "," << c.stored.top << "," << c.stored.right << "," << c.stored.bottom;
+        SaveWindowRect(c.stored);
+        EXPECT_EQ(profile.GetProfileInt(kSectionWindowPos, "Left", 0), c.read.left);
+        EXPECT_EQ(profile.GetProfileInt(kSectionWindowPos, "Bottom", 0), c.read.bottom);
+    }
+    SetProfile(nullptr);
+}

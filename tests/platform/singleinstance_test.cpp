@@ -10,6 +10,7 @@
 #include <QLocalSocket>
 #include <QTemporaryDir>
 
+#include <csignal>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -124,11 +125,12 @@ TEST_F(SingleInstanceTest, StartsAtTheSameMomentEndWithOneOwner)
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             // No Qt event loop here: the owner keeps its socket open until
-            // it is told that every start has finished.
+            // every start has answered and it is ended.
             CQtSingleInstance instance(Path());
             const char c = instance.ClaimOrWake() == Claim::owner ? 'o' : 'w';
             [[maybe_unused]] auto n = ::write(pipes[i][1], &c, 1);
-            ::usleep(c == 'o' ? 1500000 : 0);
+            if (c == 'o')
+                ::sleep(60);
             ::_exit(0);
         }
         children.push_back(pid);
@@ -142,8 +144,10 @@ TEST_F(SingleInstanceTest, StartsAtTheSameMomentEndWithOneOwner)
         ::close(pipes[i][0]);
         ::close(pipes[i][1]);
     }
-    for (pid_t pid : children)
+    for (pid_t pid : children) {
+        ::kill(pid, SIGKILL);
         ::waitpid(pid, nullptr, 0);
+    }
     EXPECT_EQ(nOwners, 1);
     EXPECT_EQ(nWoken, kStarts - 1);
 }

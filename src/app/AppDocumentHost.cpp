@@ -1,0 +1,24 @@
+#include "AppDocumentHost.h"
+
+#include "DataPaths.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+bool CAppDocumentHost::PromptSaveAs(const std::string& strProposed, std::string& strPath)
+{
+    const QString strFolder = QFileInfo(QString::fromStdString(DefaultDataPath())).absolutePath();
+    QDir().mkpath(strFolder);
+    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save As"), strFolder,
+                       QStringLiteral("Orvane Files (*.ovd)"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(QStringLiteral("ovd"));
+    dialog.selectFile(QString::fromStdString(strProposed));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    strPath = dialog.selectedFiles().constFirst().toStdString();
+    return !strPath.empty();
+}

@@ -1,0 +1,87 @@
+#include "CommandLine.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+
+namespace {
+std::string Lower(std::string str)
+{
+    std::transform(str.begin(), str.end(), str.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+    return str;
+}
+
+bool IsPrint(CCommandLineInfo::ShellCommand n)
+{
+    return n == CCommandLineInfo::FilePrint || n == CCommandLineInfo::FilePrintTo;
+}
+} // namespace
+
+CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args)
+{
+    CCommandLineInfo info;
+    std::vector<std::string> names;
+    bool bHelp = false, bVersion = false;
+    for (const std::string& arg : args) {
+        const std::string word = Lower(arg);
+        if (word == "--help" || word == "-h")
+            bHelp = true;
+        else if (word == "--version")
+            bVersion = true;
+        else if (word == "/p" || word == "--print")
+            info.m_nShellCommand = CCommandLineInfo::FilePrint;
+        else if (word == "/pt" || word == "--print-to")
+            info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
+        else if (word == "/unregister" || word == "/unregserver" || word == "--unregister")
+            info.m_nShellCommand = CCommandLineInfo::AppUnregister;
+        else
+            names.push_back(arg);
+    }
+    if (bHelp || bVersion) {
+        info.m_nShellCommand = bHelp ? CCommandLineInfo::ShowHelp : CCommandLineInfo::ShowVersion;
+        return info;
+    }
+    std::string* const fields[] = {&info.m_strFileName, &info.m_strPrinterName, &info.m_strDriverName,
+                                   &info.m_strPortName};
+    const std::size_t nFields = info.m_nShellCommand == CCommandLineInfo::FilePrintTo ? 4 : 1;
+    for (std::size_t i = 0; i < names.size() && i < nFields; ++i)
+        *fields[i] = names[i];
+    if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.empty())
+        info.m_nShellCommand = CCommandLineInfo::FileOpen;
+    if (IsPrint(info.m_nShellCommand) && info.m_strFileName.empty())
+        info.m_strError = "no file to print was named";
+    else if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && info.m_strPrinterName.empty())
+        info.m_strError = "no printer was named";
+    if (!info.m_strError.empty())
+        info.m_nShellCommand = CCommandLineInfo::Invalid;
+    return info;
+}
+
+std::string CommandLineUsage()
+{
+    return "Usage: orvane [FILE]\n"
+           "       orvane --print FILE              (or /p FILE)\n"
+           "       orvane --print-to FILE PRINTER   (or /pt FILE PRINTER)\n"
+           "       orvane --unregister              (or /Unregister, /Unregserver)\n"
+           "       orvane --help | --version\n"
+           "\n"
+           "Keeps a list of alarms and reminders and alerts you when one comes due.\n"
+           "FILE is the data file to use (Orvane Files, *.ovd); without it the last\n"
+           "one used is opened. --print prints its list on the default printer and\n"
+           "--print-to on the named one; --unregister deletes the settings file.\n"
+           "A second start only brings the running Orvane to the front.\n";
+}
+
+std::string VersionText() { return std::string("Orvane ") + ORVANE_VERSION + "\n"; }
+
+bool AnswerOnTerminal(const CCommandLineInfo& cmd)
+{
+    if (cmd.m_nShellCommand == CCommandLineInfo::ShowHelp)
+        std::fputs(CommandLineUsage().c_str(), stdout);
+    else if (cmd.m_nShellCommand == CCommandLineInfo::ShowVersion)
+        std::fputs(VersionText().c_str(), stdout);
+    else
+        return false;
+    std::fflush(stdout);
+    return true;
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Where the program and its data file live.
+
+#include <string>
+
+inline constexpr const char* kDataFileName = "Orvane.ovd";
+
+// The folder part of a program path up to and including its last '/'
+// ("" for a path without one).
+std::string ProgramDirectoryOf(const std::string& strProgramPath);
+// $XDG_DATA_HOME/Quillmar/Orvane/Orvane.ovd (~/.local/share/... when unset).
+std::string DefaultDataPath();
+// Whether strPath names an existing file (not a folder).
+bool IsExistingFile(const std::string& strPath);

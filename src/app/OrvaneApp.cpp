@@ -1,0 +1,268 @@
+#include "OrvaneApp.h"
+
+#include "DataPaths.h"
+#include "SignalQuit.h"
+#include "dates/IntlDateFormat.h"
+#include "dialogs/AboutDlg.h"
+#include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
+#include "model/AlarmListView.h"
+#include "model/AppSettings.h"
+#include "model/OrvaneDoc.h"
+#include "platform/MessageBox.h"
+#include "platform/QtProfile.h"
+#include "platform/QtSingleInstance.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QPageSetupDialog>
+#include <QPrinter>
+
+#include <cstdio>
+
+namespace {
+COrvaneApp* g_pApp = nullptr;
+
+std::vector<std::string> ArgumentsAfterProgram(const QStringList& args)
+{
+    std::vector<std::string> result;
+    for (qsizetype i = 1; i < args.size(); ++i)
+        result.push_back(args[i].toStdString());
+    return result;
+}
+} // namespace
+
+COrvaneApp* AfxGetApp() { return g_pApp; }
+
+COrvaneApp::COrvaneApp() { g_pApp = this; }
+
+COrvaneApp::~COrvaneApp()
+{
+    m_pFrame.reset();
+    m_pDoc.reset();
+    if (m_pInstance)
+        m_pInstance->Release();
+    if (m_bProfileLoaded) {
+        SetDocumentHost(nullptr);
+        SetProfile(nullptr);
+    }
+    if (g_pApp == this)
+        g_pApp = nullptr;
+}
+
+void COrvaneApp::SetSingleInstance(std::unique_ptr<ISingleInstance> pInstance) { m_pInstance = std::move(pInstance); }
+
+std::string COrvaneApp::GetProgramDirectory() const
+{
+    const std::string strPath =
+        m_strProgramPath.empty() ? QCoreApplication::applicationFilePath().toStdString() : m_strProgramPath;
+    return ProgramDirectoryOf(strPath);
+}
+
+bool COrvaneApp::InitInstance(const QStringList& args)
+{
+    m_bOwnsInstanceAtom = false;
+    m_nExitCode = 0;
+    const CCommandLineInfo cmd = ParseCommandLine(ArgumentsAfterProgram(args));
+    // Questions about the program itself are answered without touching a running copy.
+    if (AnswerOnTerminal(cmd))
+        return false;
+    if (cmd.m_nShellCommand == CCommandLineInfo::Invalid) {
+        std::fprintf(stderr, "orvane: %s\n%s", cmd.m_strError.c_str(), CommandLineUsage().c_str());
+        m_nExitCode = 2;
+        return false;
+    }
+
+    if (!m_pInstance)
+        m_pInstance = std::make_unique<CQtSingleInstance>();
+    switch (m_pInstance->ClaimOrWake()) {
+    case ISingleInstance::Claim::woken: return false;
+    case ISingleInstance::Claim::owner:
+        m_bOwnsInstanceAtom = true;
+        m_pInstance->SetWakeHandler([this] {
+            if (m_pFrame)
+                m_pFrame->OnActivateInstance();
+        });
+        break;
+    case ISingleInstance::Claim::failed:
+        // Without a guard the program still runs: an alarm manager that
+        // refuses to start is worse than a second copy.
+        std::fputs("orvane: cannot tell whether Orvane is already running\n", stderr);
+        break;
+    }
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+
+    m_pProfile = std::make_unique<CQtProfile>();
+    SetProfile(m_pProfile.get());
+    m_bProfileLoaded = true;
+    g_IntlDateFormat.Load();
+    LoadStdProfileSettings();
+
+    AppSettings settings;
+    LoadSettings(settings);
+    SaveSettings(settings);
+    m_bStartMinimized = settings.m_bStartMinimized;
+
+    m_pDoc = std::make_unique<COrvaneDoc>();
+    m_pDoc->OnNewDocument();
+    if (!ProcessShellCommand(cmd))
+        return false;
+    if (cmd.m_nShellCommand == CCommandLineInfo::FileNew)
+        ChooseDataFile();
+    CreateMainFrame();
+    if (cmd.m_nShellCommand == CCommandLineInfo::FilePrint || cmd.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        m_nExitCode = PrintDataFile(cmd.m_strPrinterName) ? 0 : 1;
+        return false;
+    }
+    m_pSignalQuit = std::make_unique<CSignalQuit>();
+    connect(m_pSignalQuit.get(), &CSignalQuit::quitRequested, this, &COrvaneApp::OnQuitRequested);
+    if (!m_bStartMinimized)
+        m_pFrame->ShowAtStartup();
+    return true;
+}
+
+void COrvaneApp::LoadStdProfileSettings()
+{
+    m_recentFiles.ReadList();
+    m_nNumPreviewPages = GetProfile().GetProfileInt(kSectionSettings, "PreviewPages", 0);
+    SetDocumentHost(&m_docHost);
+}
+
+bool COrvaneApp::ProcessShellCommand(const CCommandLineInfo& cmd)
+{
+    switch (cmd.m_nShellCommand) {
+    case CCommandLineInfo::AppUnregister: {
+        const bool bRemoved = m_pProfile->RemoveStore();
+        m_bUnregistered = true;
+        AfxMessageBox(bRemoved ? kUnregisterDone : kUnregisterFailed);
+        m_nExitCode = bRemoved ? 0 : 1;
+        return false;
+    }
+    case CCommandLineInfo::FileOpen:
+    case CCommandLineInfo::FilePrint:
+    case CCommandLineInfo::FilePrintTo:
+        if (m_pDoc->OpenDocumentFile(cmd.m_strFileName) == CDocument::OpenResult::failed) {
+            m_nExitCode = 1;
+            return false;
+        }
+        return true;
+    default: return true;
+    }
+}
+
+void COrvaneApp::ChooseDataFile()
+{
+    // The last data file used, else a portable Orvane.ovd beside the
+    // program, else the one in the user's data folder; when there is none
+    // yet, a new document that the first save writes there.
+    const std::string strRecent = GetProfile().GetProfileString(kRecentFileSection, "File1", "");
+    const std::string strBeside = GetProgramDirectory() + kDataFileName;
+    const std::string strDefault = DefaultDataPath();
+    for (const std::string& strPath : {strRecent, strBeside, strDefault}) {
+        if (IsExistingFile(strPath)) {
+            m_pDoc->OpenDocumentFile(strPath);
+            return;
+        }
+    }
+    m_pDoc->SetPathName(strDefault);
+}
+
+void COrvaneApp::CreateMainFrame()
+{
+    m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    // The list view fills the client area here once it exists:
+    // m_pFrame->SetClientView(view), the view attaching itself as m_pDoc->m_pView.
+    connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &COrvaneApp::OnAppAbout);
+    connect(m_pFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
+        for (const QString& strPath : paths)
+            OpenDataFile(strPath.toStdString());
+    });
+    connect(m_pFrame.get(), &CMainFrame::exitConfirmed, this, [this] {
+        m_bFrameClosed = true;
+        QCoreApplication::exit(0);
+    });
+    if (QAction* pSetup = m_pFrame->CommandAction(ID_FILE_PRINT_SETUP)) {
+        connect(pSetup, &QAction::triggered, this, &COrvaneApp::OnFilePrintSetup);
+        pSetup->setEnabled(true);
+    }
+    m_pFrame->UpdateTitle();
+}
+
+bool COrvaneApp::PrintDataFile(const std::string& strPrinter)
+{
+    // Printing the list belongs to the list view; until it exists there is
+    // nothing that could print, and saying so beats pretending.
+    (void)strPrinter;
+    std::fputs("orvane: printing is not available in this version\n", stderr);
+    return false;
+}
+
+void COrvaneApp::OpenDataFile(const std::string& strPath)
+{
+    switch (m_pDoc->OpenDocumentFile(strPath)) {
+    case CDocument::OpenResult::alreadyOpen:
+        if (m_pFrame)
+            m_pFrame->OnActivateInstance();
+        return;
+    case CDocument::OpenResult::opened:
+    case CDocument::OpenResult::failed:
+        // A failed read also leaves new contents behind (an empty document).
+        OnDocumentReplaced();
+        return;
+    }
+}
+
+void COrvaneApp::OnDocumentReplaced()
+{
+    if (m_pDoc->m_pView)
+        m_pDoc->m_pView->OnInitialUpdate();
+    if (m_pFrame)
+        m_pFrame->UpdateTitle();
+}
+
+void COrvaneApp::OnAppAbout()
+{
+    CAboutDlg dlg(m_pFrame.get());
+    dlg.DoModal();
+}
+
+QPrinter& COrvaneApp::Printer()
+{
+    if (!m_pPrinter)
+        m_pPrinter = std::make_unique<QPrinter>();
+    return *m_pPrinter;
+}
+
+void COrvaneApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), m_pFrame.get());
+    dialog.exec();
+}
+
+void COrvaneApp::OnQuitRequested()
+{
+    QCoreApplication::exit(0);
+}
+
+int COrvaneApp::ExitInstance(int nExitCode)
+{
+    if (m_pFrame) {
+        // Asked to stop without the Exit command: keep the rectangle as Exit would.
+        if (!m_bFrameClosed)
+            m_pFrame->OnDestroy();
+        m_pFrame.reset(); // the view saves the document as it goes
+    }
+    m_pDoc.reset();
+    m_pSignalQuit.reset();
+    if (m_bOwnsInstanceAtom) {
+        m_pInstance->Release();
+        m_bOwnsInstanceAtom = false;
+    }
+    if (m_bProfileLoaded && !m_bUnregistered) {
+        m_recentFiles.WriteList();
+        if (m_nNumPreviewPages != 0)
+            GetProfile().WriteProfileInt(kSectionSettings, "PreviewPages", m_nNumPreviewPages);
+    }
+    return nExitCode;
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The application object: start-up with the single-instance guard, the
+// settings store and the choice of the data file, the About command, and
+// the orderly shutdown.
+
+#include "AppDocumentHost.h"
+#include "CommandLine.h"
+#include "RecentFileList.h"
+
+#include <QObject>
+#include <QStringList>
+
+#include <memory>
+#include <string>
+
+class CMainFrame;
+class COrvaneDoc;
+class CQtProfile;
+class CSignalQuit;
+class ISingleInstance;
+class QPrinter;
+
+inline constexpr const char* kUnregisterDone =
+    "System registry entries have been removed and the INI file (if any) was deleted.";
+inline constexpr const char* kUnregisterFailed = "Not all of the system registry entries (or INI file) were removed.";
+
+class COrvaneApp : public QObject {
+    Q_OBJECT
+public:
+    COrvaneApp();
+    ~COrvaneApp() override;
+    COrvaneApp(const COrvaneApp&) = delete;
+    COrvaneApp& operator=(const COrvaneApp&) = delete;
+
+    // args as QCoreApplication::arguments() gives them (program first).
+    // False ends the program at once with ExitCode().
+    bool InitInstance(const QStringList& args);
+    // Closes the frame and the document, gives the marker up and writes the
+    // recently used file list; returns nExitCode.
+    int ExitInstance(int nExitCode);
+    int ExitCode() const { return m_nExitCode; }
+
+    void OnAppAbout();
+    void OnFilePrintSetup();
+    // Opens strPath as the data file in place of the current one; the file
+    // already open only brings the window forward.
+    void OpenDataFile(const std::string& strPath);
+
+    // The program's folder with its trailing '/'.
+    std::string GetProgramDirectory() const;
+
+    COrvaneDoc* GetDocument() const { return m_pDoc.get(); }
+    CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
+    const CRecentFileList& RecentFiles() const { return m_recentFiles; }
+    QPrinter& Printer();
+
+    // For tests: the guard to use and the program file to assume.
+    void SetSingleInstance(std::unique_ptr<ISingleInstance> pInstance);
+    void SetProgramPath(const std::string& strPath) { m_strProgramPath = strPath; }
+
+    bool m_bOwnsInstanceAtom = false;
+    bool m_bStartMinimized = false;
+
+private:
+    void LoadStdProfileSettings();
+    bool ProcessShellCommand(const CCommandLineInfo& cmd);
+    void ChooseDataFile();
+    void CreateMainFrame();
+    // Prints the data file's list (the default printer when strPrinter is empty).
+    bool PrintDataFile(const std::string& strPrinter);
+    void OnDocumentReplaced();
+    void OnQuitRequested();
+
+    std::unique_ptr<ISingleInstance> m_pInstance;
+    std::unique_ptr<CQtProfile> m_pProfile;
+    CRecentFileList m_recentFiles{4};
+    CAppDocumentHost m_docHost{m_recentFiles};
+    std::unique_ptr<COrvaneDoc> m_pDoc;
+    std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CSignalQuit> m_pSignalQuit;
+    std::unique_ptr<QPrinter> m_pPrinter;
+    std::string m_strProgramPath;
+    int m_nExitCode = 0;
+    int m_nNumPreviewPages = 0;
+    bool m_bProfileLoaded = false;
+    bool m_bUnregistered = false;
+    bool m_bFrameClosed = false;
+};
+
+// The running application object (nullptr when there is none).
+COrvaneApp* AfxGetApp();
