@@ -300,7 +300,8 @@ void CIntlDateFormat::NextPictureToken(std::string& strOut, std::string& strPict
             strOut = strPicture.substr(1, nClose - 1);
             nTaken = nClose + 1;
         }
-    } else if (std::strchr(kWhiteSpace, strPicture[0])) {
+    } else if (strPicture[0] != '\0' && std::strchr(kWhiteSpace, strPicture[0])) {
+        // (strchr also finds the terminator: a zero byte is no white space.)
         nTaken = std::min(strPicture.find_first_not_of(kWhiteSpace), strPicture.size());
         strOut = strPicture.substr(0, nTaken);
     } else {

@@ -1,9 +1,12 @@
-// Hostile data files: lengths and counts far beyond the bytes of the file
-// must be refused as "Unexpected file format." before anything is allocated
-// for them. Each case runs in a child process whose address space is capped
-// a little above what it already uses, so a large allocation kills the child.
+// Hostile input. Data files: lengths and counts far beyond the bytes of the
+// file must be refused as "Unexpected file format." before anything is
+// allocated for them; each case runs in a child process whose address space
+// is capped a little above what it already uses, so a large allocation kills
+// the child. Settings texts: odd bytes in the date pictures must not stop
+// their parser; those cases run in a child that an alarm ends if it hangs.
 
 #include "DocTestSupport.h"
+#include "dates/IntlDateFormat.h"
 #include "model/Archive.h"
 
 #include <cstdio>
@@ -102,6 +105,25 @@ TEST_F(HostileFile, TheAddressSpaceCapStopsALargeAllocation)
     };
     const auto stopped = [](int nStatus) { return !WIFEXITED(nStatus) || WEXITSTATUS(nStatus) != 0; };
     EXPECT_EXIT(allocateBig(), stopped, "");
+}
+
+// The settings file can hold a zero byte in a value ("\0"); the picture
+// parser once took it for white space and looped on it for ever.
+TEST(HostileSettingsText, ZeroBytesInDatePicturesDoNotStopTheParser)
+{
+    const auto parse = [](bool bShort, std::string strPicture) {
+        ::alarm(5);
+        CIntlDateFormat format;
+        format.ParsePicture(bShort, strPicture);
+        ::_exit(0);
+    };
+    using namespace std::string_literals;
+    const std::string longPictures[] = {"MMMM dd\0 yyyy"s, "\0MMMM dd, yyyy"s, "MMMM dd, yyyy\0"s, "d '\0' MMMM yyyy"s};
+    for (const std::string& picture : longPictures)
+        EXPECT_EXIT(parse(false, picture), ::testing::ExitedWithCode(0), "") << Hex(picture);
+    const std::string shortPictures[] = {"M/d/yy\0"s, "\0M/d/yy"s, "M\0d\0yy"s};
+    for (const std::string& picture : shortPictures)
+        EXPECT_EXIT(parse(true, picture), ::testing::ExitedWithCode(0), "") << Hex(picture);
 }
 
 } // namespace
