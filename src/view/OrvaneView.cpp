@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPageSetupDialog>
@@ -199,6 +200,14 @@ void COrvaneView::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
     QTreeView::mouseDoubleClickEvent(pEvent);
     OnDblClk();
+}
+
+void COrvaneView::focusInEvent(QFocusEvent* pEvent)
+{
+    const bool bHadCurrent = currentIndex().isValid();
+    QTreeView::focusInEvent(pEvent);
+    if (!bHadCurrent && pEvent->reason() != Qt::MouseFocusReason)
+        selectionModel()->clearCurrentIndex();
 }
 
 CAlarmInfo* COrvaneView::GetAlarmAt(int nRow) const

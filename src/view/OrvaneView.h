@@ -110,6 +110,9 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
+    // Taking the focus does not make a row the focused one by itself, so a
+    // rebuild never selects a row the user did not choose.
+    void focusInEvent(QFocusEvent* pEvent) override;
 
 private:
     void OnCreate();

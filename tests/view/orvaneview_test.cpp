@@ -9,6 +9,7 @@
 #include "ViewTestSupport.h"
 
 #include <QAction>
+#include <QFocusEvent>
 #include <QApplication>
 #include <QHeaderView>
 #include <QMap>
@@ -164,6 +165,20 @@ TEST_F(OrvaneViewTest, AddingARecordSelectsAndFocusesOnlyItsRowWithoutScrolling)
     // A rebuild without a record to select keeps the focused record selected.
     view.RefillList(nullptr);
     EXPECT_EQ(view.GetSelectedAlarms(), std::vector<CAlarmInfo*>{pNew});
+}
+
+TEST_F(OrvaneViewTest, TakingTheFocusSelectsNothingForTheNextRebuild)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 0, 0, 0), "first"));
+    Add(MakeRecord(akAlarm, CTime(2026, 4, 2, 0, 0, 0), "second"));
+    COrvaneView& view = View();
+    view.show();
+    view.RefillList(nullptr);
+    QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
+    QApplication::sendEvent(&view, &focusIn);
+    EXPECT_EQ(view.GetFocusedAlarm(), nullptr);
+    view.RefillList(nullptr);
+    EXPECT_EQ(view.GetSelectedCount(), 0);
 }
 
 TEST_F(OrvaneViewTest, HeaderClickSortsAscendingUntilTheNextRebuild)
