@@ -3,6 +3,7 @@
 #include "view/OrvaneView.h"
 
 #include "frame/CommandIds.h"
+#include "frame/MainFrame.h"
 #include "view/AlarmListModel.h"
 #include "view/AlarmRowText.h"
 
@@ -301,4 +302,30 @@ TEST_F(OrvaneViewTest, DoubleClickRunsModifyAndTheContextMenuUsesTheFrameCommand
     EXPECT_EQ(items, (std::vector<QAction*>{actions[ID_EDIT_CUT], actions[ID_EDIT_COPY], nullptr,
                                             actions[ID_TIMER_STOP], actions[ID_ALARM_MODIFY],
                                             actions[ID_ALARM_DELETE], actions[ID_ALARM_TEST]}));
+}
+
+TEST_F(OrvaneViewTest, AttachedToTheFrameItAnswersTheViewAndPrintCommands)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 18, 0, 0), "today"));
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 20, 18, 0, 0), "this month"));
+    CMainFrame frame(m_pDoc.get());
+    auto* pView = new COrvaneView(m_pDoc.get());
+    frame.SetClientView(pView);
+    pView->AttachToFrame(&frame);
+    pView->RefillList(nullptr);
+    EXPECT_TRUE(frame.CommandAction(ID_VIEW_ALL)->isChecked());
+
+    EXPECT_TRUE(frame.OnCommand(ID_VIEW_TODAY));
+    EXPECT_EQ(m_pDoc->m_nViewRange, ID_VIEW_TODAY);
+    ASSERT_EQ(pView->model()->rowCount(), 1);
+    EXPECT_EQ(pView->GetAlarmAt(0)->m_strDescription, "today");
+    EXPECT_TRUE(frame.CommandAction(ID_VIEW_TODAY)->isChecked());
+    EXPECT_FALSE(frame.CommandAction(ID_VIEW_ALL)->isChecked());
+    for (int nId : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP})
+        EXPECT_TRUE(frame.CommandAction(nId)->isEnabled()) << nId;
+
+    const std::unique_ptr<QMenu> pMenu = pView->CreateContextMenu();
+    ASSERT_EQ(pMenu->actions().size(), 7);
+    EXPECT_EQ(pMenu->actions()[0], frame.CommandAction(ID_EDIT_CUT));
+    EXPECT_EQ(pMenu->actions()[6], frame.CommandAction(ID_ALARM_TEST));
 }

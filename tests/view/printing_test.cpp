@@ -6,7 +6,11 @@
 
 #include "ViewTestSupport.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -147,4 +151,43 @@ TEST_F(PrintingTest, WithoutThePrinterItSaysSoAndPrintsNothing)
         EXPECT_EQ(m_messages.Texts()[2], kNoDefaultPrinter);
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+TEST_F(PrintingTest, ThePrintDialogOffersEveryPageOfTheListing)
+{
+    for (int i = 0; i < 200; ++i)
+        Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0) + i * 60, "Line " + std::to_string(i)));
+    COrvaneView view(m_pDoc.get());
+    const auto pPrinter = PdfPrinter();
+    const int nPages = ListingPageCount(*pPrinter, *m_pDoc);
+    ASSERT_GE(nPages, 3);
+    int nMin = 0, nMax = 0;
+    QTimer::singleShot(0, [&] {
+        if (auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+            nMin = pDialog->printer()->fromPage();
+            nMax = pDialog->maxPage();
+            pDialog->reject();
+        }
+    });
+    EXPECT_FALSE(view.OnPreparePrinting(*pPrinter)); // cancelled
+    EXPECT_EQ(nMin, 1);
+    EXPECT_EQ(nMax, nPages);
+}
+
+TEST_F(PrintingTest, PrintPreviewShowsTheListingPages)
+{
+    for (int i = 0; i < 200; ++i)
+        Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0) + i * 60, "Line " + std::to_string(i)));
+    COrvaneView view(m_pDoc.get());
+    int nPreviewPages = -1;
+    QTimer::singleShot(0, [&] {
+        if (QWidget* pDialog = QApplication::activeModalWidget()) {
+            if (auto* pPreview = pDialog->findChild<QPrintPreviewWidget*>())
+                nPreviewPages = pPreview->pageCount();
+            pDialog->close();
+        }
+    });
+    view.OnFilePrintPreview();
+    EXPECT_EQ(nPreviewPages, ListingPageCount(view.GetPrinter(), *m_pDoc));
+    EXPECT_GE(nPreviewPages, 3);
 }
