@@ -4,7 +4,6 @@
 #include "SignalQuit.h"
 #include "dates/IntlDateFormat.h"
 #include "dialogs/AboutDlg.h"
-#include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/AlarmListView.h"
 #include "model/AppSettings.h"
@@ -12,12 +11,11 @@
 #include "platform/MessageBox.h"
 #include "platform/QtProfile.h"
 #include "platform/QtSingleInstance.h"
+#include "view/ListingPrinter.h"
+#include "view/OrvaneView.h"
 
-#include <QAction>
 #include <QCoreApplication>
 #include <QGuiApplication>
-#include <QPageSetupDialog>
-#include <QPrinter>
 
 #include <cstdio>
 
@@ -110,11 +108,12 @@ bool COrvaneApp::InitInstance(const QStringList& args)
         return false;
     if (cmd.m_nShellCommand == CCommandLineInfo::FileNew)
         ChooseDataFile();
-    CreateMainFrame();
     if (cmd.m_nShellCommand == CCommandLineInfo::FilePrint || cmd.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+        // Printing needs the records only: no window, no timers, no alerts.
         m_nExitCode = PrintDataFile(cmd.m_strPrinterName) ? 0 : 1;
         return false;
     }
+    CreateMainFrame();
     m_pSignalQuit = std::make_unique<CSignalQuit>();
     connect(m_pSignalQuit.get(), &CSignalQuit::quitRequested, this, &COrvaneApp::OnQuitRequested);
     if (!m_bStartMinimized)
@@ -171,8 +170,11 @@ void COrvaneApp::ChooseDataFile()
 void COrvaneApp::CreateMainFrame()
 {
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
-    // The list view fills the client area here once it exists:
-    // m_pFrame->SetClientView(view), the view attaching itself as m_pDoc->m_pView.
+    // The list view fills the client area and handles its own commands
+    // (view ranges, printing and print setup).
+    auto* pView = new COrvaneView(m_pDoc.get());
+    pView->AttachToFrame(m_pFrame.get());
+    m_pFrame->SetClientView(pView);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &COrvaneApp::OnAppAbout);
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {
         for (const QString& strPath : paths)
@@ -182,20 +184,12 @@ void COrvaneApp::CreateMainFrame()
         m_bFrameClosed = true;
         QCoreApplication::exit(0);
     });
-    if (QAction* pSetup = m_pFrame->CommandAction(ID_FILE_PRINT_SETUP)) {
-        connect(pSetup, &QAction::triggered, this, &COrvaneApp::OnFilePrintSetup);
-        pSetup->setEnabled(true);
-    }
-    m_pFrame->UpdateTitle();
+    OnDocumentReplaced();
 }
 
 bool COrvaneApp::PrintDataFile(const std::string& strPrinter)
 {
-    // Printing the list belongs to the list view; until it exists there is
-    // nothing that could print, and saying so beats pretending.
-    (void)strPrinter;
-    std::fputs("orvane: printing is not available in this version\n", stderr);
-    return false;
+    return PrintListingWithoutDialog(*m_pDoc, QString::fromStdString(strPrinter));
 }
 
 void COrvaneApp::OpenDataFile(const std::string& strPath)
@@ -225,19 +219,6 @@ void COrvaneApp::OnAppAbout()
 {
     CAboutDlg dlg(m_pFrame.get());
     dlg.DoModal();
-}
-
-QPrinter& COrvaneApp::Printer()
-{
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>();
-    return *m_pPrinter;
-}
-
-void COrvaneApp::OnFilePrintSetup()
-{
-    QPageSetupDialog dialog(&Printer(), m_pFrame.get());
-    dialog.exec();
 }
 
 void COrvaneApp::OnQuitRequested()

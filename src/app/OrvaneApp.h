@@ -18,7 +18,6 @@ class COrvaneDoc;
 class CQtProfile;
 class CSignalQuit;
 class ISingleInstance;
-class QPrinter;
 
 inline constexpr const char* kUnregisterDone =
     "System registry entries have been removed and the INI file (if any) was deleted.";
@@ -41,7 +40,6 @@ public:
     int ExitCode() const { return m_nExitCode; }
 
     void OnAppAbout();
-    void OnFilePrintSetup();
     // Opens strPath as the data file in place of the current one; the file
     // already open only brings the window forward.
     void OpenDataFile(const std::string& strPath);
@@ -52,7 +50,6 @@ public:
     COrvaneDoc* GetDocument() const { return m_pDoc.get(); }
     CMainFrame* GetMainFrame() const { return m_pFrame.get(); }
     const CRecentFileList& RecentFiles() const { return m_recentFiles; }
-    QPrinter& Printer();
 
     // For tests: the guard to use and the program file to assume.
     void SetSingleInstance(std::unique_ptr<ISingleInstance> pInstance);
@@ -66,7 +63,8 @@ private:
     bool ProcessShellCommand(const CCommandLineInfo& cmd);
     void ChooseDataFile();
     void CreateMainFrame();
-    // Prints the data file's list (the default printer when strPrinter is empty).
+    // Prints the data file's list without a dialog (the default printer when
+    // strPrinter is empty); false when it was not printed.
     bool PrintDataFile(const std::string& strPrinter);
     void OnDocumentReplaced();
     void OnQuitRequested();
@@ -78,7 +76,6 @@ private:
     std::unique_ptr<COrvaneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CSignalQuit> m_pSignalQuit;
-    std::unique_ptr<QPrinter> m_pPrinter;
     std::string m_strProgramPath;
     int m_nExitCode = 0;
     int m_nNumPreviewPages = 0;

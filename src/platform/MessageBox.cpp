@@ -12,7 +12,8 @@ public:
         case MbButtons::Ok: return IDOK;
         case MbButtons::OkCancel:
         case MbButtons::YesNoCancel: return IDCANCEL;
-        case MbButtons::YesNo: return IDNO;
+        case MbButtons::YesNo:
+        case MbButtons::YesNoDefaultNo: return IDNO;
         }
         return IDCANCEL;
     }

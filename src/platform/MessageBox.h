@@ -5,7 +5,8 @@
 #include <string>
 
 enum class MbIcon { None, Stop, Question, Exclamation, Information };
-enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel };
+// YesNoDefaultNo: Yes and No with No as the default button.
+enum class MbButtons { Ok, OkCancel, YesNo, YesNoCancel, YesNoDefaultNo };
 enum MbResult { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
 
 class IMessageBox {

@@ -21,7 +21,8 @@ QMessageBox::StandardButtons ToQtButtons(MbButtons buttons)
     switch (buttons) {
     case MbButtons::Ok: return QMessageBox::Ok;
     case MbButtons::OkCancel: return QMessageBox::Ok | QMessageBox::Cancel;
-    case MbButtons::YesNo: return QMessageBox::Yes | QMessageBox::No;
+    case MbButtons::YesNo:
+    case MbButtons::YesNoDefaultNo: return QMessageBox::Yes | QMessageBox::No;
     case MbButtons::YesNoCancel: return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
     }
     return QMessageBox::Ok;
@@ -37,7 +38,12 @@ int ToResult(int nButton, MbButtons buttons)
     default: break;
     }
     // Closed without a button: what Esc would have chosen.
-    return buttons == MbButtons::YesNo ? IDNO : buttons == MbButtons::Ok ? IDOK : IDCANCEL;
+    switch (buttons) {
+    case MbButtons::Ok: return IDOK;
+    case MbButtons::YesNo:
+    case MbButtons::YesNoDefaultNo: return IDNO;
+    default: return IDCANCEL;
+    }
 }
 } // namespace
 
@@ -46,7 +52,11 @@ int CQtMessageBox::Show(const std::string& strText, const std::string& strCaptio
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(strCaption), QString::fromStdString(strText),
                     ToQtButtons(buttons), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
-    if (buttons == MbButtons::YesNo)
+    if (buttons == MbButtons::YesNo || buttons == MbButtons::YesNoDefaultNo)
         box.setEscapeButton(QMessageBox::No);
+    // The first button is the default unless No is asked for.
+    box.setDefaultButton(buttons == MbButtons::YesNoDefaultNo                         ? QMessageBox::No
+                         : buttons == MbButtons::Ok || buttons == MbButtons::OkCancel ? QMessageBox::Ok
+                                                                                      : QMessageBox::Yes);
     return ToResult(box.exec(), buttons);
 }

@@ -60,13 +60,13 @@ protected:
         return pApp;
     }
 
-    // Writes a data file holding one record with the given description.
+    // Writes a data file holding one timer (which never goes off) with the given description.
     static void WriteDataFile(const std::string& strPath, const std::string& strDescription)
     {
         QDir().mkpath(QFileInfo(QString::fromStdString(strPath)).absolutePath());
         COrvaneDoc doc;
         doc.SetPathName(strPath, false);
-        doc.AddAlarm(CAlarmInfo(strDescription, akCountdown));
+        doc.AddAlarm(CAlarmInfo(strDescription, akTimer));
     }
 
     void WriteIni(const QByteArray& text) const

@@ -75,6 +75,23 @@ TEST_F(StartupTest, FirstStartWritesEveryDefaultAndNamesTheDocumentAfterTheDefau
     const auto after = IniValues(IniFile());
     EXPECT_EQ(after.at("Recent File List/File1"), QString::fromStdString(DefaultData()));
     EXPECT_TRUE(QDir(Dir("rt")).entryList(QDir::System | QDir::Files).isEmpty()); // marker gone
+    // The list view saved the document as it closed.
+    EXPECT_EQ(QFileInfo(QString::fromStdString(DefaultData())).size(), 6);
+}
+
+TEST_F(StartupTest, PrintCommandOpensTheFileAndEndsWithoutAWindow)
+{
+    const std::string strFile = Path(QStringLiteral("files/print.ovd"));
+    WriteDataFile(strFile, "to print");
+    auto pApp = NewApp();
+    EXPECT_FALSE(pApp->InitInstance(Args({"/pt", strFile.c_str(), "No Such Printer", "driver", "port"})));
+    EXPECT_EQ(pApp->ExitCode(), 1);
+    EXPECT_EQ(pApp->GetMainFrame(), nullptr);
+    EXPECT_EQ(pApp->GetDocument()->GetPathName(), strFile);
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_NE(m_messages.shown[0].text.find("\"No Such Printer\""), std::string::npos) << m_messages.shown[0].text;
+    pApp->ExitInstance(pApp->ExitCode());
+    EXPECT_EQ(IniValues(IniFile()).at("Recent File List/File1"), QString::fromStdString(strFile));
 }
 
 TEST_F(StartupTest, TheDataFileIsTheRecentOneElseBesideTheProgramElseTheDataFolder)

@@ -47,7 +47,7 @@ public:
             answers.pop_front();
             return n;
         }
-        return buttons == MbButtons::YesNo ? IDYES : IDOK;
+        return buttons == MbButtons::YesNo || buttons == MbButtons::YesNoDefaultNo ? IDYES : IDOK;
     }
     std::vector<std::string> Texts() const
     {
