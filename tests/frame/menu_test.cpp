@@ -129,6 +129,16 @@ TEST_F(FrameTest, ViewCommandsShowAndHideTheBars)
     frame->OnCommand(ID_VIEW_TOOLBAR);
     EXPECT_TRUE(frame->ToolBar()->isVisible());
     EXPECT_TRUE(frame->CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+
+    // Hiding the window to the tray leaves the bars' state alone.
+    frame->windowHandle()->close();
+    Flush();
+    frame->OnActivateInstance();
+    Flush();
+    EXPECT_TRUE(frame->ToolBar()->isVisible());
+    EXPECT_TRUE(frame->CommandAction(ID_VIEW_TOOLBAR)->isChecked());
+    EXPECT_FALSE(frame->statusBar()->isVisible());
+    EXPECT_FALSE(frame->CommandAction(ID_VIEW_STATUS_BAR)->isChecked());
 }
 
 TEST_F(FrameTest, ToolbarHasTenButtonsWithGapsTooltipsAndPictures)
