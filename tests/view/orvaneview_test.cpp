@@ -100,6 +100,15 @@ TEST_F(OrvaneViewTest, RowsAreTheRecordsInRangeSortedByTheWholeMoment)
     EXPECT_EQ(Cell(1, 0), "03/11/2026");
     EXPECT_EQ(Cell(1, 1), "12:00");
     EXPECT_EQ(Cell(1, 2), "today 12:00");
+    // Cells are formatted when asked for: new options show without a rebuild.
+    m_pDoc->m_nDateFormat = 3;
+    m_pDoc->m_nTimeFormat = 1;
+    EXPECT_EQ(Cell(1, 0), "Mar. 11, 2026");
+    EXPECT_EQ(Cell(1, 1), "12:00 PM");
+    // A kind this program does not know is listed without a picture.
+    pLate->m_nKind = 12;
+    EXPECT_TRUE(View().model()->index(3, 0).data(Qt::DecorationRole).isNull());
+    EXPECT_EQ(Cell(3, 2), "moved to 03/13");
 
     // Sorting by Time orders by the whole moment: 09:00 tomorrow after 17:00 today.
     Refill(ID_VIEW_WEEK);
@@ -145,8 +154,8 @@ TEST_F(OrvaneViewTest, WeekRunsFromSundayToSaturday)
 
 TEST_F(OrvaneViewTest, AddingARecordSelectsAndFocusesOnlyItsRowWithoutScrolling)
 {
-    for (int i = 0; i < 300; ++i)
-        Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 0, 0, 0) + i * 60, "r" + std::to_string(i)));
+    for (int i = 0; i < 300; ++i) // in due order, as AddAlarm would store them
+        m_pDoc->GetAlarmList().push_back(MakeRecord(akAlarm, CTime(2026, 4, 1, 0, 0, 0) + i * 60, "r" + std::to_string(i)));
     COrvaneView& view = View();
     view.resize(400, 200);
     view.show();
