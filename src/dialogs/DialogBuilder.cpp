@@ -240,7 +240,9 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
         pControl->setGeometry(rect);
         if (item.kind == DlgControlKind::ComboBox) // the template's height is the open list's
             pControl->resize(rect.width(), pControl->sizeHint().height());
-        if (item.Has("WS_GROUP") || item.kind != DlgControlKind::RadioButton)
+        // A group runs to the next control that starts one; other controls
+        // may stand between its buttons (an amount edit beside its choice).
+        if (item.Has("WS_GROUP"))
             pRadioGroup = nullptr;
         if (auto* pRadio = qobject_cast<QRadioButton*>(pControl)) {
             if (!pRadioGroup) {
