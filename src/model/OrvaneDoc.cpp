@@ -99,6 +99,10 @@ void COrvaneDoc::DeleteContents()
 {
     while (!m_alarmList.empty())
         m_alarmList.pop_front();
+    // The rows must not outlive their records: a message shown while a file
+    // is being replaced lets the list repaint.
+    if (m_pView)
+        m_pView->RefillList(nullptr);
     CDocument::DeleteContents();
 }
 

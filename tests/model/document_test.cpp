@@ -34,7 +34,10 @@ std::vector<std::string> Names(const COrvaneDoc& doc)
 
 class RecordingView : public IAlarmListView {
 public:
-    void RefillList(CAlarmInfo* pSelect) override { calls.push_back("refill " + pSelect->m_strDescription); }
+    void RefillList(CAlarmInfo* pSelect) override
+    {
+        calls.push_back("refill " + (pSelect ? pSelect->m_strDescription : std::string("(none)")));
+    }
     void DeleteRowOf(const CAlarmInfo* pAlarm) override { calls.push_back("delete " + pAlarm->m_strDescription); }
     void OnUpdate() override { calls.push_back("update"); }
     std::vector<std::string> calls;
@@ -85,6 +88,17 @@ TEST_F(Document, ViewHooksFollowAdditionsAndRemovals)
     EXPECT_EQ(view.calls, (std::vector<std::string>{"delete x", "update"}));
     EXPECT_TRUE(doc.m_alarmList.empty());
     EXPECT_EQ(doc.m_nNetAdded, 0);
+}
+
+TEST_F(Document, DiscardedRecordsLeaveNoRowsBehind)
+{
+    doc.AddAlarm(At(10, "x"));
+    RecordingView view;
+    doc.m_pView = &view;
+    WriteFileBytes(dir.File("bad.ovd"), "\x01");
+    ASSERT_EQ(doc.OpenDocumentFile(dir.File("bad.ovd")), CDocument::OpenResult::failed);
+    ASSERT_FALSE(view.calls.empty());
+    EXPECT_EQ(view.calls.front(), "refill (none)"); // before the message about the file
 }
 
 TEST_F(Document, OptionsComeFromTheStoreAtEveryNewOrOpenedDocument)
