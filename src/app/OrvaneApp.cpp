@@ -94,7 +94,7 @@ bool COrvaneApp::InitInstance(const QStringList& args)
     m_pProfile = std::make_unique<CQtProfile>();
     SetProfile(m_pProfile.get());
     m_bProfileLoaded = true;
-    g_IntlDateFormat.Load();
+    g_IntlDateFormat.Load(); // the regional date pictures, read once the settings file is attached
     LoadStdProfileSettings();
 
     AppSettings settings;

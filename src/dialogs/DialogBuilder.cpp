@@ -12,6 +12,7 @@
 #include <QHeaderView>
 #include <QIcon>
 #include <QIntValidator>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -59,6 +60,45 @@ bool HasMnemonic(const QString& str)
     }
     return false;
 }
+
+// A radio button as a dialog's: one of a group is on at most, and none may
+// be; an automatic one turns itself on when chosen (never off), a plain one
+// leaves that to the dialog; the arrow keys move through its group.
+class CDlgRadioButton : public QRadioButton {
+public:
+    CDlgRadioButton(const QString& strText, bool bAuto, QWidget* pParent) : QRadioButton(strText, pParent), m_bAuto(bAuto)
+    {
+        setAutoExclusive(false); // the template's groups decide
+    }
+
+protected:
+    void nextCheckState() override
+    {
+        if (m_bAuto)
+            setChecked(true);
+    }
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        const int nKey = pEvent->key();
+        const bool bNext = nKey == Qt::Key_Down || nKey == Qt::Key_Right;
+        if (!group() || !(bNext || nKey == Qt::Key_Up || nKey == Qt::Key_Left))
+            return QRadioButton::keyPressEvent(pEvent);
+        const QList<QAbstractButton*> buttons = group()->buttons();
+        const qsizetype nCount = buttons.size();
+        qsizetype n = buttons.indexOf(this);
+        for (qsizetype nStep = 1; nStep < nCount; ++nStep) {
+            QAbstractButton* pButton = buttons[((n + (bNext ? nStep : -nStep)) % nCount + nCount) % nCount];
+            if (pButton->isEnabled() && pButton->isVisibleTo(parentWidget())) {
+                pButton->setFocus(Qt::TabFocusReason);
+                pButton->click();
+                return;
+            }
+        }
+    }
+
+private:
+    bool m_bAuto;
+};
 
 QWidget* MakeStatic(QWidget* pParent, const DlgItemTemplate& item)
 {
@@ -142,11 +182,8 @@ QWidget* MakeControl(QWidget* pParent, const DlgItemTemplate& item, const QRect&
         return pButton;
     }
     case DlgControlKind::CheckBox: return new QCheckBox(Text(item), pParent);
-    case DlgControlKind::RadioButton: {
-        auto* pRadio = new QRadioButton(Text(item), pParent);
-        pRadio->setAutoExclusive(false); // the template's groups decide
-        return pRadio;
-    }
+    case DlgControlKind::RadioButton:
+        return new CDlgRadioButton(Text(item), item.Has("BS_AUTORADIOBUTTON"), pParent);
     case DlgControlKind::ComboBox: return MakeCombo(pParent, item);
     case DlgControlKind::GroupBox: return new QGroupBox(Text(item), pParent);
     case DlgControlKind::Icon: return MakeIcon(pParent, item, rect);
@@ -248,8 +285,16 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
             if (!pRadioGroup) {
                 pRadioGroup = new QButtonGroup(pDialog);
                 pRadioGroup->setObjectName(ControlName(item.nId) + QStringLiteral("-group"));
+                pRadioGroup->setExclusive(false); // so that none may be on
             }
             pRadioGroup->addButton(pRadio);
+            QObject::connect(pRadio, &QAbstractButton::toggled, pRadioGroup, [pRadioGroup, pRadio](bool bOn) {
+                if (!bOn)
+                    return;
+                for (QAbstractButton* pOther : pRadioGroup->buttons())
+                    if (pOther != pRadio)
+                        pOther->setChecked(false);
+            });
         }
         if (auto* pSpin = qobject_cast<CSpinButtonCtrl*>(pControl))
             AttachUpDown(pSpin, controls.empty() ? nullptr : controls.back(), item);

@@ -185,6 +185,20 @@ TEST(DialogTemplateBuild, TabOrderFollowsTheTemplateAndGroupsStartAtWsGroup)
     EXPECT_FALSE(pDaily->isChecked());
     EXPECT_TRUE(pWeekly->isChecked());
     EXPECT_TRUE(pDay->isChecked());
+    pWeekly->click(); // choosing the one that is on keeps it on
+    EXPECT_TRUE(pWeekly->isChecked());
+    // The dialog may turn every button of a group off, or another on.
+    pWeekly->setChecked(false);
+    EXPECT_FALSE(pDaily->isChecked() || pWeekly->isChecked());
+    pDaily->setChecked(true);
+    EXPECT_TRUE(pDaily->isChecked());
+    // Arrow keys move to the next button of the group and choose it.
+    Press(pDaily, Qt::Key_Down);
+    EXPECT_TRUE(pWeekly->isChecked());
+    EXPECT_FALSE(pDaily->isChecked());
+    Press(pWeekly, Qt::Key_Down); // round to the first again
+    EXPECT_TRUE(pDaily->isChecked());
+    EXPECT_TRUE(pDay->isChecked()); // the other group is untouched
 }
 
 TEST(DialogTemplateBuild, UpDownStepsItsBuddyWithinItsRange)
