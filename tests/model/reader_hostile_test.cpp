@@ -28,14 +28,20 @@ rlim_t AddressSpaceInUse()
     return rlim_t(nPages) * rlim_t(::sysconf(_SC_PAGESIZE));
 }
 
-// Runs in the child: opens bytes with the address space capped and exits 0
-// when the file is refused with the one expected message and no records.
-[[noreturn]] void LoadUnderLimitAndExit(const std::string& bytes)
+// In a child: from now on the address space may grow by the headroom only.
+void CapAddressSpace()
 {
     const rlim_t nLimit = AddressSpaceInUse() + kHeadroomBytes;
     const rlimit limit{nLimit, nLimit};
     if (::setrlimit(RLIMIT_AS, &limit) != 0)
         ::_exit(2);
+}
+
+// Runs in the child: opens bytes with the address space capped and exits 0
+// when the file is refused with the one expected message and no records.
+[[noreturn]] void LoadUnderLimitAndExit(const std::string& bytes)
+{
+    CapAddressSpace();
     RecordingMessageBox messages;
     COrvaneDoc doc;
     const bool bLoaded = doc.LoadFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
@@ -91,10 +97,7 @@ TEST_F(HostileFile, HugeLengthsAndCountsAreRefusedWithoutAllocating)
 TEST_F(HostileFile, TheAddressSpaceCapStopsALargeAllocation)
 {
     const auto allocateBig = [] {
-        const rlim_t nLimit = AddressSpaceInUse() + kHeadroomBytes;
-        const rlimit limit{nLimit, nLimit};
-        if (::setrlimit(RLIMIT_AS, &limit) != 0)
-            ::_exit(2);
+        CapAddressSpace();
         std::string big;
         try {
             big.resize(std::size_t(512) << 20);
