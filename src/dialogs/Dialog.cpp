@@ -34,8 +34,8 @@ int CDialog::DoModal()
 {
     if (!m_bBuilt)
         return -1;
-    if (!OnInitDialog())
-        return IDCANCEL;
+    if (OnInitDialog())
+        FocusFirstControl();
     return exec();
 }
 
@@ -44,15 +44,16 @@ void CDialog::EndDialog(int nResult) { done(nResult); }
 bool CDialog::OnInitDialog()
 {
     UpdateData(false);
-    if (!m_controls.empty()) {
-        // The first control that takes the focus starts with it.
-        const auto it = std::find_if(m_controls.begin(), m_controls.end(), [](QWidget* p) {
-            return p->isEnabled() && p->isVisibleTo(p->parentWidget()) && (p->focusPolicy() & Qt::TabFocus);
-        });
-        if (it != m_controls.end())
-            (*it)->setFocus(Qt::OtherFocusReason);
-    }
     return true;
+}
+
+void CDialog::FocusFirstControl()
+{
+    const auto it = std::find_if(m_controls.begin(), m_controls.end(), [this](QWidget* p) {
+        return p->isEnabled() && p->isVisibleTo(this) && (p->focusPolicy() & Qt::TabFocus);
+    });
+    if (it != m_controls.end())
+        (*it)->setFocus(Qt::OtherFocusReason);
 }
 
 bool CDialog::UpdateData(bool bSaveAndValidate) { return DoDataExchange(bSaveAndValidate); }

@@ -35,7 +35,9 @@ public:
     bool UpdateData(bool bSaveAndValidate = true);
 
 protected:
-    // Runs before the dialog shows: the exchange into the controls.
+    // Runs before the dialog shows: the exchange into the controls. True
+    // gives the focus to the first control that takes it; false when the
+    // dialog has placed the focus itself.
     virtual bool OnInitDialog();
     virtual void OnOK();
     virtual void OnCancel();
@@ -50,6 +52,8 @@ protected:
     void reject() override { OnCancel(); }
 
 private:
+    void FocusFirstControl();
+
     int m_nIDTemplate;
     bool m_bBuilt = false;
     std::vector<QWidget*> m_controls;

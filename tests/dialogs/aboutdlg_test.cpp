@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
@@ -137,4 +139,33 @@ TEST(DialogClosing, MissingTemplateGivesMinusOne)
     CDialog dlg(9999);
     EXPECT_FALSE(dlg.IsBuilt());
     EXPECT_EQ(dlg.DoModal(), -1);
+}
+
+TEST(DialogControls, SubclassedControlTakesThePlaceNameAndTabPositionAndFocusAtOpen)
+{
+    CCreditsDlg dlg;
+    QPointer<QLabel> pOld = dlg.GetDlgItem<QLabel>(IDC_CREDIT_AUTHOR);
+    ASSERT_TRUE(pOld);
+    const QRect rect = pOld->geometry();
+    auto* pEdit = new QLineEdit;
+    EXPECT_EQ(dlg.SubclassDlgItem(IDC_CREDIT_AUTHOR, pEdit), pEdit);
+    EXPECT_TRUE(pOld.isNull());
+    EXPECT_EQ(dlg.GetDlgItem<QLineEdit>(IDC_CREDIT_AUTHOR), pEdit);
+    EXPECT_EQ(pEdit->geometry(), rect);
+    EXPECT_EQ(dlg.Controls().front(), pEdit);
+    QLineEdit stray;
+    EXPECT_EQ(dlg.SubclassDlgItem(4711, &stray), nullptr);
+    EXPECT_EQ(stray.parent(), nullptr);
+
+    QWidget* pFocusAtOpen = nullptr;
+    WhenModal([&](QWidget* p) {
+        pFocusAtOpen = p->focusWidget();
+        FindControl<QPushButton>(p, IDOK)->click();
+    });
+    EXPECT_EQ(dlg.DoModal(), IDOK);
+    EXPECT_EQ(pFocusAtOpen, pEdit); // the first control that takes the focus
+    QWidget* pNext = pEdit->nextInFocusChain();
+    while (pNext != pEdit && !(pNext->focusPolicy() & Qt::TabFocus))
+        pNext = pNext->nextInFocusChain();
+    EXPECT_EQ(pNext, dlg.GetDlgItem(IDOK)); // Tab goes on from it as from the label's place
 }

@@ -221,3 +221,26 @@ TEST(DialogTemplateBuild, UpDownStepsItsBuddyWithinItsRange)
     pSpin->SetPos(1000);
     EXPECT_EQ(pEdit->text(), QStringLiteral("99"));
 }
+
+TEST(DialogTemplateBuild, RegisteredWindowClassesMakeTheirOwnWidgets)
+{
+    RegisterDialogControlClass("OrvaneTestSwatch", [](QWidget* pParent, const DlgItemTemplate& item) {
+        auto* pButton = new QPushButton(QString::fromStdString(item.strText) + QStringLiteral("!"), pParent);
+        return pButton;
+    });
+    const auto tpl = ParseDialogTemplate("7 DIALOG 0, 0, 100, 40\nBEGIN\n"
+                                         "  CONTROL \"Pick\", 1001, \"OrvaneTestSwatch\", WS_TABSTOP, 5, 5, 40, 14\n"
+                                         "  CONTROL \"\", 1002, \"UnknownClass\", WS_TABSTOP, 5, 20, 40, 14\n"
+                                         "END\n");
+    ASSERT_TRUE(tpl);
+    QDialog dlg;
+    BuildDialogControls(&dlg, *tpl);
+    auto* pSwatch = FindControl<QPushButton>(&dlg, 1001);
+    ASSERT_NE(pSwatch, nullptr);
+    EXPECT_EQ(pSwatch->text(), QStringLiteral("Pick!"));
+    EXPECT_EQ(pSwatch->geometry(), MapDialogRect(QRect(5, 5, 40, 14), BaseUnitsOf(dlg.font())));
+    // An unknown class leaves a place holder of the right size for the dialog to replace.
+    QWidget* pHolder = FindControl<QWidget>(&dlg, 1002);
+    ASSERT_NE(pHolder, nullptr);
+    EXPECT_EQ(pHolder->geometry(), MapDialogRect(QRect(5, 20, 40, 14), BaseUnitsOf(dlg.font())));
+}
