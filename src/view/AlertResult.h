@@ -15,10 +15,8 @@ inline constexpr int TIMER_ALARM_CHECK = 1025;     // due check: 1000 ms, then 6
 inline constexpr int TIMER_DISPLAY_REFRESH = 1026; // running timers and countdowns: 1000 ms
 inline constexpr int TIMER_ALERT_FLASH = 1027;     // tray flashing while an alert is shown: 700 ms
 
-// The tray's pictures and tooltips during an alert.
-inline constexpr int IDI_TRAY_NORMAL = 166;
-inline constexpr int IDI_ALARM_RED = 131;
-inline constexpr int IDI_ALARM_WHITE = 130;
+// The tray's tooltips; its pictures are IDI_TRAY_NORMAL and, while an alert
+// flashes, IDI_TRAY_ALERT1 and IDI_TRAY_ALERT2 (frame/CommandIds.h).
 inline constexpr const char* kTrayTipNormal = "Orvane";
 inline constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
 
