@@ -34,6 +34,8 @@ CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args)
             info.m_nShellCommand = CCommandLineInfo::FilePrintTo;
         else if (word == "/unregister" || word == "/unregserver" || word == "--unregister")
             info.m_nShellCommand = CCommandLineInfo::AppUnregister;
+        else if (word == "--list")
+            info.m_nShellCommand = CCommandLineInfo::ListAlarms;
         else
             names.push_back(arg);
     }
@@ -63,12 +65,14 @@ std::string CommandLineUsage()
            "       orvane --print FILE              (or /p FILE)\n"
            "       orvane --print-to FILE PRINTER   (or /pt FILE PRINTER)\n"
            "       orvane --unregister              (or /Unregister, /Unregserver)\n"
+           "       orvane --list [FILE]\n"
            "       orvane --help | --version\n"
            "\n"
            "Keeps a list of alarms and reminders and alerts you when one comes due.\n"
            "FILE is the data file to use (Orvane Files, *.ovd); without it the last\n"
            "one used is opened. --print prints its list on the default printer and\n"
-           "--print-to on the named one; --unregister deletes the settings file.\n"
+           "--print-to on the named one; --unregister deletes the settings file;\n"
+           "--list writes the list to standard output without opening a window.\n"
            "A second start only brings the running Orvane to the front.\n";
 }
 

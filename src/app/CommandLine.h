@@ -6,7 +6,7 @@
 #include <vector>
 
 struct CCommandLineInfo {
-    enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, AppUnregister, ShowHelp, ShowVersion, Invalid };
+    enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, AppUnregister, ListAlarms, ShowHelp, ShowVersion, Invalid };
 
     ShellCommand m_nShellCommand = FileNew;
     std::string m_strFileName;
@@ -18,7 +18,7 @@ struct CCommandLineInfo {
 
 // Parses the arguments after the program name. The words /p, /pt,
 // /Unregister and /Unregserver (any case) and --print, --print-to,
-// --unregister, --help, --version are commands; every other argument is a
+// --unregister, --list, --help, --version are commands; every other argument is a
 // file name: the data file, then for printing to a printer the printer (and
 // the driver and port, which are kept but not needed).
 CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args);

@@ -1,5 +1,8 @@
 #include "DataPaths.h"
 
+#include "RecentFileList.h"
+#include "platform/Profile.h"
+
 #include <QDir>
 #include <QStandardPaths>
 
@@ -21,4 +24,13 @@ bool IsExistingFile(const std::string& strPath)
 {
     std::error_code ec;
     return !strPath.empty() && std::filesystem::exists(strPath, ec) && !std::filesystem::is_directory(strPath, ec);
+}
+
+std::string FindExistingDataFile(const std::string& strProgramDir)
+{
+    const std::string strRecent = GetProfile().GetProfileString(kRecentFileSection, "File1", "");
+    for (const std::string& strPath : {strRecent, strProgramDir + kDataFileName, DefaultDataPath()})
+        if (IsExistingFile(strPath))
+            return strPath;
+    return {};
 }

@@ -12,3 +12,7 @@ std::string ProgramDirectoryOf(const std::string& strProgramPath);
 std::string DefaultDataPath();
 // Whether strPath names an existing file (not a folder).
 bool IsExistingFile(const std::string& strPath);
+// The data file start-up opens when no file is named: the recently used
+// File1, else Orvane.ovd in strProgramDir (portable use), else the one in
+// the data folder - the first of them that exists; "" when none does.
+std::string FindExistingDataFile(const std::string& strProgramDir);

@@ -1,6 +1,7 @@
 #include "OrvaneApp.h"
 
 #include "DataPaths.h"
+#include "ListMode.h"
 #include "SignalQuit.h"
 #include "dates/IntlDateFormat.h"
 #include "dialogs/AboutDlg.h"
@@ -66,6 +67,10 @@ bool COrvaneApp::InitInstance(const QStringList& args)
     // Questions about the program itself are answered without touching a running copy.
     if (AnswerOnTerminal(cmd))
         return false;
+    if (cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
+        m_nExitCode = RunListMode(cmd, GetProgramDirectory());
+        return false;
+    }
     if (cmd.m_nShellCommand == CCommandLineInfo::Invalid) {
         std::fprintf(stderr, "orvane: %s\n%s", cmd.m_strError.c_str(), CommandLineUsage().c_str());
         m_nExitCode = 2;
@@ -152,19 +157,13 @@ bool COrvaneApp::ProcessShellCommand(const CCommandLineInfo& cmd)
 
 void COrvaneApp::ChooseDataFile()
 {
-    // The last data file used, else a portable Orvane.ovd beside the
-    // program, else the one in the user's data folder; when there is none
-    // yet, a new document that the first save writes there.
-    const std::string strRecent = GetProfile().GetProfileString(kRecentFileSection, "File1", "");
-    const std::string strBeside = GetProgramDirectory() + kDataFileName;
-    const std::string strDefault = DefaultDataPath();
-    for (const std::string& strPath : {strRecent, strBeside, strDefault}) {
-        if (IsExistingFile(strPath)) {
-            m_pDoc->OpenDocumentFile(strPath);
-            return;
-        }
-    }
-    m_pDoc->SetPathName(strDefault);
+    // When there is no data file yet, a new document that the first save
+    // writes in the data folder (never beside the program unless one is there).
+    const std::string strExisting = FindExistingDataFile(GetProgramDirectory());
+    if (!strExisting.empty())
+        m_pDoc->OpenDocumentFile(strExisting);
+    else
+        m_pDoc->SetPathName(DefaultDataPath());
 }
 
 void COrvaneApp::CreateMainFrame()

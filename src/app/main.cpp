@@ -1,5 +1,7 @@
 // The program: the application object on a QApplication.
 #include "CommandLine.h"
+#include "DataPaths.h"
+#include "ListMode.h"
 #include "OrvaneApp.h"
 #include "dialogs/AppResources.h"
 #include "platform/QtMessageBox.h"
@@ -9,10 +11,15 @@
 
 int main(int argc, char** argv)
 {
-    // --help and --version need no display.
-    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
-    if (AnswerOnTerminal(ParseCommandLine(args)))
+    // --help, --version and --list need no display.
+    const CCommandLineInfo cmd = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    if (AnswerOnTerminal(cmd))
         return 0;
+    if (cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
+        // Messages of the document framework go to standard error here.
+        QCoreApplication app(argc, argv);
+        return RunListMode(cmd, ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString()));
+    }
 
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QStringLiteral("Quillmar"));

@@ -26,6 +26,8 @@ TEST(CommandLine, WordsAndFileNames)
         {{"--unregister"}, C::AppUnregister, "", ""},
         {{"a.ovd", "--help"}, C::ShowHelp, "", ""},
         {{"--version"}, C::ShowVersion, "", ""},
+        {{"--list"}, C::ListAlarms, "", ""},
+        {{"--LIST", "x.ovd"}, C::ListAlarms, "x.ovd", ""},
         {{"/dde"}, C::FileOpen, "/dde", ""}, // an absolute path like any other
         {{"/p"}, C::Invalid, "", ""},
         {{"/pt", "a.ovd"}, C::Invalid, "a.ovd", ""},

@@ -3,12 +3,15 @@
 // the second instance, removing the settings and the recently used list.
 #include "AppTestSupport.h"
 
+#include "app/ListMode.h"
 #include "frame/MainFrame.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cstdio>
 #include <map>
 
 namespace {
@@ -261,4 +264,38 @@ TEST_F(StartupTest, HelpVersionAndBadCommandLinesEndBeforeTheGuard)
         pApp->ExitInstance(pApp->ExitCode());
     }
     EXPECT_FALSE(QFile::exists(IniFile()));
+}
+
+TEST_F(StartupTest, ListWritesTheLinesWithoutAWindowOrTheMarker)
+{
+    const std::string strRecent = Path(QStringLiteral("files/recent.ovd"));
+    WriteDataFile(strRecent, "Stopwatch one");
+    WriteIni("[Recent%20File%20List]\nFile1=" + QByteArray::fromStdString(strRecent) + "\n");
+    const struct {
+        std::vector<std::string> args;
+        int nStatus;
+        bool bListed;
+    } cases[] = {
+        {{"--list"}, 0, true},
+        {{"--list", strRecent}, 0, true},
+        {{"--list", Path(QStringLiteral("files/missing.ovd"))}, 1, false},
+    };
+    for (const auto& c : cases) {
+        std::FILE* pOut = std::tmpfile();
+        ASSERT_NE(pOut, nullptr);
+        EXPECT_EQ(RunListMode(ParseCommandLine(c.args), Path(QStringLiteral("bin/")), pOut), c.nStatus);
+        std::rewind(pOut);
+        char buf[256] = {};
+        const std::string strOut(buf, std::fread(buf, 1, sizeof buf - 1, pOut));
+        std::fclose(pOut);
+        EXPECT_EQ(strOut.find("Stopwatch one") != std::string::npos, c.bListed) << strOut;
+        EXPECT_EQ(std::count(strOut.begin(), strOut.end(), '\n'), c.bListed ? 1 : 0);
+    }
+    EXPECT_TRUE(QDir(Dir("rt")).entryList(QDir::System | QDir::Files).isEmpty());
+
+    auto pApp = NewApp(); // the same through the application object
+    EXPECT_FALSE(pApp->InitInstance(Args({"--list", Path(QStringLiteral("files/missing.ovd")).c_str()})));
+    EXPECT_EQ(pApp->ExitCode(), 1);
+    EXPECT_EQ(pApp->GetMainFrame(), nullptr);
+    EXPECT_FALSE(pApp->m_bOwnsInstanceAtom);
 }
