@@ -41,6 +41,7 @@ BEGIN
     CONTROL         "Daily", 1015, "Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 13, 34, 39, 11
     CONTROL         "Weekly", 1016, "Button", BS_AUTORADIOBUTTON, 13, 46, 39, 11
     AUTORADIOBUTTON "day", 1051, 80, 34, 24, 9, WS_GROUP
+    EDITTEXT        1086, 105, 34, 20, 12
     AUTORADIOBUTTON "the", 1052, 80, 46, 24, 9
     AUTOCHECKBOX    "&Never", 1057, 80, 60, 40, 10, WS_DISABLED
     LISTBOX         1060, 130, 30, 60, 40, NOT WS_VISIBLE
@@ -67,7 +68,7 @@ TEST(DialogTemplateText, ReadsHeaderControlsStylesAndItems)
     EXPECT_EQ(tpl.strCaption, "New \"Alarm\"");
     EXPECT_EQ(tpl.nPointSize, 8);
     EXPECT_EQ(tpl.strFontFace, "MS Sans Serif");
-    ASSERT_EQ(tpl.items.size(), 13u);
+    ASSERT_EQ(tpl.items.size(), 14u);
 
     const DlgItemTemplate* pSpin = tpl.FindItem(1036);
     ASSERT_NE(pSpin, nullptr);
@@ -163,13 +164,13 @@ TEST(DialogTemplateBuild, TabOrderFollowsTheTemplateAndGroupsStartAtWsGroup)
     BuildDialogControls(&dlg, Sample());
     std::vector<QString> order;
     QWidget* pWidget = FindControl<QLineEdit>(&dlg, 1035);
-    for (int i = 0; i < 9 && pWidget; ++i, pWidget = pWidget->nextInFocusChain()) {
+    for (int i = 0; i < 10 && pWidget; ++i, pWidget = pWidget->nextInFocusChain()) {
         while (pWidget && (pWidget->objectName().isEmpty() || pWidget->focusPolicy() == Qt::NoFocus))
             pWidget = pWidget->nextInFocusChain();
         if (pWidget)
             order.push_back(pWidget->objectName());
     }
-    EXPECT_EQ(order, (std::vector<QString>{"1035", "1055", "1015", "1016", "1051", "1052", "1057", "1060", "1"}));
+    EXPECT_EQ(order, (std::vector<QString>{"1035", "1055", "1015", "1016", "1051", "1086", "1052", "1057", "1060", "1"}));
 
     // Two radio groups: choosing in one leaves the other alone.
     auto* pDaily = FindControl<QRadioButton>(&dlg, 1015);
@@ -179,6 +180,8 @@ TEST(DialogTemplateBuild, TabOrderFollowsTheTemplateAndGroupsStartAtWsGroup)
     ASSERT_NE(pDaily->group(), nullptr);
     EXPECT_EQ(pDaily->group(), pWeekly->group());
     EXPECT_NE(pDaily->group(), pDay->group());
+    // An edit between two radio buttons does not end their group.
+    EXPECT_EQ(pDay->group(), FindControl<QRadioButton>(&dlg, 1052)->group());
     pDaily->click();
     pDay->click();
     pWeekly->click();
