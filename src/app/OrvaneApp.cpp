@@ -181,7 +181,7 @@ void COrvaneApp::CreateMainFrame()
     });
     connect(m_pFrame.get(), &CMainFrame::exitConfirmed, this, [this] {
         m_bFrameClosed = true;
-        QCoreApplication::exit(0);
+        OnQuitRequested();
     });
     OnDocumentReplaced();
 }
