@@ -11,10 +11,14 @@
 #include <QTreeView>
 
 #include <functional>
+#include <map>
 #include <memory>
 #include <vector>
 
+#include "view/AlertResult.h"
+
 class CAlarmInfo;
+class CAlarmAlertDlg;
 class CAlarmListModel;
 class CMainFrame;
 class COrvaneDoc;
@@ -23,6 +27,7 @@ class QAction;
 class QMenu;
 class QPainter;
 class QPrinter;
+class QTimer;
 
 // Prints the listing without the print dialog (no menu item of its own).
 inline constexpr int ID_FILE_PRINT_DIRECT = 57608;
@@ -104,10 +109,51 @@ public:
     // settings, then the document saved. Detaches from the document.
     void OnDestroy();
 
+    // The scheduler (OrvaneViewScheduler.cpp). OnInitialUpdate runs each
+    // time a document is set up in the view: the sound entry, the stored
+    // view range, the rows, the timers and a first due check.
+    void OnInitialUpdate() override;
+    // A view timer went off: 1025 due check, 1026 refresh, 1027 flash step.
+    void OnTimer(int nIDEvent);
+    // Alerts the earliest pending record while it is due and the view is
+    // not busy, one after another.
+    void CheckDueAlarms();
+    // Running timers to now; the Time column of countdowns and timers.
+    void RefreshRunningTimes();
+    // The answer of an alert applied to its record, then AutoDelete, the
+    // save, the rows and AutoMinimize. pAlarm may be deleted by it.
+    void ApplyAlertOutcome(CAlarmInfo* pAlarm, const AlertResult& result);
+
+    // The alert (OrvaneViewAlert.cpp): the window brought up, sound and
+    // flashing, the dialog, then (bApply) the outcome and a due check.
+    void ShowAlert(CAlarmInfo* pAlarm, bool bApply, const CString& strCaption);
+    void StartAlertEffects();
+    void StopAlertEffects();
+    // Starts (true) or stops (false) the alarm sound.
+    void PlayAlarmSound(bool bStart);
+    // The alarm sound's file; empty for silence. Creates the entry first.
+    CString GetAlarmSoundPath();
+
+    // Window timers by id, each a QTimer on the GUI thread; setting an id
+    // again replaces its period. False when the timer cannot run.
+    virtual bool SetTimer(int nIDEvent, int nElapse);
+    void KillTimer(int nIDEvent);
+    // The period of a running timer, -1 when it is not running.
+    int GetTimerInterval(int nIDEvent) const;
+    // The wait of the single shot armed for the next due record, -1 when none.
+    int GetDueTimerInterval() const;
+
+    bool m_bBusy = false;          // one of the view's own modal dialogs is open
+    bool m_bMinuteAligned = false; // the due check runs once a minute
+    CTime m_timeLastCheck = CTime::GetCurrentTime();
+    bool m_bFlashPhase = false;    // the next flash shows icon 131 when false
+
     // The row pictures, by image index.
     QList<QIcon> m_imageList;
 
 protected:
+    // Runs the alert dialog modally; a test answers it here instead.
+    virtual int RunAlertDialog(CAlarmAlertDlg& dlg);
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     // Taking the focus does not make a row the focused one by itself, so a
@@ -124,4 +170,15 @@ private:
     CommandLookup m_commands;
     std::unique_ptr<QPrinter> m_pPrinter;
     bool m_bDestroyed = false;
+
+    // Scheduler and alert helpers.
+    void PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption);
+    void ArmDueTimer();
+    void OnAlertFlash();
+    void SetTray(int nIconResource, const char* pszTip);
+    void BringUpMainWindow();
+    void MinimizeMainWindow();
+    CMainFrame* GetMainFrame() const;
+    std::map<int, QTimer*> m_timers;
+    QTimer* m_pDueTimer = nullptr;
 };

@@ -1,0 +1,208 @@
+// The alert: the dialog's contents, the window brought up, the sound with
+// its failure message, the tray flashing, and the alarm sound's entry.
+#include "frame/FrameTestSupport.h"
+#include "platform/Sound.h"
+
+#include "SchedulerTestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+
+namespace {
+using Strings = std::vector<std::string>;
+
+// The same picture as tray icon resource nIcon.
+bool ShowsIcon(const QIcon& icon, int nIcon)
+{
+    const QImage shown = icon.pixmap(16, 16).toImage();
+    return !shown.isNull() && shown == CSystemTray::LoadTrayIcon(nIcon).pixmap(16, 16).toImage();
+}
+
+// Sets XDG_DATA_DIRS for the life of the object.
+class ScopedDataDirs {
+public:
+    explicit ScopedDataDirs(const QString& strDirs)
+    {
+        const char* pOld = std::getenv("XDG_DATA_DIRS");
+        m_bHadOld = pOld != nullptr;
+        if (m_bHadOld)
+            m_strOld = pOld;
+        setenv("XDG_DATA_DIRS", strDirs.toLocal8Bit().constData(), 1);
+    }
+    ~ScopedDataDirs()
+    {
+        if (m_bHadOld)
+            setenv("XDG_DATA_DIRS", m_strOld.c_str(), 1);
+        else
+            unsetenv("XDG_DATA_DIRS");
+    }
+
+private:
+    bool m_bHadOld = false;
+    std::string m_strOld;
+};
+
+class AlertTest : public SchedulerTestBase {
+protected:
+    // The view inside a main frame whose tray is recorded.
+    void MakeFrame()
+    {
+        m_pTray = std::make_unique<FakeTrayHost>(true);
+        m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+        m_pView = std::make_unique<ScriptedView>(m_pDoc.get(), m_messages);
+        m_pFrame->SetClientView(m_pView.get());
+        Flush();
+    }
+    void UseSound(const std::string& strPath) { m_profile.WriteProfileString("Sounds", "Alarm", strPath); }
+    void TearDown() override
+    {
+        if (m_pFrame) {
+            m_pView.release(); // the frame owns its client view
+            m_pFrame.reset();
+        }
+        m_pView.reset();
+        m_pTray.reset();
+    }
+
+    std::unique_ptr<FakeTrayHost> m_pTray;
+    std::unique_ptr<CMainFrame> m_pFrame;
+};
+} // namespace
+
+TEST_F(AlertTest, DialogShowsTheDueTextDescriptionAndDefaultAmount)
+{
+    m_pDoc->m_nDefRemindAmt = 12;
+    CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
+    View().CheckDueAlarms();
+    ASSERT_EQ(View().seen.size(), 1u);
+    EXPECT_EQ(View().seen[0].strDateTime, p->GetDueText());
+    EXPECT_EQ(View().seen[0].strDescription, "Dentist");
+    EXPECT_EQ(View().seen[0].nAmount, 12u);
+    EXPECT_EQ(View().seen[0].strCaption, "");
+}
+
+TEST_F(AlertTest, SoundPlaysDuringTheDialogOnceOrLoopingAndStopsAfterIt)
+{
+    UseSound("/sounds/bell.oga");
+    for (bool bCycle : {false, true}) {
+        m_pDoc->m_bCycleSound = bCycle;
+        m_sound.plays.clear();
+        m_sound.nStops = 0;
+        Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "ring"));
+        bool bPlayingInDialog = false;
+        View().duringDialog = [&] { bPlayingInDialog = m_sound.bPlaying; };
+        View().CheckDueAlarms();
+        ASSERT_EQ(m_sound.plays.size(), 1u);
+        EXPECT_EQ(m_sound.plays[0].strPath, "/sounds/bell.oga");
+        EXPECT_EQ(m_sound.plays[0].bLoop, bCycle);
+        EXPECT_TRUE(bPlayingInDialog);
+        EXPECT_FALSE(m_sound.bPlaying);
+        EXPECT_GE(m_sound.nStops, 1);
+    }
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(AlertTest, UnplayableSoundIsReportedBeforeTheDialogWhichStillOpens)
+{
+    UseSound("/gone/alarm.wav");
+    m_sound.refused = {"/gone/alarm.wav"};
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "ring"));
+    View().CheckDueAlarms();
+    ASSERT_EQ(m_messages.shown.size(), 1u);
+    const ShownMessage& m = m_messages.shown[0];
+    EXPECT_EQ(m.text, "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms in "
+                      "Control Panel/Sounds is valid.");
+    EXPECT_EQ(m.caption, "Orvane");
+    EXPECT_EQ(m.icon, MbIcon::None);
+    EXPECT_EQ(m.buttons, MbButtons::Ok);
+    ASSERT_EQ(View().seen.size(), 1u);
+    EXPECT_EQ(View().seen[0].nMessagesBefore, 1u) << "the message comes first";
+}
+
+TEST_F(AlertTest, EmptySoundPathIsSilence)
+{
+    UseSound("");
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "quiet"));
+    View().CheckDueAlarms();
+    EXPECT_EQ(View().seen.size(), 1u);
+    EXPECT_TRUE(m_sound.plays.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(AlertTest, TrayFlashesWhileTheDialogIsOpenAndReturnsToNormalAfter)
+{
+    MakeFrame();
+    UseSound("");
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "flash"));
+    std::vector<int> icons;
+    std::vector<QString> tips;
+    View().duringDialog = [&] {
+        EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), 700);
+        EXPECT_TRUE(ShowsIcon(m_pTray->shown.hIcon, 166)) << "the first 700 ms keep the normal icon";
+        for (int i = 0; i < 3; ++i) {
+            View().OnTimer(TIMER_ALERT_FLASH);
+            icons.push_back(ShowsIcon(m_pTray->shown.hIcon, 131) ? 131 : ShowsIcon(m_pTray->shown.hIcon, 130) ? 130 : 0);
+            tips.push_back(m_pTray->shown.szTip);
+        }
+    };
+    View().CheckDueAlarms();
+    EXPECT_EQ(icons, (std::vector<int>{131, 130, 131}));
+    for (const QString& str : tips)
+        EXPECT_EQ(str, QStringLiteral("Alarm Going OFF!"));
+    EXPECT_TRUE(ShowsIcon(m_pTray->shown.hIcon, 166));
+    EXPECT_EQ(m_pTray->shown.szTip, QStringLiteral("Orvane"));
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), -1);
+    EXPECT_FALSE(View().m_bFlashPhase);
+}
+
+TEST_F(AlertTest, HiddenWindowComesUpForTheAlert)
+{
+    MakeFrame();
+    UseSound("");
+    m_pFrame->ShowAtStartup();
+    m_pFrame->hide();
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "up"));
+    bool bVisible = false;
+    View().duringDialog = [&] { bVisible = m_pFrame->isVisible() && !m_pFrame->isMinimized(); };
+    View().CheckDueAlarms();
+    EXPECT_TRUE(bVisible);
+}
+
+TEST_F(AlertTest, SoundEntryIsCreatedOnceAndSeededFromTheThemeWhenItHasTheSound)
+{
+    QTemporaryDir themeDir, emptyDir;
+    const QString strStereo = themeDir.path() + QStringLiteral("/sounds/freedesktop/stereo");
+    ASSERT_TRUE(QDir().mkpath(strStereo));
+    QFile wav(strStereo + QStringLiteral("/alarm-clock-elapsed.wav"));
+    ASSERT_TRUE(wav.open(QIODevice::WriteOnly));
+    wav.close();
+    QFile oga(strStereo + QStringLiteral("/alarm-clock-elapsed.oga"));
+    ASSERT_TRUE(oga.open(QIODevice::WriteOnly));
+    oga.close();
+    {
+        ScopedDataDirs dirs(emptyDir.path() + QStringLiteral(":") + themeDir.path());
+        EXPECT_EQ(View().GetAlarmSoundPath(), (strStereo + QStringLiteral("/alarm-clock-elapsed.oga")).toStdString());
+        EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), View().GetAlarmSoundPath());
+    }
+    // Once it exists the entry is the user's: no new seed.
+    m_profile.WriteProfileString("Sounds", "Alarm", "/home/me/gong.wav");
+    ScopedDataDirs dirs(themeDir.path());
+    EXPECT_EQ(View().GetAlarmSoundPath(), "/home/me/gong.wav");
+}
+
+TEST_F(AlertTest, FirstStartWithoutAThemeSoundCreatesAnEmptyEntryAndStaysSilent)
+{
+    QTemporaryDir emptyDir;
+    ScopedDataDirs dirs(emptyDir.path());
+    EXPECT_FALSE(m_profile.Has("Sounds", "Alarm"));
+    View().OnInitialUpdate();
+    EXPECT_TRUE(m_profile.Has("Sounds", "Alarm")) << "start-up creates the entry";
+    EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "");
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "silent"));
+    View().CheckDueAlarms();
+    EXPECT_EQ(View().seen.size(), 1u);
+    EXPECT_TRUE(m_sound.plays.empty());
+    EXPECT_TRUE(m_messages.shown.empty());
+}

@@ -1,0 +1,345 @@
+// The scheduler: start-up, the due check with its minute alignment, what an
+// answered alert does to its record, the busy flag and the running times.
+#include "view/AlarmListModel.h"
+#include "view/AlarmRowText.h"
+
+#include "SchedulerTestSupport.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QThread>
+
+namespace {
+using Strings = std::vector<std::string>;
+
+class SchedulerTest : public SchedulerTestBase {
+protected:
+    // Empties the document and the rows that point into it.
+    void Clear()
+    {
+        m_pDoc->DeleteContents();
+        View().RefillList(nullptr);
+    }
+};
+
+CAlarmInfo Daily(const CTime& time, const std::string& strDescription, const CDate& endDate)
+{
+    CAlarmInfo alarm = MakeRecord(akRecurring, time, strDescription);
+    alarm.m_nRecurType = rtDaily;
+    alarm.m_nInterval = 1;
+    alarm.m_endDate = endDate;
+    return alarm;
+}
+} // namespace
+
+TEST_F(SchedulerTest, AlarmsMissedWhileNotRunningFireAtStartUpEarliestFirst)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 30, 0), "third"));
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 10, 18, 0, 0), "first"));
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 7, 0, 0), "second"));
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 10, 5, 0), "later"));
+    View().OnInitialUpdate();
+
+    EXPECT_EQ(SeenDescriptions(), (Strings{"first", "second", "third"}));
+    for (const char* psz : {"first", "second", "third"})
+        EXPECT_TRUE(Find(psz)->m_bOccurred) << psz;
+    EXPECT_FALSE(Find("later")->m_bOccurred);
+    for (const SeenAlert& a : View().seen) {
+        EXPECT_TRUE(a.bBusy);
+        EXPECT_EQ(a.strCaption, "");
+        EXPECT_EQ(a.nAmount, 5u);
+    }
+    EXPECT_FALSE(View().m_bBusy);
+    EXPECT_EQ(View().m_timeLastCheck, CTime(2026, 3, 11, 10, 0, 0));
+    EXPECT_TRUE(m_messages.shown.empty());
+
+    // The record on disk is the dismissed one.
+    COrvaneDoc reread;
+    ASSERT_TRUE(reread.OnOpenDocument(m_pDoc->GetPathName()));
+    int nOccurred = 0;
+    for (const CAlarmInfo& a : reread.GetAlarmList())
+        nOccurred += a.m_bOccurred ? 1 : 0;
+    EXPECT_EQ(nOccurred, 3);
+}
+
+TEST_F(SchedulerTest, DailyAlarmMissedFiveDaysFiresOnceForEachOccurrence)
+{
+    SetNow(2026, 6, 10, 10, 0); // no daylight-saving change in these days
+    Add(Daily(CTime(2026, 6, 6, 8, 0, 0), "pills", CAlarmInfo::GetNeverDate()));
+    View().OnInitialUpdate();
+
+    EXPECT_EQ(View().seen.size(), 5u);
+    CAlarmInfo* p = Find("pills");
+    EXPECT_FALSE(p->m_bOccurred);
+    EXPECT_EQ(p->m_nKind, akRecurring);
+    EXPECT_EQ(p->m_time, CTime(2026, 6, 11, 8, 0, 0));
+}
+
+TEST_F(SchedulerTest, SeriesEndingTodayIsFinishedWhenItFiresToday)
+{
+    SetNow(2026, 6, 10, 10, 0);
+    const CDate today = LocalDateOf(CTime(2026, 6, 10, 0, 0, 0));
+    for (bool bAutoDelete : {false, true}) {
+        Clear();
+        m_pDoc->m_bAutoDelete = bAutoDelete;
+        // A missed occurrence of yesterday: it still ends the series today.
+        Add(Daily(CTime(2026, 6, 9, 8, 0, 0), "walk", today));
+        View().seen.clear();
+        View().CheckDueAlarms();
+        EXPECT_EQ(View().seen.size(), 1u) << bAutoDelete;
+        if (bAutoDelete) {
+            EXPECT_EQ(Find("walk"), nullptr);
+            EXPECT_EQ(View().GetListModel()->rowCount(), 0);
+        } else {
+            ASSERT_NE(Find("walk"), nullptr);
+            EXPECT_TRUE(Find("walk")->m_bOccurred);
+            EXPECT_EQ(Find("walk")->m_time, CTime(2026, 6, 9, 8, 0, 0)) << "it does not move on";
+        }
+    }
+}
+
+TEST_F(SchedulerTest, EqualMomentsFireInDocumentOrder)
+{
+    const CTime when(2026, 3, 11, 9, 0, 0);
+    Add(MakeRecord(akAlarm, when, "A"));
+    Add(MakeRecord(akCountdown, when, "B"));
+    Add(MakeRecord(akAlarm, when, "C"));
+    Strings order;
+    for (const CAlarmInfo& a : m_pDoc->GetAlarmList())
+        order.push_back(a.m_strDescription);
+    View().CheckDueAlarms();
+    EXPECT_EQ(SeenDescriptions(), order);
+}
+
+TEST_F(SchedulerTest, TimersNeverFire)
+{
+    CAlarmInfo running = MakeRecord(akTimer, CTime(2026, 3, 1, 8, 0, 0), "running");
+    CAlarmInfo stopped = MakeRecord(akTimer, CTime(2026, 3, 1, 8, 0, 0), "stopped", true);
+    Add(running);
+    Add(stopped);
+    View().OnInitialUpdate();
+    m_clock.Advance(3600);
+    View().OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_TRUE(View().seen.empty());
+    EXPECT_EQ(View().GetDueTimerInterval(), -1) << "nothing to wait for";
+}
+
+TEST_F(SchedulerTest, SnoozeSetsNowToTheMinutePlusTheAmountAndKeepsTheKind)
+{
+    struct Case {
+        int nKind;
+        int nUnits;
+        unsigned int nAmount;
+        CTime expected;
+    };
+    const Case cases[] = {
+        {akAlarm, tuMinutes, 5, CTime(2026, 3, 11, 10, 22, 0)},
+        {akCountdown, tuHours, 2, CTime(2026, 3, 11, 12, 17, 0)},
+        {akAlarm, tuDays, 1, CTime(2026, 3, 12, 10, 17, 0)},
+    };
+    for (const Case& c : cases) {
+        Clear();
+        SetNow(2026, 3, 11, 10, 15, 0);
+        Add(MakeRecord(c.nKind, CTime(2026, 3, 11, 10, 15, 30), "snooze me"));
+        SetNow(2026, 3, 11, 10, 17, 42);
+        View().answers.push_back(Snooze(c.nAmount, c.nUnits, "edited"));
+        View().seen.clear();
+        View().CheckDueAlarms();
+        ASSERT_EQ(View().seen.size(), 1u);
+        CAlarmInfo* p = Find("edited");
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->m_time, c.expected);
+        EXPECT_EQ(p->m_nKind, c.nKind);
+        EXPECT_FALSE(p->m_bOccurred);
+        EXPECT_EQ(p->m_strBaseDescription, "snooze me") << "the base is not touched";
+    }
+}
+
+TEST_F(SchedulerTest, SnoozedRecurringAlarmBecomesAReminderAndItsDismissalStepsFromTheOccurrence)
+{
+    SetNow(2026, 6, 10, 8, 0, 20);
+    Add(Daily(CTime(2026, 6, 10, 8, 0, 0), "standup", CAlarmInfo::GetNeverDate()));
+    View().answers.push_back(Snooze(10, tuMinutes, "standup, room 4"));
+    View().CheckDueAlarms();
+    CAlarmInfo* p = Find("standup");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->m_nKind, akRemindAgain);
+    EXPECT_EQ(p->m_time, CTime(2026, 6, 10, 8, 10, 0));
+    EXPECT_EQ(p->m_baseTime, CTime(2026, 6, 10, 8, 0, 0));
+    EXPECT_EQ(p->m_strDescription, "standup, room 4");
+
+    SetNow(2026, 6, 10, 8, 10, 1);
+    View().OnTimer(TIMER_ALARM_CHECK);
+    ASSERT_EQ(View().seen.size(), 2u);
+    EXPECT_EQ(View().seen[1].strDescription, "standup, room 4");
+    EXPECT_EQ(p->m_nKind, akRecurring);
+    EXPECT_EQ(p->m_time, CTime(2026, 6, 11, 8, 0, 0));
+    EXPECT_EQ(p->m_strDescription, "standup");
+    EXPECT_FALSE(p->m_bOccurred);
+}
+
+TEST_F(SchedulerTest, ClosingWithoutOkDismisses)
+{
+    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 9, 59, 30), "tea"));
+    View().answers.push_back(CloseWithoutOk());
+    View().CheckDueAlarms();
+    EXPECT_TRUE(Find("tea")->m_bOccurred);
+    EXPECT_EQ(Find("tea")->m_time, CTime(2026, 3, 11, 9, 59, 30));
+}
+
+TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
+{
+    View().OnInitialUpdate();
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 10, 1, 0), "meeting"));
+    View().m_bBusy = true; // the Options sheet or a Delete question is open
+    SetNow(2026, 3, 11, 10, 1, 1);
+    View().OnTimer(TIMER_ALARM_CHECK);
+    View().OnTimer(TIMER_DISPLAY_REFRESH);
+    EXPECT_TRUE(View().seen.empty());
+    EXPECT_EQ(View().m_timeLastCheck, CTime(2026, 3, 11, 10, 1, 1)) << "checks go on while busy";
+    EXPECT_EQ(View().GetDueTimerInterval(), -1) << "no wake-up while busy";
+
+    View().m_bBusy = false;
+    SetNow(2026, 3, 11, 10, 2, 1);
+    View().OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_EQ(SeenDescriptions(), Strings{"meeting"});
+}
+
+TEST_F(SchedulerTest, ChecksDuringTheAlertStartNoSecondAlert)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "one"));
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 30, 0), "two"));
+    int nNested = 0;
+    View().duringDialog = [&] {
+        if (nNested++ == 0) {
+            View().OnTimer(TIMER_ALARM_CHECK);
+            EXPECT_EQ(View().seen.size(), 1u);
+        }
+    };
+    View().CheckDueAlarms();
+    EXPECT_EQ(SeenDescriptions(), (Strings{"one", "two"})) << "the second follows the first";
+}
+
+TEST_F(SchedulerTest, AutoMinimizeAfterAScheduledAlertButNotAfterATest)
+{
+    m_pDoc->m_bAutoMinimize = true;
+    CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 11, 0, 0), "future"));
+    View().show();
+    View().answers.push_back(Snooze(10, tuMinutes, "changed in the test"));
+    View().ShowAlert(p, false, "TEST - Changes have no effect");
+    ASSERT_EQ(View().seen.size(), 1u);
+    EXPECT_EQ(View().seen[0].strCaption, "TEST - Changes have no effect");
+    EXPECT_FALSE(View().isMinimized());
+    EXPECT_EQ(p->m_strDescription, "future");
+    EXPECT_EQ(p->m_time, CTime(2026, 3, 11, 11, 0, 0));
+    EXPECT_FALSE(p->m_bOccurred);
+
+    SetNow(2026, 3, 11, 11, 0, 0);
+    View().CheckDueAlarms();
+    EXPECT_EQ(View().seen.size(), 2u);
+    EXPECT_TRUE(View().isMinimized());
+}
+
+TEST_F(SchedulerTest, CheckTimerTurnsToOneMinuteAtTheFirstMinuteBoundary)
+{
+    SetNow(2026, 3, 11, 10, 0, 57);
+    View().OnInitialUpdate();
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_DISPLAY_REFRESH), 1000);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), -1);
+    m_clock.Advance(1);
+    View().OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_FALSE(View().m_bMinuteAligned);
+    m_clock.Advance(2); // 10:01:00
+    View().OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_TRUE(View().m_bMinuteAligned);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 60000);
+
+    // Another data file opened later: both timers start over at 1000 ms and
+    // the check stays at one second, since the alignment is done.
+    View().OnInitialUpdate();
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
+    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 3, 7), "egg"));
+    SetNow(2026, 3, 11, 10, 3, 7);
+    View().OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_EQ(SeenDescriptions(), Strings{"egg"});
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
+}
+
+TEST_F(SchedulerTest, RefusedTimersAreReportedAndStartUpGoesOn)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "missed"));
+    View().refusedTimers = {TIMER_ALARM_CHECK, TIMER_DISPLAY_REFRESH};
+    View().OnInitialUpdate();
+    ASSERT_EQ(m_messages.shown.size(), 2u);
+    for (const ShownMessage& m : m_messages.shown) {
+        EXPECT_EQ(m.text, "Unable to initialize timers - no alarms will sound!");
+        EXPECT_EQ(m.caption, "Fatal Error");
+        EXPECT_EQ(m.icon, MbIcon::Stop);
+        EXPECT_EQ(m.buttons, MbButtons::Ok);
+    }
+    EXPECT_EQ(SeenDescriptions(), Strings{"missed"}) << "the first check still runs";
+}
+
+TEST_F(SchedulerTest, OnInitialUpdateAppliesTheStoredViewRange)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "today"));
+    Add(MakeRecord(akAlarm, CTime(2026, 4, 20, 12, 0, 0), "april"));
+    m_pDoc->m_nViewRange = 32797; // Today
+    View().OnInitialUpdate();
+    EXPECT_EQ(View().GetListModel()->rowCount(), 1);
+    m_pDoc->m_nViewRange = 12345; // anything else is All
+    View().OnInitialUpdate();
+    EXPECT_EQ(View().GetListModel()->rowCount(), 2);
+    EXPECT_EQ(m_pDoc->m_nViewRange, 32801);
+}
+
+TEST_F(SchedulerTest, RefreshMovesRunningTimersAndRepaintsTheirTimeColumn)
+{
+    CAlarmInfo* pRunning = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "running"));
+    CAlarmInfo* pStopped = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "stopped", true));
+    CAlarmInfo* pCountdown = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 0), "countdown"));
+    View().RefillList(nullptr);
+    std::set<int> repainted;
+    QObject::connect(View().GetListModel(), &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& from, const QModelIndex& to) {
+                         EXPECT_EQ(from.column(), lcTime);
+                         EXPECT_EQ(to.column(), lcTime);
+                         repainted.insert(from.row());
+                     });
+    m_clock.Advance(65);
+    View().OnTimer(TIMER_DISPLAY_REFRESH);
+    EXPECT_EQ(pRunning->m_baseTime, CTime(2026, 3, 11, 10, 1, 5));
+    EXPECT_EQ(pStopped->m_baseTime, CTime(2026, 3, 11, 9, 0, 0));
+    EXPECT_EQ(repainted, (std::set<int>{View().FindRow(pRunning), View().FindRow(pCountdown)}));
+    EXPECT_EQ(View().model()->index(View().FindRow(pCountdown), lcTime).data().toString().toStdString(),
+              AlarmCellText(*pCountdown, lcTime, CTime::GetCurrentTime()));
+}
+
+TEST_F(SchedulerTest, CountdownWithSecondsFiresAtItsMomentNotAtTheNextMinuteCheck)
+{
+    SetNow(2026, 3, 11, 10, 0, 5);
+    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 37), "later"));
+    View().CheckDueAlarms();
+    EXPECT_TRUE(View().seen.empty());
+    const int nWait = View().GetDueTimerInterval();
+    EXPECT_GE(nWait, 31000);
+    EXPECT_LE(nWait, 32005);
+
+    // One due a second from now: the single shot fires it without any
+    // check timer running.
+    Clear();
+    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 6), "soon"));
+    View().CheckDueAlarms();
+    EXPECT_LE(View().GetDueTimerInterval(), 1005);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), -1);
+    m_clock.Advance(1);
+    QElapsedTimer elapsed;
+    elapsed.start();
+    while (View().seen.empty() && elapsed.elapsed() < 3000) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(SeenDescriptions(), Strings{"soon"});
+    EXPECT_TRUE(Find("soon")->m_bOccurred);
+}
