@@ -285,7 +285,7 @@ void CMainFrame::UpdateTitle()
 
 bool CMainFrame::OnClose()
 {
-    if (AfxMessageBox(kExitQuestion, MbButtons::YesNo, MbIcon::Stop, "Exit") != IDYES)
+    if (AfxMessageBox(kExitQuestion, MbButtons::YesNoDefaultNo, MbIcon::Stop, "Exit") != IDYES)
         return false;
     OnDestroy();
     m_wndTray.RemoveTrayIcon();

@@ -100,7 +100,7 @@ TEST_F(FrameTest, ExitAnsweredNoKeepsEverything)
     EXPECT_EQ(box.shown[0].text, kExitQuestion);
     EXPECT_EQ(box.shown[0].caption, "Exit");
     EXPECT_EQ(box.shown[0].icon, MbIcon::Stop);
-    EXPECT_EQ(box.shown[0].buttons, MbButtons::YesNo);
+    EXPECT_EQ(box.shown[0].buttons, MbButtons::YesNoDefaultNo);
     EXPECT_EQ(nExits, 0);
     EXPECT_TRUE(frame->isVisible());
     EXPECT_TRUE(tray->bShown);
