@@ -5,6 +5,7 @@
 #include "OrvaneApp.h"
 #include "dialogs/AppResources.h"
 #include "platform/QtMessageBox.h"
+#include "platform/QtRegionalSettings.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -15,6 +16,12 @@ int main(int argc, char** argv)
     const CCommandLineInfo cmd = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
     if (AnswerOnTerminal(cmd))
         return 0;
+    // The System date and time forms follow the user's locale (LC_ALL, LC_TIME, LANG).
+    QtRegionalSettings regional;
+    SetRegionalSettings(&regional);
+    struct RegionalReset {
+        ~RegionalReset() { SetRegionalSettings(nullptr); }
+    } regionalReset;
     if (cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
         // Messages of the document framework go to standard error here.
         QCoreApplication app(argc, argv);
