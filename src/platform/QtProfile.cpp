@@ -41,8 +41,10 @@ std::string CQtProfile::GetProfileString(const std::string& strSection, const st
                                          const std::string& strDefault)
 {
     const QVariant value = m_settings.value(Key(strSection, strEntry));
-    if (value.typeId() == QMetaType::QStringList) // an unquoted text with commas
-        return value.toStringList().join(QLatin1Char(',')).toStdString();
+    // An unquoted text with commas, as a person writes "MMMM d, yyyy" by hand:
+    // the settings file splits it and drops the blanks around each comma.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", ")).toStdString();
     if (value.typeId() != QMetaType::QString)
         return strDefault;
     return value.toString().toStdString();

@@ -218,7 +218,7 @@ TEST_F(RegionalSystemLocaleChild, IntlSectionOfARealSettingsFile)
     const QString strFile = dir.filePath(QStringLiteral("Orvane.ini"));
     QFile file(strFile);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("[Intl]\nsDate=-\nsShortDate=yyyy-MM-dd\nsLongDate=\"MMMM d, yyyy\"\n");
+    file.write("[Intl]\nsDate=-\nsShortDate=yyyy-MM-dd\nsLongDate=MMMM d, yyyy\n");
     file.close();
     CQtProfile store(strFile);
     SetProfile(&store);
