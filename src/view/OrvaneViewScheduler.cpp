@@ -23,6 +23,9 @@ int MillisecondsIntoSecond()
 
 // The longest the next-due timer waits before it looks again.
 constexpr int kMaxDueWaitMs = 60000;
+// How long after the due second begins the next-due timer goes off: the
+// seconds of time() come from a coarse clock that may lag a few milliseconds.
+constexpr int kDueMarginMs = 30;
 } // namespace
 
 bool COrvaneView::SetTimer(int nIDEvent, int nElapse)
@@ -111,7 +114,7 @@ void COrvaneView::ArmDueTimer()
         return;
     }
     const long long nSecs = pAlarm->m_time - CTime::GetCurrentTime();
-    long long nMs = nSecs * 1000 - MillisecondsIntoSecond() + 5;
+    long long nMs = nSecs * 1000 - MillisecondsIntoSecond() + kDueMarginMs;
     nMs = std::clamp<long long>(nMs, 0, kMaxDueWaitMs);
     m_pDueTimer->start(int(nMs));
 }

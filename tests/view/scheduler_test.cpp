@@ -324,14 +324,14 @@ TEST_F(SchedulerTest, CountdownWithSecondsFiresAtItsMomentNotAtTheNextMinuteChec
     EXPECT_TRUE(View().seen.empty());
     const int nWait = View().GetDueTimerInterval();
     EXPECT_GE(nWait, 31000);
-    EXPECT_LE(nWait, 32005);
+    EXPECT_LE(nWait, 32030);
 
     // One due a second from now: the single shot fires it without any
     // check timer running.
     Clear();
     Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 6), "soon"));
     View().CheckDueAlarms();
-    EXPECT_LE(View().GetDueTimerInterval(), 1005);
+    EXPECT_LE(View().GetDueTimerInterval(), 1030);
     EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), -1);
     m_clock.Advance(1);
     QElapsedTimer elapsed;
