@@ -4,6 +4,7 @@
 #include "ListMode.h"
 #include "OrvaneApp.h"
 #include "dialogs/AppResources.h"
+#include "platform/CanberraSound.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtRegionalSettings.h"
 
@@ -37,12 +38,16 @@ int main(int argc, char** argv)
 
     CQtMessageBox messageBox;
     SetMessageBox(&messageBox);
+    // The alarm sound through the desktop's sound server.
+    CCanberraSound sound;
+    SetSound(&sound);
     int nExitCode = 0;
     {
         COrvaneApp theApp;
         nExitCode = theApp.InitInstance(QApplication::arguments()) ? QApplication::exec() : theApp.ExitCode();
         nExitCode = theApp.ExitInstance(nExitCode);
     }
+    SetSound(nullptr);
     SetMessageBox(nullptr);
     return nExitCode;
 }
