@@ -1,0 +1,128 @@
+# Shared steps of the alert checks (sourced after scripts/e2e-env.sh).
+
+# A WAV file of a short tone: alert_make_wav FILE SECONDS
+alert_make_wav() {
+    python3 - "$1" "$2" <<'PY'
+import math, struct, sys, wave
+path, secs = sys.argv[1], float(sys.argv[2])
+rate = 22050
+with wave.open(path, "wb") as w:
+    w.setnchannels(1)
+    w.setsampwidth(2)
+    w.setframerate(rate)
+    frames = b"".join(struct.pack("<h", int(12000 * math.sin(2 * math.pi * 880 * i / rate)))
+                      for i in range(int(rate * secs)))
+    w.writeframes(frames)
+PY
+}
+
+# The settings file: the alarm sound, CycleSound, and a window that starts
+# hidden in the notification area. alert_write_settings SOUND CYCLE
+alert_write_settings() {
+    mkdir -p "$XDG_CONFIG_HOME/Quillmar"
+    cat >"$(e2e_settings_file)" <<INI
+[Settings]
+StartMinimized=1
+CycleSound=$2
+AutoMinimize=0
+
+[Sounds]
+Alarm=$1
+INI
+}
+
+# A data file of countdowns: alert_write_data FILE EPOCH:DESCRIPTION ...
+alert_write_data() {
+    python3 - "$@" <<'PY'
+import struct, sys
+path, records = sys.argv[1], sys.argv[2:]
+def text(s):
+    b = s.encode("utf-8")
+    assert len(b) < 0xFF
+    return struct.pack("<B", len(b)) + b
+out = struct.pack("<i", 0) + struct.pack("<H", len(records))
+for i, rec in enumerate(records):
+    when, desc = rec.split(":", 1)
+    when = int(when)
+    if i == 0:
+        name = b"CAlarmInfo"
+        out += struct.pack("<HHH", 0xFFFF, 1, len(name)) + name
+    else:
+        out += struct.pack("<H", 0x8001)
+    # countdown, pending, due moment, description, base moment, base description,
+    # daily every 1 day, no weekday, day 0, first, ends never
+    out += struct.pack("<iii", 1, 0, when) + text(desc) + struct.pack("<i", when) + text(desc)
+    out += struct.pack("<iiBiii", 0, 1, 0, 0, 0, 2464728)
+open(path, "wb").write(out)
+PY
+}
+
+# Visible alert dialogs of the program (title "Alarm").
+alert_dialogs() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Alarm$' 2>/dev/null; }
+alert_no_dialog() { [[ -z "$(alert_dialogs)" ]]; }
+
+# Waits for the alert dialog of an alarm due at the given epoch second and
+# prints its window id and the seconds from the due moment to the dialog
+# being on the screen (negative when it came early):
+#   read -r dialog delay < <(alert_wait_dialog "$due")
+alert_wait_dialog() {
+    local due=$1 id="" deadline=$(($1 + 20))
+    while (($(date +%s) < deadline)); do
+        id=$(alert_dialogs | head -n1)
+        if [[ -n "$id" ]]; then
+            echo "$id $(python3 -c "import sys; print('%.3f' % (float(sys.argv[1]) - $due))" "$(date +%s.%N)")"
+            return 0
+        fi
+        sleep 0.02
+    done
+    return 1
+}
+
+# True when the delay in seconds lies in 0 .. 1.0.
+alert_delay_ok() { python3 -c "import sys; d = float(sys.argv[1]); sys.exit(0 if -0.05 <= d <= 1.0 else 1)" "$1"; }
+
+# A stream of the program on the sound server (the sound reaches it
+# through libcanberra's PulseAudio or ALSA backend, whichever is installed).
+alert_has_stream() { pactl list sink-inputs 2>/dev/null | grep -q "application.process.id = \"$E2E_APP_PID\""; }
+alert_no_stream() { ! alert_has_stream; }
+
+# The program's tray icon window.
+alert_tray_icon_window() {
+    local panel id
+    panel=$(e2e_tray_window) || return 1
+    for id in $(xdotool search --all --pid "$E2E_APP_PID" 2>/dev/null); do
+        if xwininfo -tree -id "$panel" 2>/dev/null | grep -qi "$(printf '0x%x ' "$id")"; then
+            echo "$id"
+            return 0
+        fi
+    done
+    return 1
+}
+
+# Snapshot of the tray icon as plain pixels.
+alert_tray_snapshot() {
+    local id
+    id=$(alert_tray_icon_window) || return 1
+    import -silent -window "$id" "$1" 2>/dev/null
+}
+
+# Pixels that differ between two snapshots.
+alert_pixels_differ() { compare -metric AE "$1" "$2" null: 2>&1 | awk '{print int($1)}'; }
+
+# The normal picture, taken before the alert.
+alert_take_normal_picture() { alert_tray_snapshot "$E2E_TMP/tray-normal.png"; }
+alert_tray_shows_alarm() {
+    alert_tray_snapshot "$E2E_TMP/tray-now.png" || return 1
+    (($(alert_pixels_differ "$E2E_TMP/tray-normal.png" "$E2E_TMP/tray-now.png") > 0))
+}
+alert_tray_normal() {
+    alert_tray_snapshot "$E2E_TMP/tray-now.png" || return 1
+    (($(alert_pixels_differ "$E2E_TMP/tray-normal.png" "$E2E_TMP/tray-now.png") == 0))
+}
+
+# Presses Return in a window as the keyboard does (XTEST, to the focused
+# window): the default button of a dialog or message box.
+alert_press_return() {
+    xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
+    xdotool key Return
+}
