@@ -176,18 +176,17 @@ TEST(RegionalSystemLocale, ShortPictureFollowsLangUnlessTheSettingsFileHasIntl)
 
 class RegionalSystemLocaleChild : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        if (!std::getenv(kChildFlag))
-            GTEST_SKIP() << "runs in the child process of RegionalSystemLocale";
-        SetRegionalSettings(&regional);
-    }
+    void SetUp() override { SetRegionalSettings(&regional); }
     void TearDown() override { SetRegionalSettings(nullptr); }
     QtRegionalSettings regional; // QLocale::system()
     CIntlDateFormat fmt;
 };
 
-TEST_F(RegionalSystemLocaleChild, WithoutIntlTheLocalePicturesApply)
+class WithoutIntlTheLocalePicturesApply : public RegionalSystemLocaleChild {
+    void TestBody() override;
+};
+
+void WithoutIntlTheLocalePicturesApply::TestBody()
 {
     TestProfile profile;
     fmt.Load();
@@ -198,7 +197,11 @@ TEST_F(RegionalSystemLocaleChild, WithoutIntlTheLocalePicturesApply)
     EXPECT_EQ(fmt.m_szLongFormat, "%d. %s %d");
 }
 
-TEST_F(RegionalSystemLocaleChild, IntlValuesOfTheStoreWin)
+class IntlValuesOfTheStoreWin : public RegionalSystemLocaleChild {
+    void TestBody() override;
+};
+
+void IntlValuesOfTheStoreWin::TestBody()
 {
     TestProfile profile;
     profile.WriteProfileString("Intl", "sDate", "/");
@@ -211,7 +214,11 @@ TEST_F(RegionalSystemLocaleChild, IntlValuesOfTheStoreWin)
     EXPECT_EQ(fmt.m_szLongFormat, "%d. %s %d"); // no sLongDate: the locale's
 }
 
-TEST_F(RegionalSystemLocaleChild, IntlSectionOfARealSettingsFile)
+class IntlSectionOfARealSettingsFile : public RegionalSystemLocaleChild {
+    void TestBody() override;
+};
+
+void IntlSectionOfARealSettingsFile::TestBody()
 {
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
@@ -229,5 +236,23 @@ TEST_F(RegionalSystemLocaleChild, IntlSectionOfARealSettingsFile)
     EXPECT_EQ(fmt.m_nShortOrder, 1);
     EXPECT_EQ(fmt.m_szLongFormat, "%s %d, %d");
 }
+
+// The child's checks exist only in the child process, so the parent's list
+// of tests does not show them as skipped.
+template <class T>
+void RegisterChildTest(const char* pszName)
+{
+    ::testing::RegisterTest("RegionalSystemLocaleChild", pszName, nullptr, nullptr, __FILE__, __LINE__,
+                            []() -> RegionalSystemLocaleChild* { return new T; });
+}
+
+const bool g_bChildTestsRegistered = [] {
+    if (!std::getenv(kChildFlag))
+        return false;
+    RegisterChildTest<WithoutIntlTheLocalePicturesApply>("WithoutIntlTheLocalePicturesApply");
+    RegisterChildTest<IntlValuesOfTheStoreWin>("IntlValuesOfTheStoreWin");
+    RegisterChildTest<IntlSectionOfARealSettingsFile>("IntlSectionOfARealSettingsFile");
+    return true;
+}();
 
 } // namespace
