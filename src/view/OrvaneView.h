@@ -152,8 +152,11 @@ public:
     QList<QIcon> m_imageList;
 
 protected:
-    // Runs the alert dialog modally; a test answers it here instead.
+    // Runs the alert dialog modally; a test answers it here instead. The
+    // result is the dialog's (IDOK, IDCANCEL), or kAlertInterrupted when its
+    // loop ended without an answer.
     virtual int RunAlertDialog(CAlarmAlertDlg& dlg);
+    static constexpr int kAlertInterrupted = 0;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     // Taking the focus does not make a row the focused one by itself, so a
@@ -172,7 +175,8 @@ private:
     bool m_bDestroyed = false;
 
     // Scheduler and alert helpers.
-    void PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption);
+    // Steps 1 to 8 of an alert; false when the dialog went unanswered.
+    bool PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption);
     void ArmDueTimer();
     void OnAlertFlash();
     void SetTray(int nIconResource, const char* pszTip);

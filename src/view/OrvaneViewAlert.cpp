@@ -22,7 +22,7 @@ void COrvaneView::ShowAlert(CAlarmInfo* pAlarm, bool bApply, const CString& strC
     CheckDueAlarms();
 }
 
-void COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption)
+bool COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption)
 {
     m_bBusy = true;
 
@@ -34,18 +34,24 @@ void COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& st
 
     BringUpMainWindow();
     StartAlertEffects();
-    RunAlertDialog(dlg);
+    const int nResult = RunAlertDialog(dlg);
     m_bBusy = false;
     StopAlertEffects();
 
+    // The dialog's loop can also end without an answer, when the program is
+    // asked to quit (end of the session) while the alert is open: the alarm
+    // then stays pending, to fire at the next start, instead of counting as
+    // dismissed.
+    if (nResult == kAlertInterrupted)
+        return false;
     if (!bApply)
-        return;
+        return true;
     // The dialog's loop ran the program's other work meanwhile: apply the
     // answer only to a record the document still holds.
     if (m_pDocument) {
         auto& list = m_pDocument->GetAlarmList();
         if (std::none_of(list.begin(), list.end(), [&](const CAlarmInfo& a) { return &a == &alarm; }))
-            return;
+            return true;
     }
     AlertResult result;
     result.bRemindAgain = dlg.m_nChoice == 0;
@@ -53,6 +59,7 @@ void COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& st
     result.nUnits = dlg.m_nUnits;
     result.strDescription = dlg.m_strDescription;
     ApplyAlertOutcome(&alarm, result);
+    return true;
 }
 
 int COrvaneView::RunAlertDialog(CAlarmAlertDlg& dlg)

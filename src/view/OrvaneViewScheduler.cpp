@@ -92,7 +92,13 @@ void COrvaneView::CheckDueAlarms()
         m_timeLastCheck = now;
         if (pAlarm == nullptr || m_bBusy || m_timeLastCheck < pAlarm->m_time)
             break;
-        PresentAlert(*pAlarm, true, CString());
+        if (!PresentAlert(*pAlarm, true, CString())) {
+            // Unanswered: the program is on its way out. No wake-up at once;
+            // the timers look again if it is not.
+            if (m_pDueTimer)
+                m_pDueTimer->stop();
+            return;
+        }
     }
     ArmDueTimer();
 }

@@ -23,7 +23,7 @@ struct SeenAlert {
 };
 
 // How the test answers an alert. nChoice: 0 remind again, 1 do not remind,
-// -1 closed without OK.
+// -1 closed without OK, -2 the dialog's loop ended without an answer.
 struct AlertAnswer {
     int nChoice = 1;
     unsigned int nAmount = 5;
@@ -33,6 +33,7 @@ struct AlertAnswer {
 
 inline AlertAnswer Dismiss() { return AlertAnswer{1, 5, tuMinutes, std::nullopt}; }
 inline AlertAnswer CloseWithoutOk() { return AlertAnswer{-1, 5, tuMinutes, std::nullopt}; }
+inline AlertAnswer Interrupted() { return AlertAnswer{-2, 5, tuMinutes, std::nullopt}; }
 inline AlertAnswer Snooze(unsigned int nAmount, int nUnits, const std::string& strDescription)
 {
     return AlertAnswer{0, nAmount, nUnits, strDescription};
@@ -67,6 +68,8 @@ protected:
             answer = answers.front();
             answers.pop_front();
         }
+        if (answer.nChoice == -2)
+            return kAlertInterrupted;
         if (answer.nChoice < 0)
             return IDCANCEL; // the members stay as they were set
         dlg.m_nChoice = answer.nChoice;

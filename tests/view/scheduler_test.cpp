@@ -187,6 +187,20 @@ TEST_F(SchedulerTest, ClosingWithoutOkDismisses)
     EXPECT_EQ(Find("tea")->m_time, CTime(2026, 3, 11, 9, 59, 30));
 }
 
+TEST_F(SchedulerTest, AlertLeftUnansweredWhenTheProgramQuitsKeepsTheAlarmPending)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "first"));
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 30, 0), "second"));
+    View().answers.push_back(Interrupted());
+    View().CheckDueAlarms();
+    EXPECT_EQ(SeenDescriptions(), Strings{"first"}) << "no further alert on the way out";
+    EXPECT_FALSE(Find("first")->m_bOccurred);
+    EXPECT_EQ(Find("first")->m_time, CTime(2026, 3, 11, 9, 0, 0));
+    EXPECT_FALSE(View().m_bBusy);
+    EXPECT_FALSE(m_sound.bPlaying);
+    EXPECT_EQ(View().GetDueTimerInterval(), -1);
+}
+
 TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
 {
     View().OnInitialUpdate();
