@@ -45,14 +45,25 @@ private:
     int m_fd;
 };
 
-std::vector<std::uint8_t> ReadWholeFile(int fd)
+// The size of an open plain file. Only plain files hold documents: a folder
+// is refused as the desktop refuses it, and a device or pipe (endless, or
+// blocking) is not read.
+std::size_t PlainFileSize(int fd)
 {
     struct stat st {};
     if (::fstat(fd, &st) != 0)
         ThrowErrno();
+    if (S_ISDIR(st.st_mode))
+        throw FileFailure{FileCause::accessDenied};
+    if (!S_ISREG(st.st_mode))
+        throw FileFailure{FileCause::generic};
+    return std::size_t(st.st_size);
+}
+
+std::vector<std::uint8_t> ReadWholeFile(int fd, std::size_t nSize)
+{
     // One byte more than the file's size, so that the end is seen without growing.
-    std::vector<std::uint8_t> data;
-    data.resize(S_ISREG(st.st_mode) ? std::size_t(st.st_size) + 1 : 4096);
+    std::vector<std::uint8_t> data(nSize + 1);
     std::size_t nDone = 0;
     for (;;) {
         if (nDone == data.size())
@@ -184,12 +195,14 @@ bool CDocument::OnOpenDocument(const std::string& strPath)
 {
     std::vector<std::uint8_t> data;
     try {
-        FileDescriptor file(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC));
+        // Non-blocking, so that opening a named pipe does not wait for a writer.
+        FileDescriptor file(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (file.Get() < 0)
             ThrowErrno();
+        const std::size_t nSize = PlainFileSize(file.Get());
         DeleteContents();
         SetModifiedFlag(true);
-        data = ReadWholeFile(file.Get());
+        data = ReadWholeFile(file.Get(), nSize);
     } catch (const FileFailure& failure) {
         ReportError(FileErrorText(failure.cause, strPath));
         return false;

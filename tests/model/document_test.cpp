@@ -170,6 +170,28 @@ TEST_F(Document, FailureToOpenKeepsTheRecordsAndPath)
     EXPECT_EQ(doc.GetPathName(), path);
 }
 
+TEST_F(Document, OnlyPlainFilesAreRead)
+{
+    doc.AddAlarm(At(1, "kept"));
+    messages.shown.clear();
+    const std::string fifo = dir.File("pipe.ovd");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    struct Case {
+        std::string path, text;
+    };
+    const Case cases[] = {
+        {dir.Path().string(), "Access to " + dir.Path().string() + " was denied."},
+        {"/dev/zero", "An unknown error occurred while accessing /dev/zero."},
+        {fifo, "An unknown error occurred while accessing " + fifo + "."},
+    };
+    for (const Case& c : cases) {
+        messages.shown.clear();
+        EXPECT_EQ(doc.OpenDocumentFile(c.path), CDocument::OpenResult::failed) << c.path;
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{c.text});
+    }
+    EXPECT_EQ(doc.GetPathName(), path);
+}
+
 TEST_F(Document, SaveWithoutAPathAsksForANameFirst)
 {
     WriteFileBytes(dir.File("bad.ovd"), "\x01");
