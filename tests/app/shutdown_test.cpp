@@ -5,9 +5,9 @@
 #include "app/SignalQuit.h"
 #include "frame/MainFrame.h"
 #include "platform/SingleInstance.h"
+#include "support/SpinUntil.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include <csignal>
 
@@ -29,10 +29,7 @@ TEST(SignalQuit, TermIntAndHupAskForAnOrderlyQuit)
         int nAsked = 0;
         QObject::connect(&quit, &CSignalQuit::quitRequested, [&] { ++nAsked; });
         ASSERT_EQ(::raise(nSignal), 0);
-        QElapsedTimer timer;
-        timer.start();
-        while (nAsked == 0 && timer.elapsed() < 2000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        SpinUntil([&] { return nAsked != 0; });
         EXPECT_EQ(nAsked, 1) << nSignal;
     }
 }

@@ -5,6 +5,7 @@
 
 #include "app/ListMode.h"
 #include "frame/MainFrame.h"
+#include "support/SpinUntil.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -22,15 +23,6 @@ std::map<QString, QString> IniValues(const QString& strFile)
     for (const QString& strKey : ini.allKeys())
         values[strKey] = ini.value(strKey).toString();
     return values;
-}
-
-template <class Pred> bool SpinUntil(Pred pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
 }
 
 QStringList Args(std::initializer_list<const char*> args)

@@ -18,20 +18,12 @@
 
 #include <cstring>
 #include <future>
+#include "support/SpinUntil.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 using Claim = ISingleInstance::Claim;
-
-// Runs the event loop until pred holds or two seconds pass.
-template <class Pred> bool SpinUntil(Pred pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 2000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
