@@ -138,9 +138,9 @@ void CAlarmInfo::Serialize(CArchive& ar)
         m_nKind = std::int32_t(CArchive::LoadU32(p));
         m_bOccurred = CArchive::LoadU32(p + 4) != 0;
         m_time = CTime(std::int32_t(CArchive::LoadU32(p + 8)));
-        m_strDescription = ar.ReadString();
+        ar.ReadString(m_strDescription);
         m_baseTime = CTime(std::int32_t(CArchive::LoadU32(ar.Take(4))));
-        m_strBaseDescription = ar.ReadString();
+        ar.ReadString(m_strBaseDescription);
         p = ar.Take(21);
         m_nRecurType = std::int32_t(CArchive::LoadU32(p));
         m_nInterval = std::int32_t(CArchive::LoadU32(p + 4));

@@ -2,6 +2,7 @@
 
 #include "model/TextEncoding.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -105,21 +106,29 @@ std::uint32_t CArchive::ReadStringLength(bool* pbWide)
 
 std::string CArchive::ReadString()
 {
+    std::string str;
+    ReadString(str);
+    return str;
+}
+
+void CArchive::ReadString(std::string& str)
+{
     bool bWide = false;
     const std::uint32_t nLen = ReadStringLength(&bWide);
     if (bWide) {
         if (std::uint64_t(nLen) * 2 > BytesLeft())
             ThrowFormatError();
-        std::string str = Utf16LeToUtf8(m_pIn + m_nPos, nLen);
+        str = Utf16LeToUtf8(m_pIn + m_nPos, nLen);
         m_nPos += std::size_t(nLen) * 2;
-        return str;
+        return;
     }
     Need(nLen);
     const char* p = reinterpret_cast<const char*>(m_pIn + m_nPos);
     m_nPos += nLen;
     if (IsValidUtf8(p, nLen))
-        return std::string(p, nLen);
-    return Windows1252ToUtf8(p, nLen);
+        str.assign(p, nLen);
+    else
+        str = Windows1252ToUtf8(p, nLen);
 }
 
 void CArchive::WriteObjectTag(const char* pszClass, std::uint16_t wSchema)
@@ -164,16 +173,12 @@ std::uint16_t CArchive::ReadObjectTag(const char* pszClass)
             nTag = (nTag & ~std::uint32_t(kClassTag)) | kBigClassTag;
         if (!(nTag & kBigClassTag))
             ThrowFormatError(); // null object or a reference to an object already read
+        // Classes are numbered in the order they were read, so a reference
+        // is found by halving, however many descriptions a file holds.
         const std::uint32_t nClass = nTag & ~kBigClassTag;
-        bool bFound = false;
-        for (const ClassEntry& entry : m_classes) {
-            if (entry.nNumber == nClass) {
-                bFound = entry.name == pszClass;
-                wSchema = 0;
-                break;
-            }
-        }
-        if (!bFound)
+        const auto it = std::lower_bound(m_classes.begin(), m_classes.end(), nClass,
+                                         [](const ClassEntry& entry, std::uint32_t n) { return entry.nNumber < n; });
+        if (it == m_classes.end() || it->nNumber != nClass || it->name != pszClass)
             ThrowFormatError();
     }
     ++m_nMapCount;

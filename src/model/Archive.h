@@ -49,6 +49,7 @@ public:
     // that is not valid UTF-8 from Windows-1252.
     void WriteString(const std::string& str);
     std::string ReadString();
+    void ReadString(std::string& str);
 
     // Tag of an object of class szClass (with its schema): the full class
     // description the first time, a class reference after that.

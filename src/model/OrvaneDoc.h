@@ -4,6 +4,7 @@
 
 #include "AlarmInfo.h"
 #include "AppSettings.h"
+#include "BlockPool.h"
 #include "Document.h"
 
 #include <cstdint>
@@ -48,7 +49,7 @@ public:
     void UpdateAllViews();
 
     IAlarmListView* m_pView = nullptr;
-    std::pmr::unsynchronized_pool_resource m_recordPool;
+    CBlockPool m_recordPool;
     AlarmList m_alarmList{&m_recordPool};
     bool m_bAutoDelete = false;
     bool m_bAutoMinimize = false;

@@ -33,13 +33,18 @@ bool IsValidUtf8(const char* pText, std::size_t nLen)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(pText);
     std::size_t i = 0;
-    // Plain ASCII eight bytes at a time.
-    for (; i + 8 <= nLen; i += 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if (word & 0x8080808080808080ull)
-            break;
+    // Plain ASCII, the common case, needs no decoding: eight bytes at a time.
+    std::uint64_t nAny = 0;
+    std::size_t k = 0;
+    for (; k + 8 <= nLen; k += 8) {
+        std::uint64_t nWord;
+        std::memcpy(&nWord, p + k, 8);
+        nAny |= nWord;
     }
+    for (; k < nLen; ++k)
+        nAny |= p[k];
+    if (!(nAny & 0x8080808080808080ull))
+        return true;
     while (i < nLen) {
         const unsigned char c = p[i];
         if (c < 0x80) {

@@ -195,6 +195,30 @@ TEST_F(DataFile, ReaderTakesEveryTagFormTheWriterCouldHaveUsed)
     EXPECT_TRUE(doc.m_alarmList.empty());
 }
 
+TEST_F(DataFile, ManyClassDescriptionsAreAllReferable)
+{
+    // Every record brings its own description of the class (numbers 1, 3,
+    // 5, ...); then one reference to each, last first.
+    const std::string body = ExampleFile().substr(77);
+    const int nDescribed = 3000;
+    std::string bytes = Unhex("00 00 00 00") + Unhex("ff ff") + std::string("\x00\x00\x00\x00", 4);
+    for (int i = 0; i < nDescribed; ++i)
+        bytes += Unhex("ff ff 01 00 0a 00") + "CAlarmInfo" + body;
+    for (int i = nDescribed - 1; i >= 0; --i) {
+        const std::uint32_t nClass = 0x80000000u | std::uint32_t(2 * i + 1);
+        bytes += Unhex("ff 7f");
+        for (int k = 0; k < 4; ++k)
+            bytes += char((nClass >> (8 * k)) & 0xFF);
+        bytes += body;
+    }
+    const std::uint32_t nCount = 2 * nDescribed;
+    for (int k = 0; k < 4; ++k)
+        bytes[6 + k] = char((nCount >> (8 * k)) & 0xFF);
+    COrvaneDoc doc;
+    ASSERT_TRUE(doc.LoadFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+    EXPECT_EQ(doc.m_alarmList.size(), nCount);
+}
+
 TEST_F(DataFile, AnyNonZeroOccurredFlagReadsAsOccurred)
 {
     std::string bytes = ExampleFile();

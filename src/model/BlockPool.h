@@ -1,0 +1,69 @@
+#pragma once
+// A memory resource for the nodes of one list: blocks of the size first
+// asked for come from slabs and go back to a free list, so adding, removing
+// and reading many records costs no trip to the general allocator. Any other
+// size is passed on. Slabs are released with the pool.
+
+#include <cstddef>
+#include <memory>
+#include <memory_resource>
+#include <vector>
+
+class CBlockPool : public std::pmr::memory_resource {
+public:
+    CBlockPool() = default;
+    CBlockPool(const CBlockPool&) = delete;
+    CBlockPool& operator=(const CBlockPool&) = delete;
+
+private:
+    struct FreeBlock {
+        FreeBlock* pNext;
+    };
+    static constexpr std::size_t kAlign = alignof(std::max_align_t);
+
+    void* do_allocate(std::size_t nBytes, std::size_t nAlign) override
+    {
+        if (m_nBlock == 0 && nAlign <= kAlign)
+            m_nBlock = (std::max(nBytes, sizeof(FreeBlock)) + kAlign - 1) / kAlign * kAlign;
+        if (nBytes > m_nBlock || nBytes + kAlign <= m_nBlock || nAlign > kAlign)
+            return std::pmr::new_delete_resource()->allocate(nBytes, nAlign);
+        if (!m_pFree)
+            AddSlab();
+        FreeBlock* pBlock = m_pFree;
+        m_pFree = pBlock->pNext;
+        return pBlock;
+    }
+
+    void do_deallocate(void* p, std::size_t nBytes, std::size_t nAlign) override
+    {
+        if (nBytes > m_nBlock || nBytes + kAlign <= m_nBlock || nAlign > kAlign) {
+            std::pmr::new_delete_resource()->deallocate(p, nBytes, nAlign);
+            return;
+        }
+        auto* pBlock = static_cast<FreeBlock*>(p);
+        pBlock->pNext = m_pFree;
+        m_pFree = pBlock;
+    }
+
+    bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
+
+    // Slabs grow from 64 blocks to 4096, so small documents stay small.
+    void AddSlab()
+    {
+        const std::size_t nBlocks = std::min<std::size_t>(std::size_t(64) << m_slabs.size(), 4096);
+        m_slabs.push_back(std::make_unique<Slab[]>(nBlocks * m_nBlock / sizeof(Slab)));
+        std::byte* pBase = reinterpret_cast<std::byte*>(m_slabs.back().get());
+        for (std::size_t i = nBlocks; i-- > 0;) {
+            auto* pBlock = reinterpret_cast<FreeBlock*>(pBase + i * m_nBlock);
+            pBlock->pNext = m_pFree;
+            m_pFree = pBlock;
+        }
+    }
+
+    struct alignas(kAlign) Slab {
+        std::byte bytes[kAlign];
+    };
+    std::size_t m_nBlock = 0;
+    FreeBlock* m_pFree = nullptr;
+    std::vector<std::unique_ptr<Slab[]>> m_slabs;
+};
