@@ -8,13 +8,8 @@ source "$(dirname "$0")/alert_support.bash"
 e2e_program "${1:-}"
 e2e_start
 
-e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
-wav="$E2E_TMP/beep.wav"
-alert_make_wav "$wav" 0.3
-alert_write_settings "$wav" 1
-due=$(($(date +%s) + 6))
-data="$E2E_TMP/alarms.ovd"
-alert_write_data "$data" "$due:Tea is ready"
+alert_use_beep 1
+alert_one_countdown 6 "Tea is ready"
 
 e2e_run_orvane "$data"
 e2e_wait 15 e2e_has_tray_icon $E2E_APP_PID || e2e_fail "no tray icon"

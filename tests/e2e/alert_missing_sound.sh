@@ -8,9 +8,7 @@ e2e_start
 
 e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
 alert_write_settings "$E2E_TMP/deleted.wav" 0
-due=$(($(date +%s) + 5))
-data="$E2E_TMP/alarms.ovd"
-alert_write_data "$data" "$due:Sound gone"
+alert_one_countdown 5 "Sound gone"
 
 e2e_run_orvane "$data"
 message_box() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '^Orvane$' 2>/dev/null | head -n1 | grep .; }

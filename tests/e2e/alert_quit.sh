@@ -7,9 +7,7 @@ e2e_program "${1:-}"
 e2e_start --no-sound
 
 alert_write_settings "" 0
-due=$(($(date +%s) + 4))
-data="$E2E_TMP/alarms.ovd"
-alert_write_data "$data" "$due:Not answered"
+alert_one_countdown 4 "Not answered"
 
 e2e_run_orvane "$data"
 read -r dialog ALERT_DELAY < <(alert_wait_dialog "$due")

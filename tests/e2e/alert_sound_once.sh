@@ -6,13 +6,8 @@ source "$(dirname "$0")/alert_support.bash"
 e2e_program "${1:-}"
 e2e_start
 
-e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
-wav="$E2E_TMP/beep.wav"
-alert_make_wav "$wav" 0.3
-alert_write_settings "$wav" 0
-due=$(($(date +%s) + 5))
-data="$E2E_TMP/alarms.ovd"
-alert_write_data "$data" "$due:Once"
+alert_use_beep 0
+alert_one_countdown 5 "Once"
 
 e2e_run_orvane "$data"
 read -r dialog ALERT_DELAY < <(alert_wait_dialog "$due")

@@ -126,3 +126,19 @@ alert_press_return() {
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     xdotool key Return
 }
+
+# Waits for the sound server, makes a 0.3 s beep ($wav) and names it as the
+# alarm sound, played over and over when $1 is 1.
+alert_use_beep() {
+    e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
+    wav="$E2E_TMP/beep.wav"
+    alert_make_wav "$wav" 0.3
+    alert_write_settings "$wav" "$1"
+}
+
+# A data file ($data) with one countdown described $2, due ($due) in $1 seconds.
+alert_one_countdown() {
+    due=$(($(date +%s) + $1))
+    data="$E2E_TMP/alarms.ovd"
+    alert_write_data "$data" "$due:$2"
+}
