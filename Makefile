@@ -3,7 +3,8 @@
 #   make test   installs what the tests need, builds everything and runs every test
 #   make asan   the core tests under AddressSanitizer and UndefinedBehaviorSanitizer
 JOBS ?= $(shell nproc)
-BUILD ?= build
+# The program alone; `make test` builds everything in build/.
+BUILD ?= build-run
 
 .PHONY: run test build deps test-deps asan clean
 
@@ -14,7 +15,7 @@ test-deps:
 	@bash scripts/install-deps test
 
 build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF -DORVANE_BENCH=OFF
 	cmake --build $(BUILD) -j$(JOBS)
 
 run: build
@@ -27,4 +28,4 @@ asan: test-deps
 	@bash scripts/run-tests asan
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf $(BUILD) build build-asan build-fuzz
