@@ -2,6 +2,7 @@
 #include "dates/DateParse.h"
 #include "dates/IntlDateFormat.h"
 #include "support/Fakes.h"
+#include "support/JuneTenth.h"
 
 #include <gtest/gtest.h>
 
@@ -11,13 +12,8 @@ namespace {
 
 long Jdn(WORD m, WORD d, WORD y) { return CDate::MakeJulianDay(m, d, y); }
 
-// Today is 10 June 1999; the regional pictures are set per test and put back after.
-class DateParse : public ::testing::Test {
+class DateParse : public JuneTenth1999 {
 protected:
-    ScopedTimeZone zone{"UTC"};
-    FixedClock clock{CTime(1999, 6, 10, 12, 0, 0).GetTime()};
-    CIntlDateFormat saved = g_IntlDateFormat;
-    void TearDown() override { g_IntlDateFormat = saved; }
 
     static void UseOrder(int nOrder, const char* pszLong = "dddd, MMMM dd, yyyy")
     {

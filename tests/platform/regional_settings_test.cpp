@@ -5,6 +5,7 @@
 #include "platform/QtProfile.h"
 #include "platform/QtRegionalSettings.h"
 #include "support/Fakes.h"
+#include "support/JuneTenth.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -29,13 +30,8 @@ CIntlDateFormat FromLocale(const char* pszLocale)
     return fmt;
 }
 
-// Today is 10 June 1999; g_IntlDateFormat is put back after each test.
-class RegionalPictures : public ::testing::Test {
+class RegionalPictures : public JuneTenth1999 {
 protected:
-    ScopedTimeZone zone{"UTC"};
-    FixedClock clock{CTime(1999, 6, 10, 12, 0, 0).GetTime()};
-    CIntlDateFormat saved = g_IntlDateFormat;
-    void TearDown() override { g_IntlDateFormat = saved; }
 
     static long ParseBack(const std::string& strText)
     {
