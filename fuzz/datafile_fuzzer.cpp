@@ -1,13 +1,16 @@
 // The data file reader on arbitrary bytes. A file is either refused with
 // "Unexpected file format." and leaves no records, or it opens; a file that
 // opens is written again, and those bytes open to the same records and are
-// written back byte for byte the same.
+// written back byte for byte the same. Read from a file in small pieces
+// through a small buffer, the bytes give the same outcome and records.
 
 #include "FuzzSupport.h"
 #include "model/OrvaneDoc.h"
+#include "support/PieceSource.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace {
 bool SameRecord(const CAlarmInfo& a, const CAlarmInfo& b)
@@ -37,9 +40,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSi
 {
     RecordingMessageBox messages;
     COrvaneDoc doc;
-    if (!doc.LoadFromBytes(pData, nSize)) {
+    const bool bLoaded = doc.LoadFromBytes(pData, nSize);
+
+    PieceSource source(std::string(reinterpret_cast<const char*>(pData), nSize), 1 + nSize % 7);
+    std::vector<std::uint8_t> buffer(1 + nSize % 61);
+    CArchive ar(source, nSize, buffer.data(), buffer.size());
+    COrvaneDoc streamed;
+    FUZZ_CHECK(streamed.LoadFromArchive(ar, "") == bLoaded);
+    FUZZ_CHECK(SameRecords(doc.m_alarmList, streamed.m_alarmList));
+
+    if (!bLoaded) {
         FUZZ_CHECK(doc.m_alarmList.empty());
-        FUZZ_CHECK(messages.Texts() == std::vector<std::string>{"Unexpected file format."});
+        FUZZ_CHECK(messages.Texts() == std::vector<std::string>(2, "Unexpected file format."));
         return 0;
     }
     FUZZ_CHECK(messages.shown.empty());

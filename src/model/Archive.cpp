@@ -1,7 +1,5 @@
 #include "Archive.h"
 
-#include "model/TextEncoding.h"
-
 #include <algorithm>
 #include <cstring>
 
@@ -12,6 +10,40 @@ constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::size_t kMaxClassName = 64;
 } // namespace
+
+CArchive::CArchive(IArchiveSource& source, std::size_t nSize, std::uint8_t* pBuffer, std::size_t nBufferSize)
+    : m_pIn(pBuffer), m_pSource(&source), m_nSourceLeft(nSize), m_pBuffer(pBuffer), m_nBufferSize(nBufferSize)
+{
+}
+
+void CArchive::Refill(std::size_t nBytes)
+{
+    if (!m_pSource || nBytes > BytesLeft())
+        ThrowFormatError();
+    const std::size_t nKept = m_nInSize - m_nPos;
+    if (nBytes > m_nBufferSize) {
+        // One value (a long string) larger than the buffer; bounded by the file.
+        std::unique_ptr<std::uint8_t[]> pLarger(new std::uint8_t[nBytes]);
+        if (nKept > 0)
+            std::memcpy(pLarger.get(), m_pIn + m_nPos, nKept);
+        m_pLargeBuffer = std::move(pLarger);
+        m_pBuffer = m_pLargeBuffer.get();
+        m_nBufferSize = nBytes;
+    } else if (nKept > 0) {
+        std::memmove(m_pBuffer, m_pIn + m_nPos, nKept);
+    }
+    m_pIn = m_pBuffer;
+    m_nPos = 0;
+    m_nInSize = nKept;
+    while (m_nInSize < nBytes) {
+        const std::size_t nWant = std::min(m_nBufferSize - m_nInSize, m_nSourceLeft);
+        const std::size_t nGot = m_pSource->Read(m_pBuffer + m_nInSize, nWant);
+        if (nGot == 0 || nGot > nWant)
+            ThrowFormatError(); // the file ended before its size
+        m_nInSize += nGot;
+        m_nSourceLeft -= nGot;
+    }
+}
 
 CArchive& CArchive::Put(std::uint32_t n, int nBytes)
 {
@@ -104,6 +136,8 @@ std::uint32_t CArchive::ReadStringLength(bool* pbWide)
     return Get(4);
 }
 
+void CArchive::AssignText(std::string& str, const char* p, std::size_t nLen) { str.assign(p, nLen); }
+
 std::string CArchive::ReadString()
 {
     std::string str;
@@ -111,13 +145,14 @@ std::string CArchive::ReadString()
     return str;
 }
 
-void CArchive::ReadString(std::string& str)
+void CArchive::ReadAnyString(std::string& str)
 {
     bool bWide = false;
     const std::uint32_t nLen = ReadStringLength(&bWide);
     if (bWide) {
         if (std::uint64_t(nLen) * 2 > BytesLeft())
             ThrowFormatError();
+        Need(std::size_t(nLen) * 2);
         str = Utf16LeToUtf8(m_pIn + m_nPos, nLen);
         m_nPos += std::size_t(nLen) * 2;
         return;
@@ -151,9 +186,10 @@ void CArchive::WriteObjectTag(const char* pszClass, std::uint16_t wSchema)
     ++m_nMapCount;
 }
 
-std::uint16_t CArchive::ReadObjectTag(const char* pszClass)
+std::uint16_t CArchive::ReadAnyObjectTag(const char* pszClass)
 {
-    std::uint32_t nTag = Get(2);
+    const std::uint16_t nTag16 = std::uint16_t(Get(2));
+    std::uint32_t nTag = nTag16;
     std::uint16_t wSchema = 0;
     if (nTag == kNewClassTag) {
         wSchema = std::uint16_t(Get(2));
@@ -180,6 +216,10 @@ std::uint16_t CArchive::ReadObjectTag(const char* pszClass)
                                          [](const ClassEntry& entry, std::uint32_t n) { return entry.nNumber < n; });
         if (it == m_classes.end() || it->nNumber != nClass || it->name != pszClass)
             ThrowFormatError();
+        if (nTag16 != kBigObjectTag) {
+            m_nLastClassTag = nTag16;
+            m_pszLastClass = pszClass;
+        }
     }
     ++m_nMapCount;
     return wSchema;

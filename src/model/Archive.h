@@ -2,12 +2,16 @@
 // Little-endian archive of the data file: primitive values, counts, strings
 // with their length prefixes, and the class/object tag numbering.
 //
-// Storing appends to a byte string; loading reads from a memory block and
-// bounds every length and count by the bytes that are left.
+// Storing appends to a byte string; loading reads from a memory block, or
+// from a source through a small buffer, and bounds every length and count by
+// the bytes that are left.
+
+#include "model/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,16 +22,32 @@ public:
     const char* what() const noexcept override { return "Unexpected file format."; }
 };
 
+// Where a loading archive reads from as it goes (an open file).
+class IArchiveSource {
+public:
+    virtual ~IArchiveSource() = default;
+    // Reads up to nMax bytes into p; returns 0 at the end. Failures throw.
+    virtual std::size_t Read(std::uint8_t* p, std::size_t nMax) = 0;
+};
+
 class CArchive {
 public:
     // A storing archive appending to out.
     explicit CArchive(std::string& out) : m_pOut(&out) {}
     // A loading archive over [pData, pData + nSize).
     CArchive(const std::uint8_t* pData, std::size_t nSize) : m_pIn(pData), m_nInSize(nSize) {}
+    // A loading archive over the nSize bytes of source, read through the
+    // caller's buffer of nBufferSize bytes (a larger one is taken only while
+    // one value needs more). A buffer that stays in the cache makes reading
+    // a large file faster than holding all of it.
+    CArchive(IArchiveSource& source, std::size_t nSize, std::uint8_t* pBuffer, std::size_t nBufferSize);
+    CArchive(const CArchive&) = delete;
+    CArchive& operator=(const CArchive&) = delete;
 
     bool IsStoring() const { return m_pOut != nullptr; }
     bool IsLoading() const { return m_pOut == nullptr; }
-    std::size_t BytesLeft() const { return m_nInSize - m_nPos; }
+    // Bytes of a loading archive not read yet, including those still in the source.
+    std::size_t BytesLeft() const { return m_nInSize - m_nPos + m_nSourceLeft; }
     // A hint for a storing archive of how many bytes will follow.
     void Reserve(std::size_t nBytes) { m_pOut->reserve(m_pOut->size() + nBytes); }
 
@@ -49,7 +69,20 @@ public:
     // that is not valid UTF-8 from Windows-1252.
     void WriteString(const std::string& str);
     std::string ReadString();
-    void ReadString(std::string& str);
+    void ReadString(std::string& str)
+    {
+        // Most stored strings are short ASCII with a 1-byte prefix.
+        if (m_nPos < m_nInSize) {
+            const std::size_t nLen = m_pIn[m_nPos];
+            const char* p = reinterpret_cast<const char*>(m_pIn + m_nPos + 1);
+            if (nLen < 0xFF && nLen + 8 < m_nInSize - m_nPos && IsAsciiPadded(p, nLen)) {
+                AssignText(str, p, nLen);
+                m_nPos += 1 + nLen;
+                return;
+            }
+        }
+        ReadAnyString(str);
+    }
 
     // Tag of an object of class szClass (with its schema): the full class
     // description the first time, a class reference after that.
@@ -57,7 +90,17 @@ public:
     // Reads the tag of the next object, which must be of class pszClass;
     // returns the stored schema number. A null tag, an object reference or a
     // foreign class is a format error.
-    std::uint16_t ReadObjectTag(const char* pszClass);
+    std::uint16_t ReadObjectTag(const char* pszClass)
+    {
+        // A file of one record type refers to the same class throughout.
+        if (pszClass == m_pszLastClass && m_nInSize - m_nPos >= 2 &&
+            (m_pIn[m_nPos] | m_pIn[m_nPos + 1] << 8) == m_nLastClassTag) {
+            m_nPos += 2;
+            ++m_nMapCount;
+            return 0;
+        }
+        return ReadAnyObjectTag(pszClass);
+    }
 
     // The next nBytes of a loading archive, read in one step.
     const std::uint8_t* Take(std::size_t nBytes)
@@ -83,19 +126,32 @@ public:
 private:
     CArchive& Put(std::uint32_t n, int nBytes);
     std::uint32_t Get(int nBytes);
-    void Need(std::size_t nBytes) const
+    // Makes the next nBytes readable at m_pIn + m_nPos.
+    void Need(std::size_t nBytes)
     {
-        if (nBytes > BytesLeft())
-            ThrowFormatError();
+        if (nBytes > m_nInSize - m_nPos)
+            Refill(nBytes);
     }
+    void Refill(std::size_t nBytes);
     // A length prefix; with pbWide, the wide form's mark is taken (setting
     // *pbWide) and the length after it returned.
     std::uint32_t ReadStringLength(bool* pbWide);
+    void ReadAnyString(std::string& str);
+    // Out of line on purpose: inline, a copy whose length the compiler knows
+    // to be below 256 is expanded as 'rep movs', slow for a few dozen bytes.
+    [[gnu::noinline]] static void AssignText(std::string& str, const char* p, std::size_t nLen);
+    std::uint16_t ReadAnyObjectTag(const char* pszClass);
 
     std::string* m_pOut = nullptr;
     const std::uint8_t* m_pIn = nullptr;
     std::size_t m_nInSize = 0;
     std::size_t m_nPos = 0;
+    // The streaming form: its source, the bytes the source still holds, and the buffer.
+    IArchiveSource* m_pSource = nullptr;
+    std::size_t m_nSourceLeft = 0;
+    std::uint8_t* m_pBuffer = nullptr;
+    std::size_t m_nBufferSize = 0;
+    std::unique_ptr<std::uint8_t[]> m_pLargeBuffer;
 
     // Tag numbering shared by both directions: 0 is the null object, then
     // every class description and every object takes the next number.
@@ -105,4 +161,7 @@ private:
         std::uint32_t nNumber;
     };
     std::vector<ClassEntry> m_classes;
+    // The 2-byte class reference last resolved, and the name it was checked against.
+    int m_nLastClassTag = -1;
+    const char* m_pszLastClass = nullptr;
 };

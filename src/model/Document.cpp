@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -60,27 +59,24 @@ std::size_t PlainFileSize(int fd)
     return std::size_t(st.st_size);
 }
 
-std::vector<std::uint8_t> ReadWholeFile(int fd, std::size_t nSize)
-{
-    // One byte more than the file's size, so that the end is seen without growing.
-    std::vector<std::uint8_t> data(nSize + 1);
-    std::size_t nDone = 0;
-    for (;;) {
-        if (nDone == data.size())
-            data.resize(data.size() * 2);
-        const ssize_t n = ::read(fd, data.data() + nDone, data.size() - nDone);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ThrowErrno();
+// An open file read as the archive asks for it.
+class FileSource : public IArchiveSource {
+public:
+    explicit FileSource(int fd) : m_fd(fd) {}
+    std::size_t Read(std::uint8_t* p, std::size_t nMax) override
+    {
+        for (;;) {
+            const ssize_t n = ::read(m_fd, p, nMax);
+            if (n >= 0)
+                return std::size_t(n);
+            if (errno != EINTR)
+                ThrowErrno();
         }
-        if (n == 0)
-            break;
-        nDone += std::size_t(n);
     }
-    data.resize(nDone);
-    return data;
-}
+
+private:
+    int m_fd;
+};
 
 void WriteAll(int fd, const std::string& data)
 {
@@ -167,15 +163,22 @@ bool CDocument::OnNewDocument()
 
 bool CDocument::LoadFromBytes(const std::uint8_t* pData, std::size_t nSize)
 {
+    CArchive ar(pData, nSize);
+    return LoadFromArchive(ar, std::string());
+}
+
+bool CDocument::LoadFromArchive(CArchive& ar, const std::string& strPath)
+{
     try {
-        if (nSize > 0) {
-            CArchive ar(pData, nSize);
+        if (ar.BytesLeft() > 0) // a file of no bytes is an empty document
             Serialize(ar);
-        }
         return true;
     } catch (const CArchiveException&) {
         DeleteContents();
         ReportError(kUnexpectedFileFormat);
+    } catch (const FileFailure& failure) {
+        DeleteContents();
+        ReportError(FileErrorText(failure.cause, strPath));
     } catch (...) {
         DeleteContents();
         ReportError(kFailedToOpenDocument);
@@ -193,7 +196,6 @@ std::string CDocument::SaveToBytes()
 
 bool CDocument::OnOpenDocument(const std::string& strPath)
 {
-    std::vector<std::uint8_t> data;
     try {
         // Non-blocking, so that opening a named pipe does not wait for a writer.
         FileDescriptor file(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
@@ -202,7 +204,13 @@ bool CDocument::OnOpenDocument(const std::string& strPath)
         const std::size_t nSize = PlainFileSize(file.Get());
         DeleteContents();
         SetModifiedFlag(true);
-        data = ReadWholeFile(file.Get(), nSize);
+        // The read buffer is on the stack: taking it from the heap would first
+        // make the allocator merge every block that the old contents freed.
+        std::uint8_t buffer[64 * 1024];
+        FileSource source(file.Get());
+        CArchive ar(source, nSize, buffer, sizeof buffer);
+        if (!LoadFromArchive(ar, strPath))
+            return false;
     } catch (const FileFailure& failure) {
         ReportError(FileErrorText(failure.cause, strPath));
         return false;
@@ -210,8 +218,6 @@ bool CDocument::OnOpenDocument(const std::string& strPath)
         ReportError(kFailedToOpenDocument);
         return false;
     }
-    if (!LoadFromBytes(data.data(), data.size()))
-        return false;
     SetModifiedFlag(false);
     return true;
 }

@@ -43,6 +43,9 @@ public:
     // The archive passes over bytes in memory; failures are reported as when
     // reading a file. LoadFromBytes leaves the contents empty on failure.
     bool LoadFromBytes(const std::uint8_t* pData, std::size_t nSize);
+    // Reads the contents from a loading archive; on failure discards what was
+    // read and reports it (a file error naming strPath).
+    bool LoadFromArchive(CArchive& ar, const std::string& strPath);
     std::string SaveToBytes();
 
 protected:

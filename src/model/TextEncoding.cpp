@@ -1,7 +1,5 @@
 #include "TextEncoding.h"
 
-#include <cstring>
-
 namespace {
 // Windows-1252 0x80..0x9F; 0 marks the five undefined positions, kept as C1 controls.
 const std::uint16_t kCp1252High[32] = {
@@ -32,19 +30,9 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
 bool IsValidUtf8(const char* pText, std::size_t nLen)
 {
     const auto* p = reinterpret_cast<const unsigned char*>(pText);
-    std::size_t i = 0;
-    // Plain ASCII, the common case, needs no decoding: eight bytes at a time.
-    std::uint64_t nAny = 0;
-    std::size_t k = 0;
-    for (; k + 8 <= nLen; k += 8) {
-        std::uint64_t nWord;
-        std::memcpy(&nWord, p + k, 8);
-        nAny |= nWord;
-    }
-    for (; k < nLen; ++k)
-        nAny |= p[k];
-    if (!(nAny & 0x8080808080808080ull))
+    if (IsAscii(pText, nLen))
         return true;
+    std::size_t i = 0;
     while (i < nLen) {
         const unsigned char c = p[i];
         if (c < 0x80) {

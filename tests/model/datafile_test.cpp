@@ -3,8 +3,11 @@
 
 #include "DocTestSupport.h"
 #include "model/Archive.h"
+#include "support/PieceSource.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -119,6 +122,61 @@ TEST(StringPrefix, ReaderAcceptsLongerFormsWideStringsAndWindowsText)
         const std::string bytes = Unhex(c.hex);
         CArchive in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
         EXPECT_EQ(in.ReadString(), c.expected) << c.hex;
+    }
+}
+
+// A file is read through a buffer far smaller than itself: every value may
+// straddle a refill, a string may be longer than the buffer, and the file
+// system may hand out fewer bytes than asked for.
+TEST(StreamingReader, ReadsInPiecesWhatItReadsFromMemory)
+{
+    std::string mixed;
+    {
+        COrvaneDoc doc;
+        for (const std::size_t nLen : {0u, 1u, 7u, 8u, 15u, 16u, 254u, 255u, 300u, 70000u}) {
+            CAlarmInfo alarm = ExampleRecord(int(nLen % 2));
+            alarm.m_strDescription = std::string(nLen, char('a' + nLen % 26));
+            doc.m_alarmList.push_back(alarm);
+        }
+        doc.m_alarmList.back().m_strBaseDescription = "Caf\xc3\xa9 \xe2\x82\xac";
+        mixed = doc.SaveToBytes();
+    }
+    // The example with a UTF-16 and a Windows-1252 description spliced in.
+    const std::string& ok = ExampleFile();
+    const std::string foreign = ok.substr(0, 34) + Unhex("ff fe ff 03 41 00 e9 00 ac 20") + ok.substr(42, 4) +
+                                Unhex("04 43 61 66 e9") + ok.substr(54);
+
+    for (const std::string* pBytes : std::initializer_list<const std::string*>{&ok, &mixed, &foreign}) {
+        COrvaneDoc expected;
+        ASSERT_TRUE(expected.LoadFromBytes(reinterpret_cast<const std::uint8_t*>(pBytes->data()), pBytes->size()));
+        const std::string saved = expected.SaveToBytes();
+        for (const std::size_t nBuffer : {1u, 2u, 9u, 16u, 61u, 64u, 4096u}) {
+            for (const std::size_t nPiece : {1u, 3u, 1000000u}) {
+                RecordingMessageBox messages;
+                PieceSource source(*pBytes, nPiece);
+                std::vector<std::uint8_t> buffer(nBuffer);
+                CArchive ar(source, pBytes->size(), buffer.data(), buffer.size());
+                COrvaneDoc doc;
+                ASSERT_TRUE(doc.LoadFromArchive(ar, "")) << nBuffer << " " << nPiece;
+                EXPECT_EQ(doc.SaveToBytes(), saved) << nBuffer << " " << nPiece;
+                EXPECT_EQ(ar.BytesLeft(), 0u);
+            }
+        }
+    }
+}
+
+TEST(StreamingReader, AFileEndingBeforeItsSizeIsAFormatError)
+{
+    const std::string& ok = ExampleFile();
+    for (std::size_t nCut = 1; nCut < ok.size(); ++nCut) {
+        RecordingMessageBox messages;
+        PieceSource source(ok.substr(0, nCut), 5);
+        std::uint8_t buffer[16];
+        CArchive ar(source, ok.size(), buffer, sizeof buffer); // the size stat gave before a truncation
+        COrvaneDoc doc;
+        EXPECT_FALSE(doc.LoadFromArchive(ar, "")) << nCut;
+        EXPECT_TRUE(doc.m_alarmList.empty());
+        EXPECT_EQ(messages.Texts(), std::vector<std::string>{"Unexpected file format."});
     }
 }
 
