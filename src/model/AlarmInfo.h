@@ -73,16 +73,17 @@ public:
     CDate GetEndDate() const { return m_endDate; }
     void SetEndDate(const CDate& date) { m_endDate = date; }
 
-    // Fields in the order of the data file.
+    // The fields of the data file (Serialize gives their order there), laid
+    // out without padding: a large file holds many records.
     std::int32_t m_nKind = akAlarm;
     bool m_bOccurred = false;
+    std::uint8_t m_byWeekdays = 0;
     CTime m_time;
-    CString m_strDescription;
     CTime m_baseTime;
+    CString m_strDescription;
     CString m_strBaseDescription;
     std::int32_t m_nRecurType = rtDaily;
     std::int32_t m_nInterval = 1;
-    std::uint8_t m_byWeekdays = 0;
     std::int32_t m_nDayOfMonth = 0;
     std::int32_t m_nWeekOrdinal = woFirst;
     CDate m_endDate = CDate::FromJulianDay(0);

@@ -51,7 +51,7 @@ private:
     void AddSlab()
     {
         const std::size_t nBlocks = std::min<std::size_t>(std::size_t(64) << m_slabs.size(), 4096);
-        m_slabs.push_back(std::make_unique<Slab[]>(nBlocks * m_nBlock / sizeof(Slab)));
+        m_slabs.push_back(std::make_unique_for_overwrite<Slab[]>(nBlocks * m_nBlock / sizeof(Slab)));
         std::byte* pBase = reinterpret_cast<std::byte*>(m_slabs.back().get());
         for (std::size_t i = nBlocks; i-- > 0;) {
             auto* pBlock = reinterpret_cast<FreeBlock*>(pBase + i * m_nBlock);
