@@ -94,6 +94,28 @@ void BM_OpenDocument(benchmark::State& state)
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
 
+// The in-memory form alone: the same records built straight into the list,
+// with no file and no decoding. What opening cannot go below.
+void BM_BuildRecords(benchmark::State& state)
+{
+    COrvaneDoc doc;
+    for (auto _ : state) {
+        for (int i = 0; i < 100000; ++i) {
+            CAlarmInfo& alarm = doc.m_alarmList.emplace_back(CAlarmInfo::ForLoading{});
+            alarm.m_nKind = i % 5;
+            alarm.m_time = CTime(915438600 + i * 600);
+            alarm.m_baseTime = alarm.m_time;
+            alarm.m_strDescription = kDescriptions[i % 5];
+            alarm.m_strBaseDescription = kDescriptions[i % 5];
+        }
+        benchmark::ClobberMemory();
+        state.PauseTiming();
+        doc.DeleteContents();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_BuildRecords)->Unit(benchmark::kMillisecond);
+
 void BM_PlainWrite(benchmark::State& state)
 {
     std::string data;
