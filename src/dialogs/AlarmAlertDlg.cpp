@@ -1,7 +1,7 @@
 #include "AlarmAlertDlg.h"
 
 #include "DataExchange.h"
-#include "SpinButtonCtrl.h"
+#include "controls/SpinButtonCtrl.h"
 #include "UnitNames.h"
 #include "model/OrvaneDoc.h"
 

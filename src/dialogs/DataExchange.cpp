@@ -1,5 +1,9 @@
 #include "DataExchange.h"
 
+#include "controls/DateEdit.h"
+#include "controls/TimeEdit.h"
+#include "dates/DateParse.h"
+#include "dates/DisplayFormats.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
@@ -261,4 +265,42 @@ void DDX_CBIndex(CDataExchange* pDX, int nId, int& nIndex)
         nIndex = pCombo->currentIndex();
     else
         pCombo->setCurrentIndex(nIndex >= 0 && nIndex < pCombo->count() ? nIndex : -1);
+}
+
+void DDX_Date(CDataExchange* pDX, int nId, CDate& date)
+{
+    if (pDX->Failed())
+        return;
+    auto* pEdit = PrepareAs<QLineEdit>(pDX, nId);
+    if (pEdit == nullptr)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        pEdit->setText(FormatDateEditText(date, date.m_nTextKind));
+        return;
+    }
+    long lJulianDay = 0;
+    if (!ParseDateWindowText(pEdit->text().toStdString(), &lJulianDay, 0)) {
+        pDX->Fail(kInvalidDateMessage);
+        return;
+    }
+    date.m_lJulianDay = std::int32_t(lJulianDay);
+}
+
+void DDX_Time(CDataExchange* pDX, int nId, CTime& time)
+{
+    if (pDX->Failed())
+        return;
+    auto* pEdit = PrepareAs<QLineEdit>(pDX, nId);
+    if (pEdit == nullptr)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        pEdit->setText(QString::fromStdString(FormatTimeForDisplay(time, true, time.GetSecond() != 0)));
+        return;
+    }
+    CTime parsed;
+    if (!ParseTimeWindowText(pEdit, parsed)) {
+        pDX->Fail(kInvalidTimeMessage);
+        return;
+    }
+    time = parsed;
 }

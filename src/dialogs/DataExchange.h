@@ -16,6 +16,9 @@
 
 #include "DialogBuilder.h"
 
+#include "dates/Date.h"
+#include "dates/Time.h"
+
 #include <string>
 
 class QWidget;
@@ -24,6 +27,7 @@ inline constexpr const char* kParseIntMessage = "Please enter an integer.";
 inline constexpr const char* kParseUIntMessage = "Please enter a positive integer.";
 // %1 and %2 are the lower and upper bound.
 inline constexpr const char* kRangeIntMessage = "Please enter an integer between %1 and %2.";
+inline constexpr const char* kInvalidTimeMessage = "Invalid Time Format.";
 
 class CDataExchange {
 public:
@@ -77,6 +81,14 @@ void DDX_Radio(CDataExchange* pDX, int nFirstId, int& nIndex);
 void DDX_Check(CDataExchange* pDX, int nId, int& nValue);
 // The selected index of a combo box, -1 when none is selected.
 void DDX_CBIndex(CDataExchange* pDX, int nId, int& nIndex);
+
+// A date field: filled with the date in its own text kind; read back as a
+// date of 1971 to 2035 (partial dates completed from today), else the date
+// message and the date keeps its value.
+void DDX_Date(CDataExchange* pDX, int nId, CDate& date);
+// A time field: filled in the time format's edit form, with seconds when
+// the value has them; read back as a typed time, else "Invalid Time Format.".
+void DDX_Time(CDataExchange* pDX, int nId, CTime& time);
 
 // Binds a member pointer to control nId of its class (once, whichever way
 // the pass runs); a missing control or one of another class fails the pass.

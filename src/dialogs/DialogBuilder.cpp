@@ -1,7 +1,7 @@
 #include "DialogBuilder.h"
 
 #include "AppResources.h"
-#include "SpinButtonCtrl.h"
+#include "controls/SpinButtonCtrl.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -214,21 +214,8 @@ void AttachUpDown(CSpinButtonCtrl* pSpin, QWidget* pPrevious, const DlgItemTempl
         return;
     pSpin->SetBuddy(pBuddy, item.Has("UDS_SETBUDDYINT"), item.Has("UDS_ARROWKEYS"));
     pSpin->SetWrap(item.Has("UDS_WRAP"));
-    if (item.Has("UDS_ALIGNRIGHT") || item.Has("UDS_ALIGNLEFT")) {
-        // The buddy gives up the up-down's width at that side.
-        QRect rectBuddy = pBuddy->geometry();
-        const int nWidth = pSpin->width();
-        QRect rectSpin(0, rectBuddy.top(), nWidth, rectBuddy.height());
-        if (item.Has("UDS_ALIGNRIGHT")) {
-            rectSpin.moveLeft(rectBuddy.right() + 1 - nWidth);
-            rectBuddy.setRight(rectBuddy.right() - nWidth);
-        } else {
-            rectSpin.moveLeft(rectBuddy.left());
-            rectBuddy.setLeft(rectBuddy.left() + nWidth);
-        }
-        pBuddy->setGeometry(rectBuddy);
-        pSpin->setGeometry(rectSpin);
-    }
+    if (item.Has("UDS_ALIGNRIGHT") || item.Has("UDS_ALIGNLEFT"))
+        pSpin->AlignToBuddy(item.Has("UDS_ALIGNRIGHT"));
 }
 } // namespace
 

@@ -4,6 +4,7 @@
 // in tab order.
 
 #include "DialogTemplate.h"
+#include "controls/ControlIds.h"
 
 #include <QFont>
 #include <QRect>
@@ -26,9 +27,6 @@ QRect MapDialogRect(const QRect& rectUnits, const DialogBaseUnits& units);
 // is larger) in the desktop's face when it names a Windows dialog face.
 QFont DialogFontOf(const CDialogTemplate& tpl);
 
-// The object name of control nId.
-inline QString ControlName(int nId) { return QString::number(nId); }
-
 // Makes the widget of a CONTROL line whose window class is not built in.
 using DialogControlFactory = std::function<QWidget*(QWidget* pParent, const DlgItemTemplate& item)>;
 void RegisterDialogControlClass(const std::string& strClass, DialogControlFactory factory);
@@ -38,9 +36,3 @@ void RegisterDialogControlClass(const std::string& strClass, DialogControlFactor
 std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplate& tpl);
 // Chains the controls that take the focus in the given order.
 void SetDialogTabOrder(const std::vector<QWidget*>& controls);
-
-// Control nId of a dialog built from a template, or nullptr.
-template <class T> T* FindControl(const QWidget* pDialog, int nId)
-{
-    return pDialog->findChild<T*>(ControlName(nId), Qt::FindDirectChildrenOnly);
-}

@@ -1,7 +1,7 @@
 // The alert dialog: how it opens, what OK reads back, the amount's messages,
 // and Esc or the close box meaning "do not remind".
 #include "dialogs/AlarmAlertDlg.h"
-#include "dialogs/SpinButtonCtrl.h"
+#include "controls/SpinButtonCtrl.h"
 #include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
 

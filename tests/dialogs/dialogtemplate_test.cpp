@@ -3,7 +3,7 @@
 // control by dialog units through the dialog font, named by its id, in tab order.
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DialogTemplate.h"
-#include "dialogs/SpinButtonCtrl.h"
+#include "controls/SpinButtonCtrl.h"
 
 #include <QApplication>
 #include <QButtonGroup>

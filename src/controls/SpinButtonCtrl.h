@@ -23,16 +23,22 @@ public:
     void SetBuddy(QLineEdit* pBuddy, bool bSetInt = true, bool bArrowKeys = true);
     QLineEdit* GetBuddy() const { return m_pBuddy; }
     void SetWrap(bool bWrap) { m_bWrap = bWrap; }
+    // Places the control at the right (or left) end of its buddy, which
+    // gives up the control's width there; the control takes its height.
+    void AlignToBuddy(bool bRight = true);
     // Moves by nDelta steps as the arrows do (+1 up, -1 down).
     void Step(int nDelta);
 
 signals:
-    // Before a step: the current position and the step; the owner may change
-    // the position here (deltaPos handlers of time fields do).
-    void deltaPos(int nPos, int nDelta);
     void positionChanged(int nPos);
 
 protected:
+    // Before a step, with the step (+1 up, -1 down). True when the control
+    // has handled the step itself, so that its position does not change.
+    virtual bool OnDeltapos(int nDelta);
+    // For a control that answers the mouse itself: false leaves the arrow
+    // buttons painting only, with no clicks, repeat or pressed look.
+    void SetArrowButtonsTakeMouse(bool bTake);
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 

@@ -59,9 +59,9 @@ void CSpinButtonCtrl::Step(int nDelta)
 {
     if (!isEnabled())
         return;
-    int nPos = GetPos();
-    emit deltaPos(nPos, nDelta);
-    nPos = GetPos();
+    if (OnDeltapos(nDelta))
+        return;
+    const int nPos = GetPos();
     int nNew = nPos + nDelta;
     if (nNew > m_nUpper)
         nNew = m_bWrap ? m_nLower : m_nUpper;
@@ -70,6 +70,34 @@ void CSpinButtonCtrl::Step(int nDelta)
     m_nPos = nNew;
     WriteBuddy();
     emit positionChanged(m_nPos);
+}
+
+bool CSpinButtonCtrl::OnDeltapos(int) { return false; }
+
+void CSpinButtonCtrl::SetArrowButtonsTakeMouse(bool bTake)
+{
+    for (QToolButton* pButton : {m_pUp, m_pDown}) {
+        pButton->setAttribute(Qt::WA_TransparentForMouseEvents, !bTake);
+        pButton->setAutoRepeat(bTake);
+    }
+}
+
+void CSpinButtonCtrl::AlignToBuddy(bool bRight)
+{
+    if (!m_pBuddy)
+        return;
+    QRect rectBuddy = m_pBuddy->geometry();
+    const int nWidth = width();
+    QRect rectSpin(0, rectBuddy.top(), nWidth, rectBuddy.height());
+    if (bRight) {
+        rectSpin.moveLeft(rectBuddy.right() + 1 - nWidth);
+        rectBuddy.setRight(rectBuddy.right() - nWidth);
+    } else {
+        rectSpin.moveLeft(rectBuddy.left());
+        rectBuddy.setLeft(rectBuddy.left() + nWidth);
+    }
+    m_pBuddy->setGeometry(rectBuddy);
+    setGeometry(rectSpin);
 }
 
 void CSpinButtonCtrl::WriteBuddy()

@@ -1,0 +1,10 @@
+#include "ControlIds.h"
+
+int FreeControlId(const QWidget* pDialog)
+{
+    for (int nId = kFirstAddedControlId; nId >= kLastAddedControlId; --nId) {
+        if (FindControl<QObject>(pDialog, nId) == nullptr)
+            return nId;
+    }
+    return 0;
+}
