@@ -4,7 +4,8 @@
 # e2e_start. Every server it starts is ended by its process id on exit.
 #
 #   source "$(dirname "$0")/../../scripts/e2e-env.sh"
-#   e2e_start            # or: e2e_start --no-tray, e2e_start --no-sound
+#   e2e_start            # or: e2e_start --no-tray, e2e_start --no-sound,
+#                        #     e2e_start --wm (openbox as the window manager)
 
 E2E_PIDS=()
 E2E_TMP=""
@@ -40,11 +41,12 @@ e2e_stop() {
 e2e_track() { E2E_PIDS+=("$1"); }
 
 e2e_start() {
-    local bTray=1 bSound=1 arg
+    local bTray=1 bSound=1 bWm=0 arg
     for arg in "$@"; do
         case $arg in
         --no-tray) bTray=0 ;;
         --no-sound) bSound=0 ;;
+        --wm) bWm=1 ;;
         esac
     done
     if ! command -v Xvfb >/dev/null 2>&1; then
@@ -74,6 +76,12 @@ e2e_start() {
     e2e_wait 10 test -s "$E2E_TMP/bus" || e2e_fail "the session D-Bus did not start"
     export DBUS_SESSION_BUS_ADDRESS="$(head -n1 "$E2E_TMP/bus")"
 
+    if ((bWm)); then
+        command -v openbox >/dev/null 2>&1 || e2e_fail "openbox is not installed"
+        openbox >"$E2E_TMP/openbox.log" 2>&1 &
+        e2e_track $!
+        e2e_wait 10 e2e_has_wm || e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    fi
     if ((bTray)); then
         trayer --edge top --align right --widthtype pixel --width 100 --height 24 >/dev/null 2>&1 &
         E2E_TRAYER_PID=$!
@@ -87,6 +95,9 @@ e2e_start() {
     fi
     e2e_log "display $DISPLAY, folders under $E2E_TMP"
 }
+
+# True once a window manager has announced itself on the root window.
+e2e_has_wm() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
 # The trayer panel's window id.
 e2e_tray_window() {
