@@ -20,7 +20,12 @@ bool ParseTimeWindowText(const QWidget* pWindow, CTime& out)
     const auto* pEdit = qobject_cast<const QLineEdit*>(pWindow);
     if (pEdit == nullptr)
         return false;
-    return ParseTimeText(pEdit->text().left(kTimeWindowTextChars).toStdString(), out);
+    return ParseTimeWindowText(pEdit->text(), out);
+}
+
+bool ParseTimeWindowText(const QString& strText, CTime& out)
+{
+    return ParseTimeText(strText.left(kTimeWindowTextChars).toStdString(), out);
 }
 
 CTimeEdit::~CTimeEdit()

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
 
 class QLineEdit;
 class QWidget;
@@ -16,6 +17,8 @@ class QWidget;
 // ParseTimeText of the first 29 characters of a line edit's text; false
 // for a widget that is not a line edit.
 bool ParseTimeWindowText(const QWidget* pWindow, CTime& out);
+// The same for a field's text.
+bool ParseTimeWindowText(const QString& strText, CTime& out);
 
 // A member of its dialog, taken over in OnInitDialog once the data exchange
 // has filled the text.

@@ -125,23 +125,28 @@ void SetTextOf(QWidget* pControl, const QString& str)
         pControl->setWindowTitle(str);
 }
 
-template <class T> void ExchangeNumber(CDataExchange* pDX, int nId, T& nValue, bool bSigned)
+// A field whose text is a value: filled with strText(); read back with
+// bParse(text), and its message when that fails.
+template <class Format, class Parse>
+void ExchangeParsed(CDataExchange* pDX, int nId, Format strText, Parse bParse, const char* pszMessage)
 {
     if (pDX->Failed())
         return;
     QWidget* pControl = pDX->PrepareEditCtrl(nId);
     if (pControl == nullptr)
         return;
-    if (!pDX->m_bSaveAndValidate) {
-        SetTextOf(pControl, QString::number(nValue));
-        return;
-    }
-    T n{};
-    if (!ParseNumber(TextOf(pControl).toStdString(), n, bSigned)) {
-        pDX->Fail(bSigned ? kParseIntMessage : kParseUIntMessage);
-        return;
-    }
-    nValue = n;
+    if (!pDX->m_bSaveAndValidate)
+        SetTextOf(pControl, strText());
+    else if (!bParse(TextOf(pControl)))
+        pDX->Fail(pszMessage);
+}
+
+template <class T> void ExchangeNumber(CDataExchange* pDX, int nId, T& nValue, bool bSigned)
+{
+    ExchangeParsed(
+        pDX, nId, [&] { return QString::number(nValue); },
+        [&](const QString& str) { return ParseNumber(str.toStdString(), nValue, bSigned); },
+        bSigned ? kParseIntMessage : kParseUIntMessage);
 }
 
 // Control nId as a T; a control of another kind fails like a missing one.
@@ -269,38 +274,22 @@ void DDX_CBIndex(CDataExchange* pDX, int nId, int& nIndex)
 
 void DDX_Date(CDataExchange* pDX, int nId, CDate& date)
 {
-    if (pDX->Failed())
-        return;
-    auto* pEdit = PrepareAs<QLineEdit>(pDX, nId);
-    if (pEdit == nullptr)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        pEdit->setText(FormatDateEditText(date, date.m_nTextKind));
-        return;
-    }
-    long lJulianDay = 0;
-    if (!ParseDateWindowText(pEdit->text().toStdString(), &lJulianDay, 0)) {
-        pDX->Fail(kInvalidDateMessage);
-        return;
-    }
-    date.m_lJulianDay = std::int32_t(lJulianDay);
+    ExchangeParsed(
+        pDX, nId, [&] { return FormatDateEditText(date, date.m_nTextKind); },
+        [&](const QString& str) {
+            long lJulianDay = 0;
+            if (!ParseDateWindowText(str.toStdString(), &lJulianDay, 0))
+                return false;
+            date.m_lJulianDay = std::int32_t(lJulianDay);
+            return true;
+        },
+        kInvalidDateMessage);
 }
 
 void DDX_Time(CDataExchange* pDX, int nId, CTime& time)
 {
-    if (pDX->Failed())
-        return;
-    auto* pEdit = PrepareAs<QLineEdit>(pDX, nId);
-    if (pEdit == nullptr)
-        return;
-    if (!pDX->m_bSaveAndValidate) {
-        pEdit->setText(QString::fromStdString(FormatTimeForDisplay(time, true, time.GetSecond() != 0)));
-        return;
-    }
-    CTime parsed;
-    if (!ParseTimeWindowText(pEdit, parsed)) {
-        pDX->Fail(kInvalidTimeMessage);
-        return;
-    }
-    time = parsed;
+    ExchangeParsed(
+        pDX, nId, [&] { return QString::fromStdString(FormatTimeForDisplay(time, true, time.GetSecond() != 0)); },
+        [&](const QString& str) { return ParseTimeWindowText(str, time); },
+        kInvalidTimeMessage);
 }

@@ -2,6 +2,7 @@
 // placed over the field, following its state and opening the calendar.
 #include "DateFieldTestSupport.h"
 
+#include "dialogs/DataExchange.h"
 #include "support/Fakes.h"
 
 #include <QImage>
@@ -140,4 +141,47 @@ TEST_F(DateEditFullDialog, GetsNoButtonWhenEveryAddedIdIsTaken)
     pEdit->setText("3-15-1999");
     pOther->setFocus();
     EXPECT_EQ(pEdit->text(), "3/15/99");
+}
+
+TEST_F(DateEditTest, ExchangeWritesInTheDatesKindAndRefusesDatesOutOfRange)
+{
+    RecordingMessageBox messages;
+    CDate date = CDate::FromJulianDay(std::int32_t(CDate::MakeJulianDay(3, 15, 1999)));
+    date.m_nTextKind = dtkLong;
+    {
+        CDataExchange dx(&m_dialog, false);
+        DDX_Date(&dx, IDC_TEST_DATE, date);
+    }
+    EXPECT_EQ(Edit()->text(), "March 15, 1999");
+
+    const struct {
+        const char* pszText;
+        bool bAccepted;
+        const char* pszDate; // what date holds afterwards
+    } cases[] = {
+        {"4/1/99", true, "1999-04-01"}, {"15", true, "1999-06-15"},      {"1/1/71", true, "1971-01-01"},
+        {"12/31/70", false, "1999-03-15"}, {"3/15/2040", false, "1999-03-15"}, {"2/30/99", false, "1999-03-15"},
+    };
+    for (const auto& c : cases) {
+        CDate read = date;
+        messages.shown.clear();
+        Edit(IDC_TEST_OTHER)->setFocus();
+        Edit()->setText(c.pszText);
+        CDataExchange dx(&m_dialog, true);
+        DDX_Date(&dx, IDC_TEST_DATE, read);
+        EXPECT_EQ(dx.Succeeded(), c.bAccepted) << c.pszText;
+        WORD m = 0, d = 0, y = 0;
+        read.GetMDY(m, d, y);
+        EXPECT_EQ(QString::asprintf("%04d-%02d-%02d", y, m, d).toStdString(), c.pszDate) << c.pszText;
+        if (c.bAccepted) {
+            EXPECT_TRUE(messages.shown.empty()) << c.pszText;
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1u) << c.pszText;
+        EXPECT_EQ(messages.shown[0].text,
+                  "Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.");
+        EXPECT_EQ(messages.shown[0].icon, MbIcon::Stop);
+        EXPECT_TRUE(Edit()->hasFocus()) << c.pszText;
+        EXPECT_EQ(Edit()->selectedText(), c.pszText);
+    }
 }
