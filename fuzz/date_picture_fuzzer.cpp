@@ -6,7 +6,7 @@
 #include "FuzzSupport.h"
 #include "dates/Date.h"
 #include "dates/IntlDateFormat.h"
-#include "model/TextEncoding.h"
+#include "dates/TextEncoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

@@ -8,7 +8,7 @@
 #include "dates/Date.h"
 #include "dates/DateParse.h"
 #include "dates/IntlDateFormat.h"
-#include "model/TextEncoding.h"
+#include "dates/TextEncoding.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

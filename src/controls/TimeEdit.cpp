@@ -1,8 +1,8 @@
 #include "TimeEdit.h"
 
 #include "ControlIds.h"
-#include "dates/DisplayFormats.h"
 #include "dates/TimeParse.h"
+#include "model/ActiveFormats.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>

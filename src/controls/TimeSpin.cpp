@@ -1,7 +1,7 @@
 #include "TimeSpin.h"
 
 #include "TimeEdit.h"
-#include "dates/DisplayFormats.h"
+#include "model/ActiveFormats.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>

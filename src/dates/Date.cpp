@@ -1,7 +1,6 @@
 #include "Date.h"
 
 #include "Time.h"
-#include "model/Archive.h"
 
 #include <cstring>
 #include <strings.h>
@@ -15,17 +14,18 @@ const int g_nDaysPerMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 
 
 CDate::CDate(int nTextKind) : m_nTextKind(nTextKind)
 {
-    const CTime now = CTime::GetCurrentTime();
     std::tm tm{};
-    now.GetLocalTm(tm);
-    m_lJulianDay = MakeJulianDay(WORD(tm.tm_mon + 1), WORD(tm.tm_mday), WORD(tm.tm_year + 1900));
+    GetTodayTm(tm);
+    m_lJulianDay = std::int32_t(MakeJulianDay(WORD(tm.tm_mon + 1), WORD(tm.tm_mday), WORD(tm.tm_year + 1900)));
 }
 
 WORD CDate::WidenTwoDigitYear(WORD wYear)
 {
     if (wYear > 99)
         return wYear;
-    const int nToday = CTime::GetCurrentTime().GetYear();
+    std::tm tm{};
+    GetTodayTm(tm);
+    const int nToday = tm.tm_year + 1900;
     int nCentury = (nToday / 100) * 100;
     const int nRest = nToday - nCentury;
     const int nDiff = nRest - int(wYear);
@@ -149,18 +149,6 @@ int CDate::MonthFromName(const char* pszWord)
     }
     return 0;
 }
-
-void CDate::Serialize(CArchive& ar)
-{
-    if (ar.IsStoring())
-        ar << m_lJulianDay;
-    else
-        ar >> m_lJulianDay;
-}
-
-CArchive& operator<<(CArchive& ar, const CDate& date) { return ar << date.m_lJulianDay; }
-
-CArchive& operator>>(CArchive& ar, CDate& date) { return ar >> date.m_lJulianDay; }
 
 bool DateBeginsAfter(CDate date, const CTime& time)
 {

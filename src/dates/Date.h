@@ -4,7 +4,6 @@
 #include <compare>
 #include <cstdint>
 
-class CArchive;
 class CTime;
 
 using WORD = std::uint16_t;
@@ -48,8 +47,6 @@ public:
     // lBaseJulianDay (0 = today) supplies what a partial text leaves out.
     long ParseText(const char* pszText, long lBaseJulianDay);
 
-    void Serialize(CArchive& ar);
-
     friend bool operator==(const CDate& a, const CDate& b) { return a.m_lJulianDay == b.m_lJulianDay; }
     friend auto operator<=>(const CDate& a, const CDate& b) { return a.m_lJulianDay <=> b.m_lJulianDay; }
 
@@ -59,9 +56,6 @@ public:
 private:
     CDate(int nTextKind, std::int32_t lJulianDay) : m_lJulianDay(lJulianDay), m_nTextKind(nTextKind) {}
 };
-
-CArchive& operator<<(CArchive& ar, const CDate& date);
-CArchive& operator>>(CArchive& ar, CDate& date);
 
 // True when local midnight at the start of date is strictly later than time.
 bool DateBeginsAfter(CDate date, const CTime& time);

@@ -2,7 +2,7 @@
 
 #include "Date.h"
 #include "IntlDateFormat.h"
-#include "model/TextEncoding.h"
+#include "TextEncoding.h"
 
 #include <cstring>
 #include <limits>

@@ -1,25 +1,12 @@
 #include "DisplayFormats.h"
 
+#include "TextEncoding.h"
 #include "TimePattern.h"
-#include "model/OrvaneDoc.h"
-#include "model/TextEncoding.h"
 #include "platform/RegionalSettings.h"
 
 #include <cstdio>
 
 namespace {
-int CurrentDateFormat()
-{
-    const COrvaneDoc* pDoc = GetActiveDocument();
-    return pDoc ? pDoc->m_nDateFormat : 0;
-}
-
-int CurrentTimeFormat()
-{
-    const COrvaneDoc* pDoc = GetActiveDocument();
-    return pDoc ? pDoc->m_nTimeFormat : 0;
-}
-
 const char* DatePattern(int nDateFormat)
 {
     switch (nDateFormat) {
@@ -61,9 +48,8 @@ const char* DurationWord(long nValue, const char* pszSingular, const char* pszPl
 }
 } // namespace
 
-CString FormatDateForDisplay(const CTime& time)
+CString FormatDateForDisplay(const CTime& time, int nFormat)
 {
-    const int nFormat = CurrentDateFormat();
     if (nFormat == 0 || nFormat == 1) {
         std::tm tm{};
         time.GetLocalTm(tm);
@@ -72,9 +58,8 @@ CString FormatDateForDisplay(const CTime& time)
     return FormatTimePattern(time, DatePattern(nFormat));
 }
 
-CString FormatTimeForDisplay(const CTime& time, bool bForEdit, bool bWithSeconds)
+CString FormatTimeForDisplay(const CTime& time, int nFormat, bool bForEdit, bool bWithSeconds)
 {
-    int nFormat = CurrentTimeFormat();
     if (nFormat == 0) {
         std::tm tm{};
         time.GetLocalTm(tm);

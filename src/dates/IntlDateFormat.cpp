@@ -1,6 +1,6 @@
 #include "IntlDateFormat.h"
 
-#include "model/TextEncoding.h"
+#include "TextEncoding.h"
 #include "platform/Profile.h"
 #include "platform/RegionalSettings.h"
 

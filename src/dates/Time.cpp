@@ -4,13 +4,24 @@
 
 #include <limits>
 
-std::int32_t MakeLocalTime(std::tm tm, int nDST)
+std::optional<std::int32_t> TryMakeLocalTime(std::tm tm, int nDST)
 {
     tm.tm_isdst = nDST;
+    // mktime sets the weekday only when it succeeds; -1 alone is also a real moment.
+    tm.tm_wday = -1;
     const std::time_t t = std::mktime(&tm);
-    if (t < std::numeric_limits<std::int32_t>::min() || t > std::numeric_limits<std::int32_t>::max())
-        return -1;
+    if (tm.tm_wday == -1 || t < std::numeric_limits<std::int32_t>::min() ||
+        t > std::numeric_limits<std::int32_t>::max())
+        return std::nullopt;
     return static_cast<std::int32_t>(t);
+}
+
+std::int32_t MakeLocalTime(std::tm tm, int nDST) { return TryMakeLocalTime(tm, nDST).value_or(-1); }
+
+bool GetTodayTm(std::tm& tm)
+{
+    const std::time_t now = GetClock().Now();
+    return localtime_r(&now, &tm) != nullptr;
 }
 
 CTime::CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST)

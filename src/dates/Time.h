@@ -6,6 +6,7 @@
 #include <compare>
 #include <cstdint>
 #include <ctime>
+#include <optional>
 
 class CTime {
 public:
@@ -14,7 +15,8 @@ public:
     // Local fields: month 1..12. nDST is passed to mktime as tm_isdst.
     CTime(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec, int nDST = -1);
 
-    // The current moment from the clock seam, in whole seconds.
+    // The current moment from the clock seam, in whole seconds (narrowed to
+    // 32 bits: past January 2038 it is not a real moment; see GetTodayTm).
     static CTime GetCurrentTime();
 
     std::int32_t GetTime() const { return m_time; }
@@ -43,5 +45,11 @@ private:
 };
 
 // mktime on local fields (month 0..11 as in struct tm) with tm_isdst = nDST;
-// -1 when the result does not fit the 32-bit range.
+// none when mktime fails or the result does not fit the 32-bit range.
+std::optional<std::int32_t> TryMakeLocalTime(std::tm tm, int nDST = -1);
+// The same with -1 for none.
 std::int32_t MakeLocalTime(std::tm tm, int nDST = -1);
+
+// The local fields of the clock seam's current time, taken at its full
+// width, so that today's date stays right past January 2038.
+bool GetTodayTm(std::tm& tm);

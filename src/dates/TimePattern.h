@@ -3,11 +3,9 @@
 // (English day and month names, AM/PM), whatever the user's locale is.
 
 #include "Time.h"
+#include "platform/CLocaleFormat.h"
 
-#include <ctime>
 #include <string>
 
 // The text of pszPattern for the local date and time of time.
 std::string FormatTimePattern(const CTime& time, const char* pszPattern);
-// The same for local fields already at hand.
-std::string FormatTmPattern(const std::tm& tm, const char* pszPattern);

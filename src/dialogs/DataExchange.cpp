@@ -3,7 +3,7 @@
 #include "controls/DateEdit.h"
 #include "controls/TimeEdit.h"
 #include "dates/DateParse.h"
-#include "dates/DisplayFormats.h"
+#include "model/ActiveFormats.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>

@@ -1,6 +1,6 @@
 #include "AlarmInfo.h"
 
-#include "dates/DisplayFormats.h"
+#include "ActiveFormats.h"
 
 CString CAlarmInfo::GetDueDateText() const { return FormatDateForDisplay(m_time); }
 

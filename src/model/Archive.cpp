@@ -1,5 +1,7 @@
 #include "Archive.h"
 
+#include "dates/Date.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -224,3 +226,7 @@ std::uint16_t CArchive::ReadAnyObjectTag(const char* pszClass)
     ++m_nMapCount;
     return wSchema;
 }
+
+CArchive& operator<<(CArchive& ar, const CDate& date) { return ar << date.m_lJulianDay; }
+
+CArchive& operator>>(CArchive& ar, CDate& date) { return ar >> date.m_lJulianDay; }

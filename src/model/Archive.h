@@ -6,7 +6,7 @@
 // from a source through a small buffer, and bounds every length and count by
 // the bytes that are left.
 
-#include "model/TextEncoding.h"
+#include "dates/TextEncoding.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -14,6 +14,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+class CDate;
 
 // Thrown by a loading archive when the data does not follow the format
 // (truncated, an unexpected tag, a foreign class).
@@ -165,3 +167,7 @@ private:
     int m_nLastClassTag = -1;
     const char* m_pszLastClass = nullptr;
 };
+
+// The stored form of a date: its day number as 4 bytes, little-endian.
+CArchive& operator<<(CArchive& ar, const CDate& date);
+CArchive& operator>>(CArchive& ar, CDate& date);

@@ -20,7 +20,8 @@
 namespace {
 
 constexpr std::int64_t kSecondsPerDay = 86400;
-constexpr std::int64_t kSecondsPerWeek = 7 * kSecondsPerDay;
+// More days than the whole 32-bit range of moments holds.
+constexpr std::int64_t kMaxStepDays = 50000;
 // No 32-bit moment lies in a later year; checking the year first also keeps
 // it within the 16-bit fields of the date checks.
 constexpr int kLastYear = 2038;
@@ -38,15 +39,30 @@ bool DayExists(int nDay, int nMonth, int nYear)
     return nDay >= 1 && nDay <= 31 && CDate::IsValidDate(WORD(nMonth), WORD(nDay), WORD(nYear));
 }
 
+// The moment of the local fields tm with the day of the month moved on by
+// nDays (normalised by the conversion: a time in a spring-forward gap moves
+// forward); none when it is outside the 32-bit range.
+std::optional<CTime> LocalMomentOf(std::tm tm, std::int64_t nDays)
+{
+    if (nDays > kMaxStepDays)
+        return std::nullopt;
+    tm.tm_mday += int(nDays);
+    if (const std::optional<std::int32_t> t = TryMakeLocalTime(tm))
+        return CTime(*t);
+    return std::nullopt;
+}
+
 // Year, month (which may be 13) and day at the clock time of local, second 0;
 // none when the moment is outside the 32-bit range.
 std::optional<CTime> AtClockTimeOf(const std::tm& local, int nYear, int nMonth, int nDay)
 {
-    const CTime t(nYear, nMonth, nDay, local.tm_hour, local.tm_min, 0);
-    // mktime's failure value; with second 0 it is never a real result.
-    if (t.GetTime() == -1)
-        return std::nullopt;
-    return t;
+    std::tm tm{};
+    tm.tm_year = nYear - 1900;
+    tm.tm_mon = nMonth - 1;
+    tm.tm_mday = nDay;
+    tm.tm_hour = local.tm_hour;
+    tm.tm_min = local.tm_min;
+    return LocalMomentOf(tm, 0);
 }
 
 // Weekdays 1 = Sunday .. 7 = Saturday; day d has the bit 2^(d-1).
@@ -59,29 +75,26 @@ std::optional<CTime> StepDaily(const CAlarmInfo& rule, const CTime& from)
     return FromSeconds(from.GetTime() + rule.m_nInterval * kSecondsPerDay);
 }
 
+// On local calendar days at the clock time of the completed occurrence, so
+// that every masked weekday rings on that weekday at the same clock time
+// whatever daylight-saving change lies between.
 std::optional<CTime> StepWeekly(const CAlarmInfo& rule, const CTime& from)
 {
     const std::uint8_t byMask = rule.m_byWeekdays & kAllWeekdays;
     if (rule.m_nInterval < 1 || byMask == 0)
         return std::nullopt;
-    const int nCur = from.GetDayOfWeek();
-    int nNext = 0;
-    for (int d = nCur + 1; d <= 7 && !nNext; ++d)
+    std::tm local{};
+    if (!from.GetLocalTm(local))
+        return std::nullopt;
+    const int nCur = local.tm_wday + 1;
+    for (int d = nCur + 1; d <= 7; ++d)
         if (HasWeekday(byMask, d))
-            nNext = d;
-    if (nNext)
-        return FromSeconds(from.GetTime() + (nNext - nCur) * kSecondsPerDay);
-    for (int d = 1; d <= 7 && !nNext; ++d)
-        if (HasWeekday(byMask, d))
-            nNext = d;
-    // The Sunday of the week N weeks on is found from the weekday of the
-    // completed occurrence, not from the moment N weeks later: near midnight a
-    // daylight-saving change carries that moment into a neighbouring day, and
-    // its weekday would land the step a week early or late. The step stays
-    // seconds arithmetic, so the clock time moves with the change.
-    const std::int64_t nSunday =
-        from.GetTime() + rule.m_nInterval * kSecondsPerWeek - (nCur - 1) * kSecondsPerDay;
-    return FromSeconds(nSunday + (nNext - 1) * kSecondsPerDay);
+            return LocalMomentOf(local, d - nCur);
+    int nNext = 1;
+    while (!HasWeekday(byMask, nNext))
+        ++nNext;
+    // This week's Sunday, N weeks on, then the first masked day of that week.
+    return LocalMomentOf(local, 7 * std::int64_t(rule.m_nInterval) - (nCur - 1) + (nNext - 1));
 }
 
 // The month N months after the local month of local (y, m with m 1..12).

@@ -1,6 +1,6 @@
 #include "RegionalSettings.h"
 
-#include "dates/TimePattern.h"
+#include "CLocaleFormat.h"
 
 namespace {
 // Fixed "C" forms for runs without a desktop locale.

@@ -1,7 +1,7 @@
 #include "view/AlarmRowText.h"
 
-#include "dates/DisplayFormats.h"
-#include "model/TextEncoding.h"
+#include "dates/TextEncoding.h"
+#include "model/ActiveFormats.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,6 +1,5 @@
 #include "dates/Date.h"
 #include "dates/Time.h"
-#include "model/Archive.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -106,23 +105,30 @@ TEST(DateValue, TodayComesFromTheClock)
     EXPECT_EQ(CDate().m_lJulianDay, CDate::MakeJulianDay(6, 11, 1999));
 }
 
-TEST(DateValue, StoredFormIsFourLittleEndianBytes)
+TEST(DateValue, TodayAndTwoDigitYearsPastTheMomentRange)
 {
-    std::string bytes;
-    {
-        CArchive ar(bytes);
-        ar << CDate::FromJulianDay(2451545);
-        CDate d = CDate::FromJulianDay(2464728);
-        d.Serialize(ar);
+    // Moments are 32-bit and end on 2038-01-19; the current date does not.
+    ScopedTimeZone tz("America/New_York");
+    FixedClock clock;
+    struct Case {
+        std::time_t now; // UTC
+        WORD m, d, y;
+        WORD wYear89; // the year 89 stands for
+    };
+    const Case cases[] = {
+        {2147483647 + 1LL, 1, 18, 2038, 1989}, // 22:14:08 on the 18th in New York
+        {2147483647 + 3 * 3600LL, 1, 19, 2038, 1989},
+        {2222222222LL, 6, 1, 2040, 2089}, // 23:57:02 on the 1st in New York
+    };
+    for (const Case& c : cases) {
+        clock.Set(c.now);
+        const long lToday = CDate::MakeJulianDay(c.m, c.d, c.y);
+        EXPECT_EQ(CDate().m_lJulianDay, lToday) << c.now;
+        CDate typed = CDate::FromJulianDay(0);
+        EXPECT_EQ(typed.ParseText("today", 0), lToday);
+        EXPECT_EQ(typed.ParseText("3/15/35", 0), CDate::MakeJulianDay(3, 15, 2035));
+        EXPECT_EQ(CDate::WidenTwoDigitYear(89), c.wYear89);
     }
-    EXPECT_EQ(bytes, std::string("\x59\x68\x25\x00\xd8\x9b\x25\x00", 8));
-    CArchive in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
-    CDate a = CDate::FromJulianDay(0), b = CDate::FromJulianDay(0);
-    in >> a;
-    b.Serialize(in);
-    EXPECT_EQ(a.m_lJulianDay, 2451545);
-    EXPECT_EQ(b.m_lJulianDay, 2464728);
-    EXPECT_THROW(in >> a, CArchiveException);
 }
 
 TEST(DateValue, DateBeginsAfterComparesLocalMidnight)

@@ -1,6 +1,4 @@
 #include "dates/DisplayFormats.h"
-#include "model/AlarmInfo.h"
-#include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +8,6 @@ namespace {
 class DisplayFormats : public ::testing::Test {
 protected:
     ScopedTimeZone zone{"America/New_York"};
-    COrvaneDoc doc;
     FakeRegionalSettings regional;
     const CTime evening{1999, 3, 5, 17, 7, 9};
     const CTime halfPastMidnight{1999, 3, 5, 0, 30, 0};
@@ -35,10 +32,8 @@ TEST_F(DisplayFormats, DateInEveryFormatNumber)
         {-1, evening, "03/05/99"},
         {100, evening, "03/05/99"},
     };
-    for (const Case& c : cases) {
-        doc.m_nDateFormat = c.nFormat;
-        EXPECT_EQ(FormatDateForDisplay(c.time), c.pszText) << "DateFormat " << c.nFormat;
-    }
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatDateForDisplay(c.time, c.nFormat), c.pszText) << "DateFormat " << c.nFormat;
 }
 
 TEST_F(DisplayFormats, SystemDateFormsComeFromTheRegionalSettingsWithTheLocalDate)
@@ -47,13 +42,11 @@ TEST_F(DisplayFormats, SystemDateFormsComeFromTheRegionalSettingsWithTheLocalDat
     regional.shortDateText = "short text";
     // 23:30 in New York is already the next day in UTC; the local date counts.
     const CTime lateEvening(1999, 3, 5, 23, 30, 0);
-    doc.m_nDateFormat = 0;
-    EXPECT_EQ(FormatDateForDisplay(lateEvening), "long text");
+    EXPECT_EQ(FormatDateForDisplay(lateEvening, 0), "long text");
     EXPECT_EQ(regional.lastTm.tm_year + 1900, 1999);
     EXPECT_EQ(regional.lastTm.tm_mon + 1, 3);
     EXPECT_EQ(regional.lastTm.tm_mday, 5);
-    doc.m_nDateFormat = 1;
-    EXPECT_EQ(FormatDateForDisplay(lateEvening), "short text");
+    EXPECT_EQ(FormatDateForDisplay(lateEvening, 1), "short text");
 }
 
 TEST_F(DisplayFormats, TimeInEveryFormatNumber)
@@ -81,11 +74,9 @@ TEST_F(DisplayFormats, TimeInEveryFormatNumber)
         {4, true, true, evening, "17:07:09"},
         {-1, false, false, evening, "17:07:09"},
     };
-    for (const Case& c : cases) {
-        doc.m_nTimeFormat = c.nFormat;
-        EXPECT_EQ(FormatTimeForDisplay(c.time, c.bForEdit, c.bWithSeconds), c.pszText)
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatTimeForDisplay(c.time, c.nFormat, c.bForEdit, c.bWithSeconds), c.pszText)
             << "TimeFormat " << c.nFormat << " edit " << c.bForEdit << " seconds " << c.bWithSeconds;
-    }
 }
 
 TEST_F(DisplayFormats, SystemTimeWithSecondsPutsAPeriodForTheLastSeparator)
@@ -102,36 +93,25 @@ TEST_F(DisplayFormats, SystemTimeWithSecondsPutsAPeriodForTheLastSeparator)
         {"", "17:07:09", "17:07:09"},
         {"::", "17:07:09", "17:07.09"},  // only the first character counts
     };
-    doc.m_nTimeFormat = 0;
     regional.timeText = "5:07 PM";
     for (const Case& c : cases) {
         regional.timeSeparator = c.pszSeparator;
         regional.timeWithSecondsText = c.pszWithSeconds;
-        EXPECT_EQ(FormatTimeForDisplay(evening, false, true), c.pszText) << c.pszWithSeconds;
+        EXPECT_EQ(FormatTimeForDisplay(evening, 0, false, true), c.pszText) << c.pszWithSeconds;
         EXPECT_EQ(regional.lastTm.tm_hour, 17);
         EXPECT_EQ(regional.lastTm.tm_sec, 9);
-        EXPECT_EQ(FormatTimeForDisplay(evening, true, false), "5:07 PM");
+        EXPECT_EQ(FormatTimeForDisplay(evening, 0, true, false), "5:07 PM");
     }
 }
 
-TEST(DisplayFormatsWithoutDocument, SystemFormsApply)
-{
-    ASSERT_EQ(GetActiveDocument(), nullptr);
-    FakeRegionalSettings regional;
-    regional.longDateText = "system long";
-    regional.timeText = "system time";
-    const CTime t(1999, 3, 5, 17, 7, 9);
-    EXPECT_EQ(FormatDateForDisplay(t), "system long");
-    EXPECT_EQ(FormatTimeForDisplay(t, false, false), "system time");
-}
-
-TEST(DisplayFormatsWithoutDocument, BuiltInRegionalFormsAreTheCForms)
+TEST(DisplayFormatsWithoutRegionalSettings, BuiltInFormsAreTheCForms)
 {
     ScopedTimeZone zone("UTC");
     const CTime t(1999, 3, 5, 17, 7, 9);
-    EXPECT_EQ(FormatDateForDisplay(t), "Friday, March 05, 1999");
-    EXPECT_EQ(FormatTimeForDisplay(t, false, false), "17:07");
-    EXPECT_EQ(FormatTimeForDisplay(t, false, true), "17:07.09");
+    EXPECT_EQ(FormatDateForDisplay(t, 0), "Friday, March 05, 1999");
+    EXPECT_EQ(FormatDateForDisplay(t, 1), "03/05/99");
+    EXPECT_EQ(FormatTimeForDisplay(t, 0, false, false), "17:07");
+    EXPECT_EQ(FormatTimeForDisplay(t, 0, false, true), "17:07.09");
 }
 
 TEST(Duration, DaysHoursMinutesSeconds)
@@ -155,32 +135,14 @@ TEST(Duration, DaysHoursMinutesSeconds)
         EXPECT_EQ(FormatDuration(c.lSeconds), c.pszText) << c.lSeconds;
 }
 
-TEST_F(DisplayFormats, DueTextsOfARecordFollowTheDocumentsFormats)
-{
-    CAlarmInfo alarm;
-    alarm.m_time = evening;
-    doc.m_nDateFormat = 2;
-    doc.m_nTimeFormat = 1;
-    EXPECT_EQ(alarm.GetDueDateText(), "Friday, March 05, 1999");
-    EXPECT_EQ(alarm.GetDueTimeText(), "05:07 PM");
-    EXPECT_EQ(alarm.GetDueText(), "05:07 PM Friday, March 05, 1999");
-    // Read at every call: a changed option shows at once.
-    doc.m_nDateFormat = 5;
-    doc.m_nTimeFormat = 3;
-    EXPECT_EQ(alarm.GetDueText(), "1707 03/05/99");
-}
-
 TEST(DisplayFormatsTimeZones, LocalFieldsAcrossDaylightSaving)
 {
     ScopedTimeZone zone("Europe/Berlin");
-    COrvaneDoc doc;
-    doc.m_nDateFormat = 4;
-    doc.m_nTimeFormat = 2;
     // 28 March 1999, 01:30 UTC is 03:30 summer time in Berlin.
     const CTime t(922584600);
-    EXPECT_EQ(FormatTimeForDisplay(t, false, false), "03:30");
-    EXPECT_EQ(FormatDateForDisplay(t), "03/28/1999");
-    EXPECT_EQ(FormatTimeForDisplay(t - 3600, false, false), "01:30");
+    EXPECT_EQ(FormatTimeForDisplay(t, 2, false, false), "03:30");
+    EXPECT_EQ(FormatDateForDisplay(t, 4), "03/28/1999");
+    EXPECT_EQ(FormatTimeForDisplay(t - 3600, 2, false, false), "01:30");
 }
 
 } // namespace

@@ -1,4 +1,6 @@
+#include "model/ActiveFormats.h"
 #include "model/AlarmInfo.h"
+#include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -140,6 +142,30 @@ TEST_F(AlarmRecord, TimeFromDateSettersAndDates)
     EXPECT_EQ(timer.m_baseTime, CTime(1999, 4, 5, 0, 0, 1));
     EXPECT_EQ(timer.GetDueDate(), start);
     EXPECT_EQ(timer.GetBaseDate(), end);
+}
+
+TEST_F(AlarmRecord, DueTextsFollowTheActiveDocumentsFormats)
+{
+    FakeRegionalSettings regional;
+    regional.longDateText = "system long";
+    regional.timeText = "system time";
+    CAlarmInfo alarm;
+    alarm.m_time = CTime(1999, 3, 5, 17, 7, 9);
+    // Without a document the formats are 0: the system forms.
+    ASSERT_EQ(GetActiveDocument(), nullptr);
+    EXPECT_EQ(alarm.GetDueText(), "system time system long");
+
+    COrvaneDoc doc;
+    doc.m_nDateFormat = 2;
+    doc.m_nTimeFormat = 1;
+    EXPECT_EQ(alarm.GetDueDateText(), "Friday, March 05, 1999");
+    EXPECT_EQ(alarm.GetDueTimeText(), "05:07 PM");
+    EXPECT_EQ(alarm.GetDueText(), "05:07 PM Friday, March 05, 1999");
+    // Read at every call: a changed option shows at once.
+    doc.m_nDateFormat = 5;
+    doc.m_nTimeFormat = 3;
+    EXPECT_EQ(alarm.GetDueText(), "1707 03/05/99");
+    EXPECT_EQ(FormatTimeForDisplay(alarm.m_time, true, true), "17:07.09");
 }
 
 } // namespace

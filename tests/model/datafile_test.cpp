@@ -82,6 +82,22 @@ TEST_F(DataFile, LargeCountsAndLongStringsUseTheirWideForms)
     EXPECT_EQ(back.m_alarmList.back().m_strDescription, std::string(70000, 'y'));
 }
 
+TEST(StoredDate, FourLittleEndianBytes)
+{
+    std::string bytes;
+    {
+        CArchive ar(bytes);
+        ar << CDate::FromJulianDay(2451545) << CDate::FromJulianDay(2464728);
+    }
+    EXPECT_EQ(bytes, std::string("\x59\x68\x25\x00\xd8\x9b\x25\x00", 8));
+    CArchive in(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+    CDate a = CDate::FromJulianDay(0), b = CDate::FromJulianDay(0);
+    in >> a >> b;
+    EXPECT_EQ(a.m_lJulianDay, 2451545);
+    EXPECT_EQ(b.m_lJulianDay, 2464728);
+    EXPECT_THROW(in >> a, CArchiveException);
+}
+
 TEST(StringPrefix, LengthFormsAtTheirBoundaries)
 {
     struct Case {

@@ -71,6 +71,24 @@ CAlarmInfo Recurring(const Rule& rule, const CTime& occurrence, const CDate& end
     return alarm;
 }
 
+// Calendar arithmetic on day numbers, apart from the code under test.
+
+int MonthIndex(int y, int mo) { return y * 12 + mo - 1; }
+
+bool DayExists(int d, int mo, int y) { return CDate::IsValidDate(WORD(mo), WORD(d), WORD(y)); }
+
+long DayNumber(const std::tm& tm)
+{
+    return CDate::MakeJulianDay(WORD(tm.tm_mon + 1), WORD(tm.tm_mday), WORD(tm.tm_year + 1900));
+}
+
+// 1 = Sunday .. 7 = Saturday, from the day number.
+int SundayWeekday(long lDay) { return CDate::FromJulianDay(std::int32_t(lDay)).GetDayOfWeek() % 7 + 1; }
+
+bool Masked(std::uint8_t byMask, int nSundayWeekday) { return (byMask >> (nSundayWeekday - 1)) & 1; }
+
+int IsoWeekdayOfBit(std::uint8_t byBit) { return byBit == SU ? 7 : std::countr_zero(byBit); }
+
 // ---------------------------------------------------------------------------
 // Completion: one occurrence answered at a reference moment.
 
@@ -299,8 +317,8 @@ TEST(Recurrence, StepPastTheMomentRangeEndsTheSeries)
 }
 
 // ---------------------------------------------------------------------------
-// Daylight saving: daily and weekly steps are whole days of 86,400 s, so the
-// clock moves with the change; monthly and yearly steps keep the clock time.
+// Daylight saving: daily steps are 24 hours of seconds, so the clock moves
+// with the change; weekly, monthly and yearly steps keep the clock time.
 
 struct DstRow {
     const char* pszZone;
@@ -318,9 +336,9 @@ TEST(Recurrence, DaylightSavingChanges)
         {"America/New_York", "daily, autumn", kDaily1, {1999, 10, 30, 8, 30}, {1999, 10, 31, 7, 30}},
         {"Europe/Berlin", "daily, spring", kDaily1, {1999, 3, 27, 8, 30}, {1999, 3, 28, 9, 30}},
         {"Europe/Berlin", "every 2 days, autumn", {rtDaily, 2, 0, 0, 0}, {1999, 10, 30, 8, 30}, {1999, 11, 1, 7, 30}},
-        {"America/New_York", "weekly, spring", {rtWeekly, 1, MO, 0, 0}, {1999, 3, 29, 8, 30}, {1999, 4, 5, 9, 30}},
+        {"America/New_York", "weekly, spring", {rtWeekly, 1, MO, 0, 0}, {1999, 3, 29, 8, 30}, {1999, 4, 5, 8, 30}},
         {"Europe/Berlin", "weekly, autumn", {rtWeekly, 1, MO | FR, 0, 0}, {1999, 10, 29, 8, 30},
-         {1999, 11, 1, 7, 30}},
+         {1999, 11, 1, 8, 30}},
         {"America/New_York", "monthly onto the change day", {rtMonthly, 1, 0, 4, 0}, {1999, 3, 4, 8, 30},
          {1999, 4, 4, 8, 30}},
         {"Europe/Berlin", "monthly across the change", {rtMonthly, 1, 0, 31, 0}, {1999, 8, 31, 8, 30},
@@ -329,18 +347,22 @@ TEST(Recurrence, DaylightSavingChanges)
          {1999, 4, 4, 8, 30}},
         {"Europe/Berlin", "yearly last Sunday of October", {rtYearly, 10, SU, 0, woLast}, {1998, 10, 25, 8, 30},
          {1999, 10, 31, 8, 30}},
-        // Near midnight the 24-hour steps carry the clock into the next or the
-        // previous day; the week stepped to is still the right one.
+        // Near midnight a change between two occurrences must not carry the
+        // alarm onto a neighbouring day.
         {"Europe/Berlin", "weekly Saturday 23:30, spring", {rtWeekly, 1, SA, 0, 0}, {1999, 3, 27, 23, 30},
-         {1999, 4, 4, 0, 30}},
-        {"Europe/Berlin", "weekly Saturday after the shift", {rtWeekly, 1, SA, 0, 0}, {1999, 4, 4, 0, 30},
-         {1999, 4, 10, 0, 30}},
-        {"America/New_York", "weekly Saturday 23:30, spring", {rtWeekly, 1, SA, 0, 0}, {1999, 4, 3, 23, 30},
-         {1999, 4, 11, 0, 30}},
+         {1999, 4, 3, 23, 30}},
         {"America/New_York", "weekly Sunday 00:30, autumn", {rtWeekly, 1, SU, 0, 0}, {1999, 10, 31, 0, 30},
-         {1999, 11, 6, 23, 30}},
+         {1999, 11, 7, 0, 30}},
         {"America/New_York", "every 2 weeks Sunday 00:30, autumn", {rtWeekly, 2, SU, 0, 0}, {1999, 10, 24, 0, 30},
-         {1999, 11, 6, 23, 30}},
+         {1999, 11, 7, 0, 30}},
+        {"America/New_York", "every 6 weeks Friday 00:00, autumn", {rtWeekly, 6, FR, 0, 0}, {2013, 10, 11, 0, 0},
+         {2013, 11, 22, 0, 0}},
+        {"America/New_York", "weekly Saturday 23:30, autumn", {rtWeekly, 1, SA, 0, 0}, {2021, 11, 6, 23, 30},
+         {2021, 11, 13, 23, 30}},
+        {"America/New_York", "Sunday and Monday from Saturday 23:30, spring", {rtWeekly, 1, SU | MO, 0, 0},
+         {2021, 3, 13, 23, 30}, {2021, 3, 14, 23, 30}},
+        {"America/New_York", "Monday after the spring Sunday", {rtWeekly, 1, SU | MO, 0, 0}, {2021, 3, 14, 23, 30},
+         {2021, 3, 15, 23, 30}},
     };
     for (const DstRow& row : rows) {
         ScopedTimeZone tz(row.pszZone);
@@ -351,8 +373,77 @@ TEST(Recurrence, DaylightSavingChanges)
         const CTime expected = row.expected.Moment();
         EXPECT_EQ(alarm.m_time, expected) << Text(alarm.m_time) << " instead of " << Text(expected);
         EXPECT_FALSE(alarm.m_bOccurred);
-        if (row.rule.nType == rtDaily || row.rule.nType == rtWeekly) {
+        if (row.rule.nType == rtDaily) {
             EXPECT_EQ((alarm.m_time - completed) % 86400, 0);
+        }
+    }
+}
+
+// The days after lStart up to lLast on which a weekly rule must ring, by a
+// plain walk over the calendar: every masked weekday of every Nth week,
+// counted from the week of lStart (weeks run Sunday to Saturday).
+std::vector<long> WeeklyWalk(std::uint8_t byMask, int nInterval, long lStart, long lLast)
+{
+    const long lStartSunday = lStart - (SundayWeekday(lStart) - 1);
+    std::vector<long> days;
+    for (long lDay = lStart + 1; lDay <= lLast; ++lDay)
+        if (((lDay - lStartSunday) / 7) % nInterval == 0 && Masked(byMask, SundayWeekday(lDay)))
+            days.push_back(lDay);
+    return days;
+}
+
+// Steps alarm once for each expected day; describes the first step that is
+// not strictly later, not on its day or not at h:mi:00. Empty when none.
+std::string FirstWeeklyFault(CAlarmInfo& alarm, const std::vector<long>& expected, int h, int mi)
+{
+    for (const long lDay : expected) {
+        const CTime prev = alarm.m_time;
+        alarm.AdvanceToNextOccurrence();
+        const std::tm tm = LocalTm(alarm.m_time);
+        const char* pszFault = nullptr;
+        if (alarm.m_bOccurred || alarm.m_time <= prev)
+            pszFault = "not strictly later";
+        else if (DayNumber(tm) != lDay)
+            pszFault = "wrong day";
+        else if (tm.tm_hour != h || tm.tm_min != mi || tm.tm_sec != 0)
+            pszFault = "clock time moved";
+        if (pszFault) {
+            const CDate want = CDate::FromJulianDay(std::int32_t(lDay));
+            return std::string(pszFault) + ": " + Text(prev) + " -> " + Text(alarm.m_time) + ", expected " +
+                   std::to_string(want.GetYear()) + "-" + std::to_string(want.GetMonth()) + "-" +
+                   std::to_string(want.GetDay());
+        }
+    }
+    return {};
+}
+
+// Through both changes of four years, near midnight and by day: each masked
+// weekday of each Nth week rings once, on that weekday, at the same clock time.
+TEST(Recurrence, WeeklyRulesRingOnEveryMaskedDayAcrossDaylightSaving)
+{
+    const std::uint8_t masks[] = {FR, SU | SA, MO | TU | WE | TH | FR | SA | SU};
+    const int intervals[] = {1, 2, 6};
+    const struct {
+        int h, mi;
+    } clockTimes[] = {{0, 0}, {0, 30}, {8, 30}, {23, 0}, {23, 30}};
+    const long lFirstDay = CDate::MakeJulianDay(1, 1, 2019), lLastDay = CDate::MakeJulianDay(12, 31, 2022);
+    for (const char* pszZone : {"America/New_York", "Europe/Berlin"}) {
+        ScopedTimeZone tz(pszZone);
+        for (const std::uint8_t byMask : masks) {
+            long lStart = lFirstDay;
+            while (!Masked(byMask, SundayWeekday(lStart)))
+                ++lStart;
+            const CDate start = CDate::FromJulianDay(std::int32_t(lStart));
+            for (const int nInterval : intervals) {
+                const std::vector<long> expected = WeeklyWalk(byMask, nInterval, lStart, lLastDay);
+                for (const auto& at : clockTimes) {
+                    const CTime first(start.GetYear(), start.GetMonth(), start.GetDay(), at.h, at.mi, 0);
+                    CAlarmInfo alarm = Recurring({rtWeekly, nInterval, byMask, 0, 0}, first);
+                    EXPECT_EQ(FirstWeeklyFault(alarm, expected, at.h, at.mi), "")
+                        << pszZone << ", weekdays " << int(byMask) << ", every " << nInterval << " weeks at " << at.h
+                        << ":" << at.mi;
+                }
+            }
         }
     }
 }
@@ -364,6 +455,10 @@ TEST(Recurrence, StepOntoAMissingOrRepeatedLocalTimeTakesWhatMktimeGives)
          {1999, 4, 4, 2, 30}},
         {"Europe/Berlin", "02:30 on the spring day", {rtMonthly, 1, SU, 0, woLast}, {1999, 2, 28, 2, 30},
          {1999, 3, 28, 2, 30}},
+        {"America/New_York", "weekly 02:30 onto the spring day", {rtWeekly, 1, SU, 0, 0}, {1999, 3, 28, 2, 30},
+         {1999, 4, 4, 2, 30}},
+        {"Europe/Berlin", "weekly 02:30 onto the autumn day", {rtWeekly, 2, SU, 0, 0}, {1999, 10, 17, 2, 30},
+         {1999, 10, 31, 2, 30}},
         {"America/New_York", "01:30 on the autumn day", {rtMonthly, 1, 0, 31, 0}, {1999, 8, 31, 1, 30},
          {1999, 10, 31, 1, 30}},
         {"Europe/Berlin", "02:30 on the autumn day", {rtYearly, 10, SU, 0, woLast}, {1998, 10, 25, 2, 30},
@@ -385,22 +480,6 @@ TEST(Recurrence, StepOntoAMissingOrRepeatedLocalTimeTakesWhatMktimeGives)
 
 // ---------------------------------------------------------------------------
 // Properties over many generated valid rules.
-
-int MonthIndex(int y, int mo) { return y * 12 + mo - 1; }
-
-bool DayExists(int d, int mo, int y) { return CDate::IsValidDate(WORD(mo), WORD(d), WORD(y)); }
-
-long DayNumber(const std::tm& tm)
-{
-    return CDate::MakeJulianDay(WORD(tm.tm_mon + 1), WORD(tm.tm_mday), WORD(tm.tm_year + 1900));
-}
-
-// 1 = Sunday .. 7 = Saturday, from the day number.
-int SundayWeekday(long lDay) { return CDate::FromJulianDay(std::int32_t(lDay)).GetDayOfWeek() % 7 + 1; }
-
-bool Masked(std::uint8_t byMask, int nSundayWeekday) { return (byMask >> (nSundayWeekday - 1)) & 1; }
-
-int IsoWeekdayOfBit(std::uint8_t byBit) { return byBit == SU ? 7 : std::countr_zero(byBit); }
 
 // Whether a failed step was one whose result would pass the 32-bit range.
 bool StepWouldLeaveRange(const Rule& rule, const CTime& prev)
@@ -427,8 +506,8 @@ std::string CheckStep(const Rule& rule, const CTime& prev, const CTime& next)
         return next - prev == rule.nInterval * 86400LL ? "" : "not N days of seconds";
     if (rule.nType == rtWeekly) {
         const long lPrev = DayNumber(p), lNext = DayNumber(n);
-        if (next - prev != (lNext - lPrev) * 86400)
-            return "not whole days of seconds";
+        if (next != CTime(ny, nm, nd, p.tm_hour, p.tm_min, p.tm_sec))
+            return "clock time not kept";
         const int wPrev = SundayWeekday(lPrev), wNext = SundayWeekday(lNext);
         if (!Masked(rule.byWeekdays, wNext))
             return "unmasked weekday";
@@ -497,24 +576,17 @@ Rule RandomRule(std::mt19937& rng)
 
 TEST(Recurrence, GeneratedRulesKeepTheirProperties)
 {
-    // Near midnight a daylight-saving change carries a 24-hour step into the
-    // neighbouring day, so in zones with such changes the clock times stay
-    // between 01:00 and 22:59, where the local weekday is that of the rule.
-    const struct {
-        const char* pszZone;
-        int nFirstHour, nLastHour;
-    } zones[] = {{"UTC", 0, 23}, {"America/New_York", 1, 22}, {"Europe/Berlin", 1, 22}};
     std::mt19937 rng(20260101);
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    for (const auto& zone : zones) {
-        ScopedTimeZone tz(zone.pszZone);
+    for (const char* pszZone : {"UTC", "America/New_York", "Europe/Berlin"}) {
+        ScopedTimeZone tz(pszZone);
         std::vector<std::string> failures;
         int nSteps = 0;
         for (int i = 0; i < 1500 && failures.size() < 5; ++i) {
             const Rule rule = RandomRule(rng);
             const int y = pick(1971, 2034), mo = pick(1, 12);
             const int d = pick(1, CDate::DaysInMonth(DateOf(y, mo, 1)));
-            const CTime start(y, mo, d, pick(zone.nFirstHour, zone.nLastHour), pick(0, 59), pick(0, 59));
+            const CTime start(y, mo, d, pick(0, 23), pick(0, 59), pick(0, 59));
             CAlarmInfo alarm = Recurring(rule, start);
             for (int step = 0; step < 20; ++step) {
                 const CTime prev = alarm.m_time;
@@ -537,7 +609,7 @@ TEST(Recurrence, GeneratedRulesKeepTheirProperties)
                 ++nSteps;
             }
         }
-        EXPECT_TRUE(failures.empty()) << zone.pszZone << ":\n" << [&] {
+        EXPECT_TRUE(failures.empty()) << pszZone << ":\n" << [&] {
             std::string s;
             for (const std::string& f : failures)
                 s += f + "\n";

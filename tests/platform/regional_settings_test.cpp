@@ -1,6 +1,6 @@
 #include "dates/Date.h"
-#include "dates/DisplayFormats.h"
 #include "dates/IntlDateFormat.h"
+#include "model/ActiveFormats.h"
 #include "model/OrvaneDoc.h"
 #include "platform/QtProfile.h"
 #include "platform/QtRegionalSettings.h"
