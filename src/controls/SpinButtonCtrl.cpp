@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolButton>
 
 #include <algorithm>
@@ -86,18 +87,19 @@ void CSpinButtonCtrl::AlignToBuddy(bool bRight)
 {
     if (!m_pBuddy)
         return;
-    QRect rectBuddy = m_pBuddy->geometry();
+    // Inside the buddy's frame at that end; the buddy's text stops before it.
+    const QRect rectBuddy = m_pBuddy->geometry();
+    const int nFrame = m_pBuddy->hasFrame() ? style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, m_pBuddy) : 0;
     const int nWidth = width();
-    QRect rectSpin(0, rectBuddy.top(), nWidth, rectBuddy.height());
-    if (bRight) {
-        rectSpin.moveLeft(rectBuddy.right() + 1 - nWidth);
-        rectBuddy.setRight(rectBuddy.right() - nWidth);
-    } else {
-        rectSpin.moveLeft(rectBuddy.left());
-        rectBuddy.setLeft(rectBuddy.left() + nWidth);
-    }
-    m_pBuddy->setGeometry(rectBuddy);
-    setGeometry(rectSpin);
+    const int x = bRight ? rectBuddy.x() + rectBuddy.width() - nFrame - nWidth : rectBuddy.x() + nFrame;
+    setGeometry(x, rectBuddy.y() + nFrame, nWidth, rectBuddy.height() - 2 * nFrame);
+    QMargins margins = m_pBuddy->textMargins();
+    if (bRight)
+        margins.setRight(nWidth);
+    else
+        margins.setLeft(nWidth);
+    m_pBuddy->setTextMargins(margins);
+    raise();
 }
 
 void CSpinButtonCtrl::WriteBuddy()

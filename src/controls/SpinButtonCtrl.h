@@ -23,8 +23,8 @@ public:
     void SetBuddy(QLineEdit* pBuddy, bool bSetInt = true, bool bArrowKeys = true);
     QLineEdit* GetBuddy() const { return m_pBuddy; }
     void SetWrap(bool bWrap) { m_bWrap = bWrap; }
-    // Places the control at the right (or left) end of its buddy, which
-    // gives up the control's width there; the control takes its height.
+    // Places the control inside its buddy's frame at the right (or left)
+    // end, at the buddy's height; the buddy's text stops before it.
     void AlignToBuddy(bool bRight = true);
     // Moves by nDelta steps as the arrows do (+1 up, -1 down).
     void Step(int nDelta);

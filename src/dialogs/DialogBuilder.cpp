@@ -217,6 +217,79 @@ void AttachUpDown(CSpinButtonCtrl* pSpin, QWidget* pPrevious, const DlgItemTempl
     if (item.Has("UDS_ALIGNRIGHT") || item.Has("UDS_ALIGNLEFT"))
         pSpin->AlignToBuddy(item.Has("UDS_ALIGNRIGHT"));
 }
+
+// The width a one-line text control needs for its whole text; 0 for
+// controls whose text is not fitted (pictures, wrapping texts, buttons).
+int NeededTextWidth(QWidget* pControl, const DlgItemTemplate& item)
+{
+    if (qobject_cast<QCheckBox*>(pControl) || qobject_cast<QRadioButton*>(pControl))
+        return pControl->sizeHint().width();
+    auto* pLabel = qobject_cast<QLabel*>(pControl);
+    if (pLabel == nullptr || item.kind != DlgControlKind::Static || pLabel->text().isEmpty() ||
+        item.Has("SS_RIGHT") || item.Has("SS_CENTER"))
+        return 0;
+    const QFontMetrics fm = pLabel->fontMetrics();
+    if (pLabel->height() >= 2 * fm.height() && pLabel->wordWrap())
+        return 0; // a text of several lines wraps in its box
+    const QMargins m = pLabel->contentsMargins();
+    return fm.horizontalAdvance(pLabel->text().remove(QLatin1Char('&'))) + m.left() + m.right() + 2 * pLabel->margin();
+}
+
+bool Overlaps(const DlgItemTemplate& a, const DlgItemTemplate& b)
+{
+    return QRect(a.x, a.y, a.cx, a.cy).intersects(QRect(b.x, b.y, b.cx, b.cy));
+}
+
+bool Contains(const DlgItemTemplate& outer, const DlgItemTemplate& inner)
+{
+    return QRect(outer.x, outer.y, outer.cx, outer.cy).contains(QRect(inner.x, inner.y, inner.cx, inner.cy));
+}
+
+// A label, check box or radio button whose text does not fit grows to the
+// right: into the free space before the next control of its row, and where
+// that is too little, the rest of its row moves right to make room (the
+// dialog and the group boxes round it widening when the row reaches their
+// edge). No control is ever grown or moved over another.
+void FitTexts(QWidget* pDialog, const CDialogTemplate& tpl, const std::vector<QWidget*>& controls)
+{
+    int nRightmost = 0;
+    for (QWidget* pControl : controls)
+        nRightmost = std::max(nRightmost, pControl->geometry().right() + 1);
+    const int nMargin = std::max(0, pDialog->width() - nRightmost);
+    int nDialogWidth = pDialog->width();
+    for (std::size_t i = 0; i < controls.size(); ++i) {
+        QWidget* pControl = controls[i];
+        const int nShort = NeededTextWidth(pControl, tpl.items[i]) - pControl->width();
+        if (nShort <= 0)
+            continue;
+        const QRect rect = pControl->geometry();
+        const int nEnd = rect.x() + rect.width();
+        std::vector<std::size_t> row;
+        int nLimit = nDialogWidth - nMargin;
+        for (std::size_t j = 0; j < controls.size(); ++j) {
+            const QRect other = controls[j]->geometry();
+            if (j == i || Overlaps(tpl.items[i], tpl.items[j]) || other.x() < nEnd || other.bottom() < rect.top() ||
+                other.top() > rect.bottom())
+                continue;
+            row.push_back(j);
+            nLimit = std::min(nLimit, other.x());
+        }
+        const int nShift = nShort - std::max(0, nLimit - nEnd);
+        if (nShift > 0) {
+            for (std::size_t j : row)
+                controls[j]->move(controls[j]->x() + nShift, controls[j]->y());
+            for (std::size_t j = 0; j < controls.size(); ++j) {
+                if (j != i && Contains(tpl.items[j], tpl.items[i]))
+                    controls[j]->resize(controls[j]->width() + nShift, controls[j]->height());
+            }
+            for (QWidget* pOther : controls)
+                nDialogWidth = std::max(nDialogWidth, pOther->geometry().right() + 1 + nMargin);
+        }
+        pControl->resize(rect.width() + nShort, rect.height());
+    }
+    if (nDialogWidth != pDialog->width())
+        pDialog->setFixedSize(nDialogWidth, pDialog->height());
+}
 } // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -228,7 +301,9 @@ DialogBaseUnits BaseUnitsOf(const QFont& font)
 
 QRect MapDialogRect(const QRect& r, const DialogBaseUnits& u)
 {
-    return QRect(MulDiv(r.x(), u.cx, 4), MulDiv(r.y(), u.cy, 8), MulDiv(r.width(), u.cx, 4), MulDiv(r.height(), u.cy, 8));
+    // Each edge on its own, so that controls that touch in the template touch on the screen.
+    const int nLeft = MulDiv(r.x(), u.cx, 4), nTop = MulDiv(r.y(), u.cy, 8);
+    return QRect(nLeft, nTop, MulDiv(r.x() + r.width(), u.cx, 4) - nLeft, MulDiv(r.y() + r.height(), u.cy, 8) - nTop);
 }
 
 QFont DialogFontOf(const CDialogTemplate& tpl)
@@ -294,6 +369,7 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
             pControl->hide();
         controls.push_back(pControl);
     }
+    FitTexts(pDialog, tpl, controls);
     // Texts with a mnemonic lead to the next control that takes the focus.
     for (std::size_t i = 0; i < controls.size(); ++i) {
         auto* pLabel = qobject_cast<QLabel*>(controls[i]);

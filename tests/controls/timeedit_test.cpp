@@ -9,6 +9,7 @@
 
 #include <QDialog>
 #include <QLineEdit>
+#include <QStyle>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -308,11 +309,12 @@ TEST_F(TimeEditTest, SpinTakesTheFieldsRightEndAndTheHighestFreeId)
     EXPECT_EQ(pSpin->objectName(), ControlName(0x6FFF));
     EXPECT_EQ(m_timeSeconds.GetSpin()->objectName(), ControlName(0x6FFE)) << "the next field takes the next id down";
     EXPECT_GT(pSpin->width(), 0);
-    EXPECT_EQ(pSpin->geometry().right(), rectTime.right());
-    EXPECT_EQ(pSpin->geometry().top(), rectTime.top());
-    EXPECT_EQ(pSpin->height(), rectTime.height());
-    EXPECT_EQ(Edit(IDC_TIME)->geometry(), rectTime.adjusted(0, 0, -pSpin->width(), 0));
-    EXPECT_EQ(Edit(IDC_TIME)->geometry().right() + 1, pSpin->geometry().left());
+    // Inside the field's frame at its right end; the typed text stops before it.
+    QLineEdit* pEdit = Edit(IDC_TIME);
+    const int nFrame = pEdit->hasFrame() ? pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    EXPECT_EQ(pEdit->geometry(), rectTime);
+    EXPECT_EQ(pSpin->geometry(), rectTime.adjusted(rectTime.width() - nFrame - pSpin->width(), nFrame, -nFrame, -nFrame));
+    EXPECT_EQ(pEdit->textMargins().right(), pSpin->width());
 }
 
 TEST_F(TimeEditTest, DialogWithEveryAddedIdInUseGetsNoSpinButTheFieldStillWorks)

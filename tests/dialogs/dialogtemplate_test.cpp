@@ -17,6 +17,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <gtest/gtest.h>
 
 namespace {
@@ -38,11 +39,11 @@ BEGIN
     COMBOBOX        1055, 90, 6, 64, 74, CBS_DROPDOWNLIST | WS_VSCROLL | WS_TABSTOP
     ITEMS           "January", "February", "March"
     GROUPBOX        "&When", 1046, 8, 24, 60, 50
-    CONTROL         "Daily", 1015, "Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 13, 34, 39, 11
-    CONTROL         "Weekly", 1016, "Button", BS_AUTORADIOBUTTON, 13, 46, 39, 11
-    AUTORADIOBUTTON "day", 1051, 80, 34, 24, 9, WS_GROUP
-    EDITTEXT        1086, 105, 34, 20, 12
-    AUTORADIOBUTTON "the", 1052, 80, 46, 24, 9
+    CONTROL         "Daily", 1015, "Button", BS_AUTORADIOBUTTON | WS_GROUP | WS_TABSTOP, 13, 34, 50, 11
+    CONTROL         "Weekly", 1016, "Button", BS_AUTORADIOBUTTON, 13, 46, 50, 11
+    AUTORADIOBUTTON "day", 1051, 80, 34, 32, 9, WS_GROUP
+    EDITTEXT        1086, 113, 34, 20, 12
+    AUTORADIOBUTTON "the", 1052, 80, 46, 32, 9
     AUTOCHECKBOX    "&Never", 1057, 80, 60, 40, 10, WS_DISABLED
     LISTBOX         1060, 130, 30, 60, 40, NOT WS_VISIBLE
     DEFPUSHBUTTON   "OK", 1, 40, 100, 50, 14
@@ -125,11 +126,13 @@ TEST(DialogTemplateBuild, ControlsPlacedByDialogUnitsThroughTheFont)
     ASSERT_GT(units.cy, 6);
     auto px = [&](int x, int y, int cx, int cy) { return MapDialogRect(QRect(x, y, cx, cy), units); };
     EXPECT_EQ(dlg.size(), px(0, 0, 207, 120).size());
-    EXPECT_EQ(px(8, 8, 30, 16), QRect(qRound(8 * units.cx / 4.0), units.cy, qRound(30 * units.cx / 4.0), 2 * units.cy));
+    // Each edge maps on its own: the right edge of 8 + 30 units is at 38 units.
+    EXPECT_EQ(px(8, 8, 30, 16), QRect(QPoint(qRound(8 * units.cx / 4.0), units.cy),
+                                      QPoint(qRound(38 * units.cx / 4.0) - 1, 3 * units.cy - 1)));
 
     EXPECT_EQ(FindControl<QPushButton>(&dlg, 1)->geometry(), px(40, 100, 50, 14));
     EXPECT_EQ(FindControl<QGroupBox>(&dlg, 1046)->geometry(), px(8, 24, 60, 50));
-    EXPECT_EQ(FindControl<QRadioButton>(&dlg, 1016)->geometry(), px(13, 46, 39, 11));
+    EXPECT_EQ(FindControl<QRadioButton>(&dlg, 1016)->geometry(), px(13, 46, 50, 11));
     EXPECT_EQ(FindControl<QLabel>(&dlg, 1050)->geometry(), px(8, 8, 30, 8));
     // A drop-down list keeps its own closed height; the template's is the open list's.
     auto* pCombo = FindControl<QComboBox>(&dlg, 1055);
@@ -141,14 +144,15 @@ TEST(DialogTemplateBuild, ControlsPlacedByDialogUnitsThroughTheFont)
     EXPECT_EQ(pCombo->count(), 3);
     EXPECT_EQ(pCombo->currentIndex(), -1);
 
-    // The up-down sits inside the right edge of its edit, which gives up that width.
+    // The up-down sits inside the right edge of its edit, whose text stops before it.
     auto* pEdit = FindControl<QLineEdit>(&dlg, 1035);
     auto* pSpin = FindControl<CSpinButtonCtrl>(&dlg, 1036);
     ASSERT_TRUE(pEdit && pSpin);
     EXPECT_EQ(pSpin->GetBuddy(), pEdit);
-    EXPECT_EQ(pSpin->geometry().right(), px(40, 6, 30, 12).right());
-    EXPECT_EQ(pEdit->geometry().right() + 1, pSpin->geometry().left());
-    EXPECT_EQ(pSpin->height(), pEdit->height());
+    const int nFrame = pEdit->hasFrame() ? pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+    EXPECT_EQ(pEdit->geometry(), px(40, 6, 30, 12));
+    EXPECT_EQ(pSpin->geometry(), pEdit->geometry().adjusted(pEdit->width() - nFrame - pSpin->width(), nFrame, -nFrame, -nFrame));
+    EXPECT_EQ(pEdit->textMargins().right(), pSpin->width());
 
     EXPECT_TRUE(FindControl<QPushButton>(&dlg, 1)->isDefault());
     EXPECT_FALSE(FindControl<QPushButton>(&dlg, 2)->isDefault());
