@@ -25,8 +25,12 @@ bool CAlarmAlertDlg::DoDataExchange(bool bSaveAndValidate)
     DDX_Text(&dx, IDC_ALERT_DATETIME, m_strDateTime);
     DDX_Text(&dx, IDC_ALERT_DESCRIPTION, m_strDescription);
     DDX_Radio(&dx, IDC_REMIND_AGAIN, m_nChoice);
-    DDX_Text(&dx, IDC_REMIND_AMOUNT, m_nAmount);
-    DDV_MinMaxUInt(&dx, m_nAmount, 1, 99);
+    // The amount counts only with "Remind me again in:" on; greyed out, it
+    // is neither read nor tested.
+    if (!bSaveAndValidate || m_nChoice == 0) {
+        DDX_Text(&dx, IDC_REMIND_AMOUNT, m_nAmount);
+        DDV_MinMaxUInt(&dx, m_nAmount, 1, 99);
+    }
     DDX_CBIndex(&dx, IDC_REMIND_UNITS, m_nUnits);
     return dx.Succeeded();
 }

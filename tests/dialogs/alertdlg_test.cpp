@@ -145,11 +145,12 @@ TEST_F(AlertDlgTest, AmountOutsideOneToNinetyNineOrNotANumberKeepsTheDialogOpen)
         EXPECT_EQ(m_messages.shown[0].text, c.pszMessage);
         EXPECT_EQ(m_messages.shown[0].icon, MbIcon::Stop);
     }
-    // The amount is tested on OK even with "Don't remind" on.
+    // With "Don't remind" on, the greyed amount is not tested: OK closes.
     m_dlg.m_nAmount = 0;
     m_messages.shown.clear();
-    EXPECT_EQ(Run([this] { PressOK(); }), kStillOpen);
-    EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Please enter an integer between 1 and 99."});
+    EXPECT_EQ(Run([this] { PressOK(); }), IDOK);
+    EXPECT_TRUE(m_messages.shown.empty());
+    EXPECT_EQ(m_dlg.m_nChoice, 1);
 }
 
 TEST_F(AlertDlgTest, EscAndTheCloseBoxMeanDoNotRemindAndDropAnEditedDescription)
