@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "dialogs/AboutDlg.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -76,7 +78,7 @@ std::string CommandLineUsage()
            "A second start only brings the running Orvane to the front.\n";
 }
 
-std::string VersionText() { return std::string("Orvane ") + ORVANE_VERSION + "\n"; }
+std::string VersionText() { return ProgramVersionLine() + "\n"; }
 
 bool AnswerOnTerminal(const CCommandLineInfo& cmd)
 {

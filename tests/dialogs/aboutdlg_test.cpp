@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QTimer>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -74,6 +76,26 @@ TEST(AboutDialog, BuiltFromTemplate100)
     ASSERT_NE(pIcon, nullptr);
     EXPECT_EQ(pIcon->geometry(), Units(dlg, 11, 17, 20, 20));
     EXPECT_FALSE(pIcon->pixmap().isNull()); // the program icon
+}
+
+TEST(AboutDialog, ShowsTheNameVersionAndWhatItIs)
+{
+    CAboutDlg dlg;
+    QTimer::singleShot(0, &dlg, [&] {
+        auto* pVersion = dlg.GetDlgItem<QLabel>(IDC_ABOUT_VERSION);
+        ASSERT_NE(pVersion, nullptr);
+        EXPECT_EQ(pVersion->text().toStdString(), ProgramVersionLine());
+        EXPECT_TRUE(QRegularExpression(QStringLiteral("^Orvane [0-9]+\\.[0-9]+")).match(pVersion->text()).hasMatch())
+            << pVersion->text().toStdString();
+        auto* pWhat = dlg.GetDlgItem<QLabel>(1082);
+        ASSERT_NE(pWhat, nullptr);
+        EXPECT_EQ(pWhat->text(), QStringLiteral("A personal alarm and reminder manager for the desktop."));
+        // Beside the icon, clear of the buttons.
+        EXPECT_LT(pVersion->geometry().right(), dlg.GetDlgItem(IDOK)->x());
+        EXPECT_LT(pWhat->geometry().right(), dlg.GetDlgItem(IDC_CREDITS)->x());
+        dlg.done(IDOK);
+    });
+    dlg.DoModal();
 }
 
 TEST(AboutDialog, CreditsOpensModallyAndOkCloses)
