@@ -5,6 +5,8 @@
 #include "frame/MenuBuilder.h"
 #include "frame/SystemTray.h"
 
+#include <QImage>
+
 namespace {
 
 std::vector<std::string> Flatten(const QMenu* pMenu)
@@ -163,4 +165,30 @@ TEST_F(FrameTest, TrayExitAsksFirst)
     EXPECT_FALSE(tray->bShown);
     EXPECT_EQ(box.shown.size(), 2u);
     EXPECT_EQ(box.shown[1].caption, "Exit");
+}
+
+TEST(SystemTray, AlertPicturesAreTheTwinBellClockWithARedAndAWhiteFace)
+{
+    // Sampled at 32 pixels: the face at the clock's centre, left of the
+    // hands; a bell at the top left corner, which a plain face leaves empty.
+    const struct {
+        int nIcon;
+        bool bRedFace;
+    } pictures[] = {{131, true}, {130, false}};
+    for (const auto& p : pictures) {
+        const QImage image = CSystemTray::LoadTrayIcon(p.nIcon).pixmap(32, 32).toImage();
+        ASSERT_FALSE(image.isNull()) << p.nIcon;
+        const QColor face = image.pixelColor(12, 20);
+        if (p.bRedFace) {
+            EXPECT_GT(face.red(), 200) << p.nIcon;
+            EXPECT_LT(face.green(), 100) << p.nIcon;
+        } else {
+            EXPECT_GT(face.lightness(), 240) << p.nIcon;
+        }
+        const QColor bell = image.pixelColor(4, 6);
+        EXPECT_GT(bell.alpha(), 200) << p.nIcon;
+        EXPECT_GT(bell.red(), 180) << p.nIcon; // golden
+        EXPECT_GT(bell.green(), 120) << p.nIcon;
+        EXPECT_LT(bell.blue(), 100) << p.nIcon;
+    }
 }
