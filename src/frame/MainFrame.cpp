@@ -302,7 +302,13 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::OnHelp()
 {
-    OpenHelpManual();
+    if (OpenHelpManual())
+        return;
+    // No browser could be started: say where the manual is.
+    const QString strPath = HelpManualPath();
+    AfxMessageBox(strPath.isEmpty() ? std::string(kNoManualMessage)
+                                    : std::string(kManualElsewhereMessage) + "\n" + strPath.toStdString(),
+                  MbButtons::Ok, MbIcon::Information);
 }
 
 int CMainFrame::OnTrayNotification(int nIconId, int nMouseMsg)

@@ -205,4 +205,16 @@ TEST_F(FrameTest, HelpCommandsOpenTheManual)
     EXPECT_TRUE(text.contains("E<u>x</u>it") || text.contains("Exit"));
 }
 
+TEST_F(FrameTest, HelpWithoutABrowserSaysWhereTheManualIs)
+{
+    MakeFrame();
+    // The offscreen platform starts no browser: the desktop cannot open the file.
+    ASSERT_FALSE(QDesktopServices::openUrl(QUrl::fromLocalFile(HelpManualPath())));
+    EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, std::string(kManualElsewhereMessage) + "\n" + HelpManualPath().toStdString());
+    EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
+    EXPECT_TRUE(QFile::exists(HelpManualPath()));
+}
+
 #include "window_test.moc"
