@@ -80,7 +80,11 @@ bool COrvaneApp::InitInstance(const QStringList& args)
     if (!m_pInstance)
         m_pInstance = std::make_unique<CQtSingleInstance>();
     switch (m_pInstance->ClaimOrWake()) {
-    case ISingleInstance::Claim::woken: return false;
+    case ISingleInstance::Claim::woken:
+        // The running copy came forward; a file named here is not opened in it.
+        if (!cmd.m_strFileName.empty())
+            std::fprintf(stderr, "orvane: Orvane is already running; %s was not opened.\n", cmd.m_strFileName.c_str());
+        return false;
     case ISingleInstance::Claim::owner:
         m_bOwnsInstanceAtom = true;
         m_pInstance->SetWakeHandler([this] {
