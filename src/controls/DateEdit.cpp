@@ -58,6 +58,8 @@ bool CDateEdit::eventFilter(QObject* pWatched, QEvent* pEvent)
         break;
     case QEvent::Show:
     case QEvent::Hide:
+    case QEvent::ShowToParent: // shown or hidden before its dialog is on screen
+    case QEvent::HideToParent:
         // Only the edit's own state counts: a dialog that closes hides its
         // children without hiding them for good.
         if (QWidget* pButton = Button())

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -228,11 +229,13 @@ int NeededTextWidth(QWidget* pControl, const DlgItemTemplate& item)
     if (pLabel == nullptr || item.kind != DlgControlKind::Static || pLabel->text().isEmpty() ||
         item.Has("SS_RIGHT") || item.Has("SS_CENTER"))
         return 0;
-    const QFontMetrics fm = pLabel->fontMetrics();
+    const QFontMetricsF fm(pLabel->font());
     if (pLabel->height() >= 2 * fm.height() && pLabel->wordWrap())
         return 0; // a text of several lines wraps in its box
     const QMargins m = pLabel->contentsMargins();
-    return fm.horizontalAdvance(pLabel->text().remove(QLatin1Char('&'))) + m.left() + m.right() + 2 * pLabel->margin();
+    // Whole pixels up: a label exactly as wide as its rounded-down text wraps it.
+    return int(std::ceil(fm.horizontalAdvance(pLabel->text().remove(QLatin1Char('&'))))) + m.left() + m.right() +
+           2 * pLabel->margin();
 }
 
 bool Overlaps(const DlgItemTemplate& a, const DlgItemTemplate& b)

@@ -1,0 +1,369 @@
+#include "AlarmDlg.h"
+
+#include "DataExchange.h"
+#include "DialogBuilder.h"
+#include "RadioTabStop.h"
+#include "controls/SpinButtonCtrl.h"
+#include "dates/IntlDateFormat.h"
+#include "model/OrvaneDoc.h"
+#include "platform/MessageBox.h"
+
+#include <QCheckBox>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+namespace {
+constexpr int kWhenCount = 4;
+constexpr int kWeekdayCount = 7;
+
+// The details of each When choice, Daily .. Yearly.
+const std::array<std::vector<int>, kWhenCount>& WhenPanels()
+{
+    static const std::array<std::vector<int>, kWhenCount> panels = {{
+        {IDC_ALARM_EVERY, IDC_ALARM_EVERY_SPIN, IDC_ALARM_UNITS},
+        {IDC_ALARM_EVERY, IDC_ALARM_EVERY_SPIN, IDC_ALARM_UNITS, IDC_ALARM_MON, IDC_ALARM_TUE, IDC_ALARM_WED,
+         IDC_ALARM_THU, IDC_ALARM_FRI, IDC_ALARM_SAT, IDC_ALARM_SUN},
+        {IDC_ALARM_EVERY, IDC_ALARM_EVERY_SPIN, IDC_ALARM_UNITS, IDC_ALARM_DAY_RADIO, IDC_ALARM_DAY_OF_MONTH,
+         IDC_ALARM_DAY_SPIN, IDC_ALARM_THE_RADIO, IDC_ALARM_ORDINAL, IDC_ALARM_WEEKDAY},
+        {IDC_ALARM_MONTH, IDC_ALARM_MONTH_ON, IDC_ALARM_DAY_RADIO, IDC_ALARM_DAY_OF_MONTH, IDC_ALARM_DAY_SPIN,
+         IDC_ALARM_THE_RADIO, IDC_ALARM_ORDINAL, IDC_ALARM_WEEKDAY},
+    }};
+    return panels;
+}
+
+constexpr const char* kUnitsTexts[kWhenCount] = {"day(s)", "week(s) on", "month(s) on", nullptr};
+constexpr const char* kPanelTitles[kWhenCount] = {"Daily", "Weekly", "Monthly", "Yearly"};
+
+// The weekday boxes' members by weekday, 0 Sunday .. 6 Saturday.
+constexpr int CAlarmDlg::* kWeekdayMembers[kWeekdayCount] = {
+    &CAlarmDlg::m_bSun, &CAlarmDlg::m_bMon, &CAlarmDlg::m_bTue, &CAlarmDlg::m_bWed,
+    &CAlarmDlg::m_bThu, &CAlarmDlg::m_bFri, &CAlarmDlg::m_bSat,
+};
+
+bool IsWhen(int nWhen) { return nWhen >= 0 && nWhen < kWhenCount; }
+} // namespace
+
+CAlarmDlg::CAlarmDlg(QWidget* pParent) : CDialog(IDD_ALARM, pParent)
+{
+    for (int n = 0; n < kWhenCount; ++n) {
+        if (auto* pRadio = GetDlgItem<QRadioButton>(IDC_ALARM_DAILY + n))
+            connect(pRadio, &QRadioButton::clicked, this, [this, n] { OnWhen(n); });
+    }
+    if (auto* pDay = GetDlgItem<QRadioButton>(IDC_ALARM_DAY_RADIO))
+        connect(pDay, &QRadioButton::clicked, this, &CAlarmDlg::OnDayRadio);
+    if (auto* pThe = GetDlgItem<QRadioButton>(IDC_ALARM_THE_RADIO))
+        connect(pThe, &QRadioButton::clicked, this, &CAlarmDlg::OnTheRadio);
+    if (auto* pNever = GetDlgItem<QCheckBox>(IDC_ALARM_NEVER))
+        connect(pNever, &QCheckBox::clicked, this, &CAlarmDlg::OnNever);
+    for (int nId = IDC_ALARM_MON; nId <= IDC_ALARM_SUN; ++nId) {
+        if (auto* pBox = GetDlgItem<QCheckBox>(nId))
+            connect(pBox, &QCheckBox::clicked, this, [this, nId] { OnWeekdayCheck(nId); });
+    }
+    // The two description boxes pass Tab on like every other field, and
+    // Enter in the description is OK (Ctrl+Enter starts a new line).
+    for (int nId : {IDC_ALARM_DESCRIPTION, IDC_ALARM_RECURRING_DESCRIPTION}) {
+        if (auto* pText = GetDlgItem<QPlainTextEdit>(nId)) {
+            pText->setTabChangesFocus(true);
+            pText->installEventFilter(this);
+        }
+    }
+    for (int nFirst : {IDC_ALARM_DAILY, IDC_ALARM_DAY_RADIO}) {
+        if (auto* pRadio = GetDlgItem<QRadioButton>(nFirst))
+            FollowCheckedRadio(pRadio->group());
+    }
+    // "&When" leads to the When choice.
+    if (QWidget* pWhen = GetDlgItem(IDC_ALARM_WHEN_GROUP))
+        pWhen->installEventFilter(this);
+}
+
+int& CAlarmDlg::WeekdayCheck(int nWeekday) { return this->*kWeekdayMembers[nWeekday]; }
+
+int CAlarmDlg::WeekdayCheck(int nWeekday) const { return this->*kWeekdayMembers[nWeekday]; }
+
+bool CAlarmDlg::IsExpanded() const { return m_nKind == akRecurring || m_nKind == akRemindAgain; }
+
+bool CAlarmDlg::DoDataExchange(bool bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DDX_Control(&dx, IDC_ALARM_EVERY, m_everyEdit);
+    DDX_Control(&dx, IDC_ALARM_UNITS, m_unitsLabel);
+    DDX_Control(&dx, IDC_ALARM_DAY_SPIN, m_daySpin);
+    DDX_Control(&dx, IDC_ALARM_EVERY_SPIN, m_everySpin);
+    DDX_Control(&dx, IDC_ALARM_RECURRING, m_recurringButton);
+    DDX_Text(&dx, IDC_ALARM_DESCRIPTION, m_strDescription);
+    DDX_Radio(&dx, IDC_ALARM_DAILY, m_nWhen);
+    DDX_Check(&dx, IDC_ALARM_MON, m_bMon);
+    DDX_Check(&dx, IDC_ALARM_SUN, m_bSun);
+    DDX_Check(&dx, IDC_ALARM_WED, m_bWed);
+    DDX_Radio(&dx, IDC_ALARM_DAY_RADIO, m_nDayOrThe);
+    DDX_Check(&dx, IDC_ALARM_FRI, m_bFri);
+    DDX_CBIndex(&dx, IDC_ALARM_WEEKDAY, m_nWeekday);
+    DDX_CBIndex(&dx, IDC_ALARM_ORDINAL, m_nOrdinal);
+    DDX_CBIndex(&dx, IDC_ALARM_MONTH, m_nMonth);
+    DDX_Check(&dx, IDC_ALARM_SAT, m_bSat);
+    // A recurring alarm steps only with an interval of at least 1 and a day
+    // of 1 to 31; a one-time alarm keeps whatever the hidden fields hold.
+    DDX_Text(&dx, IDC_ALARM_EVERY, m_nEvery);
+    if (IsExpanded() && (m_nWhen == rtDaily || m_nWhen == rtWeekly || m_nWhen == rtMonthly))
+        DDV_MinMaxUInt(&dx, m_nEvery, 1, 99);
+    DDX_Text(&dx, IDC_ALARM_DAY_OF_MONTH, m_nDayOfMonth);
+    if (IsExpanded() && (m_nWhen == rtMonthly || m_nWhen == rtYearly) && m_nDayOrThe == 0)
+        DDV_MinMaxUInt(&dx, m_nDayOfMonth, 1, 31);
+    DDX_Check(&dx, IDC_ALARM_NEVER, m_bNever);
+    DDX_Check(&dx, IDC_ALARM_THU, m_bThu);
+    DDX_Check(&dx, IDC_ALARM_TUE, m_bTue);
+    DDX_Date(&dx, IDC_ALARM_END_DATE, m_endDate);
+    DDX_Time(&dx, IDC_ALARM_TIME, m_time);
+    DDX_Date(&dx, IDC_ALARM_DATE, m_date);
+    DDX_Text(&dx, IDC_ALARM_RECURRING_DESCRIPTION, m_strRecurringDescription);
+    return dx.Succeeded();
+}
+
+bool CAlarmDlg::OnInitDialog()
+{
+    const COrvaneDoc* pDoc = GetActiveDocument();
+    const int nTextKind = DateTextKindForSetting(pDoc ? pDoc->m_nDateFormat : 0);
+    m_date.m_nTextKind = nTextKind;
+    m_endDate.m_nTextKind = nTextKind;
+
+    CDialog::OnInitDialog();
+    if (!m_strCaption.empty())
+        setWindowTitle(QString::fromStdString(m_strCaption));
+    if (m_nFullHeight == 0) // a second DoModal finds the dialog as the first left it
+        m_nFullHeight = height();
+    if (m_everySpin)
+        m_everySpin->SetRange(1, 99);
+    if (m_daySpin)
+        m_daySpin->SetRange(1, 31);
+    if (m_calendar.m_pDialog == nullptr) {
+        m_calendar.CreatePopup(this);
+        m_calendar.AddDateEdit(IDC_ALARM_DATE, nTextKind);
+        m_calendar.AddDateEdit(IDC_ALARM_END_DATE, nTextKind);
+    }
+    m_timeEdit.SubclassTimeEdit(IDC_ALARM_TIME, this, false);
+
+    ShowRecurring(false);
+    if (IsExpanded())
+        ShowRecurring(true);
+    ShowRecurringDescription(m_bShowRecurringDescription);
+    OnNever();
+    return true;
+}
+
+void CAlarmDlg::OnCommand(int nId)
+{
+    if (nId == IDC_ALARM_RECURRING)
+        OnRecurring();
+    else
+        CDialog::OnCommand(nId);
+}
+
+void CAlarmDlg::OnOK()
+{
+    if (!UpdateData(true))
+        return;
+    const CTime due = CombineDateAndTime(m_date, m_time);
+    if (CTime::GetCurrentTime() >= due) {
+        AfxMessageBox(kTimePassedMessage, MbButtons::Ok, MbIcon::Stop, kTimePassedCaption);
+        return;
+    }
+    EndDialog(IDOK);
+}
+
+void CAlarmDlg::OnRecurring()
+{
+    if (IsExpanded()) {
+        m_nKind = akAlarm;
+        ShowRecurring(false);
+    } else {
+        m_nKind = akRecurring;
+        ShowRecurring(true);
+    }
+}
+
+void CAlarmDlg::OnWhen(int nWhen)
+{
+    if (IsWhen(m_nWhen))
+        ShowWhenPanel(m_nWhen, false);
+    ShowWhenPanel(nWhen, true);
+    // The When choice comes before every field that can fail, so it is
+    // recorded even when a field shows its message.
+    UpdateData(true);
+}
+
+void CAlarmDlg::OnDayRadio() { EnableDayOrThe(true); }
+
+void CAlarmDlg::OnTheRadio() { EnableDayOrThe(false); }
+
+void CAlarmDlg::OnNever()
+{
+    const auto* pNever = GetDlgItem<QCheckBox>(IDC_ALARM_NEVER);
+    const bool bEnable = !(pNever && pNever->isChecked());
+    EnableItem(IDC_ALARM_END_LABEL, bEnable);
+    EnableItem(IDC_ALARM_END_DATE, bEnable); // its calendar button follows
+}
+
+void CAlarmDlg::OnWeekdayCheck(int nId)
+{
+    for (int nOther = IDC_ALARM_MON; nOther <= IDC_ALARM_SUN; ++nOther) {
+        const auto* pBox = GetDlgItem<QCheckBox>(nOther);
+        if (nOther != nId && pBox && pBox->isChecked())
+            return;
+    }
+    if (auto* pBox = GetDlgItem<QCheckBox>(nId))
+        pBox->setChecked(true);
+}
+
+void CAlarmDlg::ShowRecurring(bool bShow)
+{
+    if (m_recurringButton)
+        m_recurringButton->setText(bShow ? QStringLiteral("<< &Recurring") : QStringLiteral("&Recurring >>"));
+    if (bShow) {
+        setFixedHeight(m_nFullHeight);
+        // Grown past the bottom of the screen's free area, the dialog moves
+        // up until it fits (a dialog not shown yet is placed when it shows).
+        if (isVisible() && screen()) {
+            const QRect rcFree = screen()->availableGeometry();
+            const QRect rcFrame = frameGeometry();
+            if (rcFrame.bottom() > rcFree.bottom())
+                move(rcFrame.x(), std::max(rcFree.top(), rcFree.bottom() + 1 - rcFrame.height()));
+        }
+    } else if (m_recurringButton) {
+        // The bottom edge seven vertical dialog units below the button.
+        const int nStep = BaseUnitsOf(font()).cy / 8;
+        const QRect rcButton = m_recurringButton->geometry();
+        setFixedHeight(rcButton.y() + rcButton.height() + 7 * nStep);
+    }
+    for (int nId : {IDC_ALARM_WHEN_GROUP, IDC_ALARM_PANEL_GROUP, IDC_ALARM_EVERY_LABEL})
+        ShowItem(nId, bShow);
+    if (bShow) {
+        if (IsWhen(m_nWhen))
+            ShowWhenPanel(m_nWhen, true);
+    } else {
+        for (int n = 0; n < kWhenCount; ++n)
+            ShowWhenPanel(n, false);
+    }
+    for (int nId : {IDC_ALARM_DAILY, IDC_ALARM_WEEKLY, IDC_ALARM_MONTHLY, IDC_ALARM_YEARLY, IDC_ALARM_END_LABEL,
+                    IDC_ALARM_END_DATE, IDC_ALARM_NEVER})
+        ShowItem(nId, bShow);
+}
+
+void CAlarmDlg::ShowWhenPanel(int nWhen, bool bShow)
+{
+    if (!IsWhen(nWhen))
+        return;
+    for (int nId : WhenPanels()[std::size_t(nWhen)])
+        ShowItem(nId, bShow);
+    if (!bShow)
+        return;
+    auto* pGroup = GetDlgItem<QGroupBox>(IDC_ALARM_PANEL_GROUP);
+    if (pGroup)
+        pGroup->setTitle(QString::fromLatin1(kPanelTitles[nWhen]));
+    if (m_unitsLabel && kUnitsTexts[nWhen]) {
+        m_unitsLabel->setText(QString::fromLatin1(kUnitsTexts[nWhen]));
+        // The label widens for its longest text, within the group box.
+        const QMargins margins = m_unitsLabel->contentsMargins();
+        const double dText = QFontMetricsF(m_unitsLabel->font()).horizontalAdvance(m_unitsLabel->text());
+        int nNeeded = int(std::ceil(dText)) + margins.left() + margins.right() + 2 * m_unitsLabel->margin();
+        if (pGroup)
+            nNeeded = std::min(nNeeded, pGroup->x() + pGroup->width() - m_unitsLabel->x());
+        if (nNeeded > m_unitsLabel->width())
+            m_unitsLabel->resize(nNeeded, m_unitsLabel->height());
+    }
+    if (nWhen == rtMonthly || nWhen == rtYearly) {
+        const auto* pDay = GetDlgItem<QRadioButton>(IDC_ALARM_DAY_RADIO);
+        EnableDayOrThe(pDay && pDay->isChecked());
+    }
+}
+
+void CAlarmDlg::EnableDayOrThe(bool bDay)
+{
+    EnableItem(IDC_ALARM_DAY_OF_MONTH, bDay);
+    if (m_daySpin)
+        m_daySpin->setEnabled(bDay);
+    EnableItem(IDC_ALARM_ORDINAL, !bDay);
+    EnableItem(IDC_ALARM_WEEKDAY, !bDay);
+}
+
+void CAlarmDlg::ShowRecurringDescription(bool bShow)
+{
+    QWidget* pDescription = GetDlgItem(IDC_ALARM_DESCRIPTION);
+    QWidget* pRecurring = GetDlgItem(IDC_ALARM_RECURRING_DESCRIPTION);
+    QWidget* pLabel = GetDlgItem(IDC_ALARM_RECURRING_DESCRIPTION_LABEL);
+    if (!pDescription || !pRecurring || !pLabel)
+        return;
+    const int nLeft = pDescription->x();
+    const int nRight = pRecurring->x() + pRecurring->width();
+    const int nHalf = (nRight - nLeft) / 2;
+    if (bShow) {
+        pDescription->resize(nHalf, pDescription->height());
+        pRecurring->setGeometry(nRight - nHalf, pRecurring->y(), nHalf, pRecurring->height());
+        pLabel->move(nLeft + nHalf, pLabel->y());
+    } else {
+        pDescription->resize(nRight - nLeft, pDescription->height());
+    }
+    pRecurring->setVisible(bShow);
+    pLabel->setVisible(bShow);
+}
+
+bool CAlarmDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (pWatched == GetDlgItem(IDC_ALARM_WHEN_GROUP) && pEvent->type() == QEvent::Shortcut) {
+        // To the When choice that is on, else the first one.
+        QRadioButton* pFirst = nullptr;
+        QRadioButton* pOn = nullptr;
+        for (int nId = IDC_ALARM_DAILY; nId <= IDC_ALARM_YEARLY; ++nId) {
+            auto* pRadio = GetDlgItem<QRadioButton>(nId);
+            if (!pRadio || !pRadio->isVisibleTo(this) || !pRadio->isEnabled())
+                continue;
+            if (!pFirst)
+                pFirst = pRadio;
+            if (!pOn && pRadio->isChecked())
+                pOn = pRadio;
+        }
+        QWidget* pTarget = pOn ? pOn : pFirst;
+        if (pTarget)
+            pTarget->setFocus(Qt::ShortcutFocusReason);
+        return true;
+    }
+    if (pEvent->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(pWatched)) {
+        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
+        const bool bEnter = pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter;
+        if (bEnter && (pKey->modifiers() & Qt::ControlModifier)) {
+            auto* pText = static_cast<QPlainTextEdit*>(pWatched);
+            if (!pText->isReadOnly())
+                pText->insertPlainText(QStringLiteral("\n"));
+            return true;
+        }
+        if (bEnter) {
+            if (auto* pOK = GetDlgItem<QPushButton>(IDOK); pOK && pOK->isEnabled())
+                pOK->click();
+            return true;
+        }
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
+}
+
+void CAlarmDlg::ShowItem(int nId, bool bShow)
+{
+    if (QWidget* pControl = GetDlgItem(nId))
+        pControl->setVisible(bShow);
+}
+
+void CAlarmDlg::EnableItem(int nId, bool bEnable)
+{
+    if (QWidget* pControl = GetDlgItem(nId))
+        pControl->setEnabled(bEnable);
+}
