@@ -2,7 +2,6 @@
 
 #include "DataExchange.h"
 #include "DialogBuilder.h"
-#include "RadioTabStop.h"
 #include "controls/SpinButtonCtrl.h"
 #include "dates/IntlDateFormat.h"
 #include "model/OrvaneDoc.h"
@@ -11,7 +10,6 @@
 #include <QCheckBox>
 #include <QFontMetricsF>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -71,21 +69,6 @@ CAlarmDlg::CAlarmDlg(QWidget* pParent) : CDialog(IDD_ALARM, pParent)
         if (auto* pBox = GetDlgItem<QCheckBox>(nId))
             connect(pBox, &QCheckBox::clicked, this, [this, nId] { OnWeekdayCheck(nId); });
     }
-    // The two description boxes pass Tab on like every other field, and
-    // Enter in the description is OK (Ctrl+Enter starts a new line).
-    for (int nId : {IDC_ALARM_DESCRIPTION, IDC_ALARM_RECURRING_DESCRIPTION}) {
-        if (auto* pText = GetDlgItem<QPlainTextEdit>(nId)) {
-            pText->setTabChangesFocus(true);
-            pText->installEventFilter(this);
-        }
-    }
-    for (int nFirst : {IDC_ALARM_DAILY, IDC_ALARM_DAY_RADIO}) {
-        if (auto* pRadio = GetDlgItem<QRadioButton>(nFirst))
-            FollowCheckedRadio(pRadio->group());
-    }
-    // "&When" leads to the When choice.
-    if (QWidget* pWhen = GetDlgItem(IDC_ALARM_WHEN_GROUP))
-        pWhen->installEventFilter(this);
 }
 
 int& CAlarmDlg::WeekdayCheck(int nWeekday) { return this->*kWeekdayMembers[nWeekday]; }
@@ -316,44 +299,6 @@ void CAlarmDlg::ShowRecurringDescription(bool bShow)
     }
     pRecurring->setVisible(bShow);
     pLabel->setVisible(bShow);
-}
-
-bool CAlarmDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (pWatched == GetDlgItem(IDC_ALARM_WHEN_GROUP) && pEvent->type() == QEvent::Shortcut) {
-        // To the When choice that is on, else the first one.
-        QRadioButton* pFirst = nullptr;
-        QRadioButton* pOn = nullptr;
-        for (int nId = IDC_ALARM_DAILY; nId <= IDC_ALARM_YEARLY; ++nId) {
-            auto* pRadio = GetDlgItem<QRadioButton>(nId);
-            if (!pRadio || !pRadio->isVisibleTo(this) || !pRadio->isEnabled())
-                continue;
-            if (!pFirst)
-                pFirst = pRadio;
-            if (!pOn && pRadio->isChecked())
-                pOn = pRadio;
-        }
-        QWidget* pTarget = pOn ? pOn : pFirst;
-        if (pTarget)
-            pTarget->setFocus(Qt::ShortcutFocusReason);
-        return true;
-    }
-    if (pEvent->type() == QEvent::KeyPress && qobject_cast<QPlainTextEdit*>(pWatched)) {
-        const auto* pKey = static_cast<QKeyEvent*>(pEvent);
-        const bool bEnter = pKey->key() == Qt::Key_Return || pKey->key() == Qt::Key_Enter;
-        if (bEnter && (pKey->modifiers() & Qt::ControlModifier)) {
-            auto* pText = static_cast<QPlainTextEdit*>(pWatched);
-            if (!pText->isReadOnly())
-                pText->insertPlainText(QStringLiteral("\n"));
-            return true;
-        }
-        if (bEnter) {
-            if (auto* pOK = GetDlgItem<QPushButton>(IDOK); pOK && pOK->isEnabled())
-                pOK->click();
-            return true;
-        }
-    }
-    return CDialog::eventFilter(pWatched, pEvent);
 }
 
 void CAlarmDlg::ShowItem(int nId, bool bShow)

@@ -104,7 +104,6 @@ protected:
     bool DoDataExchange(bool bSaveAndValidate) override;
     void OnOK() override;
     void OnCommand(int nId) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     void OnRecurring();
     void OnWhen(int nWhen);

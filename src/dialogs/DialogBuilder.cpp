@@ -1,6 +1,7 @@
 #include "DialogBuilder.h"
 
 #include "AppResources.h"
+#include "RadioTabStop.h"
 #include "controls/SpinButtonCtrl.h"
 
 #include <QApplication>
@@ -101,6 +102,73 @@ private:
     bool m_bAuto;
 };
 
+// A multi-line edit as a dialog's: Tab moves on; without ES_WANTRETURN,
+// Enter presses the default button and Ctrl+Enter starts a new line.
+class CDlgMultiLineEdit : public QPlainTextEdit {
+public:
+    CDlgMultiLineEdit(const QString& strText, bool bWantReturn, QWidget* pParent)
+        : QPlainTextEdit(strText, pParent), m_bWantReturn(bWantReturn)
+    {
+        setTabChangesFocus(true);
+    }
+
+protected:
+    void keyPressEvent(QKeyEvent* pEvent) override
+    {
+        const bool bEnter = pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+        if (!bEnter || m_bWantReturn)
+            return QPlainTextEdit::keyPressEvent(pEvent);
+        if (pEvent->modifiers() & Qt::ControlModifier) {
+            if (!isReadOnly())
+                insertPlainText(QStringLiteral("\n"));
+            return;
+        }
+        for (QPushButton* pButton : window()->findChildren<QPushButton*>()) {
+            if (pButton->isDefault() && pButton->isEnabled() && pButton->isVisible()) {
+                pButton->click();
+                return;
+            }
+        }
+    }
+
+private:
+    bool m_bWantReturn;
+};
+
+// Where the focus goes for a control: a radio button of a group hands it
+// to the group's Tab stop, the button that is on.
+QWidget* FocusTargetOf(QWidget* pControl)
+{
+    auto* pRadio = qobject_cast<QRadioButton*>(pControl);
+    if (pRadio == nullptr || pRadio->group() == nullptr)
+        return pControl;
+    for (QAbstractButton* pButton : pRadio->group()->buttons()) {
+        if (pButton->focusPolicy() & Qt::TabFocus)
+            return pButton;
+    }
+    return pControl;
+}
+
+// A group box whose mnemonic leads to the control after it in the tab
+// order, as a label's does (the controls it frames are its siblings).
+class CDlgGroupBox : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+    QWidget* m_pNext = nullptr;
+
+protected:
+    bool event(QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Shortcut && m_pNext) {
+            QWidget* pTarget = FocusTargetOf(m_pNext);
+            if (pTarget->isEnabled() && pTarget->isVisible())
+                pTarget->setFocus(Qt::ShortcutFocusReason);
+            return true;
+        }
+        return QGroupBox::event(pEvent);
+    }
+};
+
 QWidget* MakeStatic(QWidget* pParent, const DlgItemTemplate& item)
 {
     auto* pLabel = new QLabel(Text(item), pParent);
@@ -120,7 +188,7 @@ QWidget* MakeStatic(QWidget* pParent, const DlgItemTemplate& item)
 QWidget* MakeEdit(QWidget* pParent, const DlgItemTemplate& item)
 {
     if (item.Has("ES_MULTILINE")) {
-        auto* pEdit = new QPlainTextEdit(Text(item), pParent);
+        auto* pEdit = new CDlgMultiLineEdit(Text(item), item.Has("ES_WANTRETURN"), pParent);
         pEdit->setReadOnly(item.Has("ES_READONLY"));
         return pEdit;
     }
@@ -186,7 +254,7 @@ QWidget* MakeControl(QWidget* pParent, const DlgItemTemplate& item, const QRect&
     case DlgControlKind::RadioButton:
         return new CDlgRadioButton(Text(item), item.Has("BS_AUTORADIOBUTTON"), pParent);
     case DlgControlKind::ComboBox: return MakeCombo(pParent, item);
-    case DlgControlKind::GroupBox: return new QGroupBox(Text(item), pParent);
+    case DlgControlKind::GroupBox: return new CDlgGroupBox(Text(item), pParent);
     case DlgControlKind::Icon: return MakeIcon(pParent, item, rect);
     case DlgControlKind::UpDown: return new CSpinButtonCtrl(pParent);
     case DlgControlKind::ListBox: return new QListWidget(pParent);
@@ -375,18 +443,23 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
     FitTexts(pDialog, tpl, controls);
     // Texts with a mnemonic lead to the next control that takes the focus.
     for (std::size_t i = 0; i < controls.size(); ++i) {
-        auto* pLabel = qobject_cast<QLabel*>(controls[i]);
-        if (!pLabel || tpl.items[i].kind != DlgControlKind::Static)
-            continue;
         QWidget* pBuddy = nullptr;
         for (std::size_t j = i + 1; j < controls.size() && !pBuddy; ++j)
             if (TakesFocus(tpl.items[j]))
                 pBuddy = controls[j];
+        if (auto* pGroup = dynamic_cast<CDlgGroupBox*>(controls[i]))
+            pGroup->m_pNext = pBuddy;
+        auto* pLabel = qobject_cast<QLabel*>(controls[i]);
+        if (!pLabel || tpl.items[i].kind != DlgControlKind::Static)
+            continue;
         if (pBuddy && HasMnemonic(pLabel->text()) && !tpl.items[i].Has("SS_NOPREFIX"))
             pLabel->setBuddy(pBuddy);
         else if (!tpl.items[i].Has("SS_NOPREFIX"))
             pLabel->setText(WithoutMnemonic(pLabel->text()));
     }
+    // A radio group is one Tab stop, on its button that is on.
+    for (QButtonGroup* pGroup : pDialog->findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))
+        FollowCheckedRadio(pGroup);
     SetDialogTabOrder(controls);
     return controls;
 }

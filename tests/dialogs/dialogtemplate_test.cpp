@@ -15,9 +15,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTest>
 #include <gtest/gtest.h>
 
 namespace {
@@ -250,4 +252,47 @@ TEST(DialogTemplateBuild, RegisteredWindowClassesMakeTheirOwnWidgets)
     QWidget* pHolder = FindControl<QWidget>(&dlg, 1002);
     ASSERT_NE(pHolder, nullptr);
     EXPECT_EQ(pHolder->geometry(), MapDialogRect(QRect(5, 20, 40, 14), BaseUnitsOf(dlg.font())));
+}
+
+TEST(DialogTemplateBuild, KeysAsInADialogRadioStopsGroupMnemonicsAndMultiLineEdits)
+{
+    const auto tpl = ParseDialogTemplate(R"(902 DIALOG 0, 0, 160, 110
+BEGIN
+    EDITTEXT        1005, 7, 7, 100, 30, ES_MULTILINE
+    GROUPBOX        "&When", 1046, 7, 40, 60, 50
+    AUTORADIOBUTTON "Daily", 1015, 12, 50, 45, 10, WS_GROUP | WS_TABSTOP
+    AUTORADIOBUTTON "Weekly", 1016, 12, 62, 45, 10
+    EDITTEXT        1035, 80, 50, 30, 12
+    DEFPUSHBUTTON   "OK", 1, 100, 90, 50, 14
+END
+)");
+    ASSERT_TRUE(tpl);
+    QDialog dlg;
+    BuildDialogControls(&dlg, *tpl);
+    int nOK = 0;
+    QObject::connect(FindControl<QPushButton>(&dlg, 1), &QPushButton::clicked, [&] { ++nOK; });
+    dlg.show();
+    dlg.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dlg));
+    auto* pText = FindControl<QPlainTextEdit>(&dlg, 1005);
+    auto* pWeekly = FindControl<QRadioButton>(&dlg, 1016);
+    ASSERT_TRUE(pText && pWeekly);
+    pWeekly->setChecked(true);
+
+    // Without ES_WANTRETURN: Ctrl+Enter is a new line, Enter is OK, Tab moves on
+    // to the radio group's button that is on.
+    pText->setFocus();
+    QTest::keyClicks(pText, "a");
+    QTest::keyClick(pText, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(pText, "b");
+    QTest::keyClick(pText, Qt::Key_Return);
+    EXPECT_EQ(pText->toPlainText(), "a\nb");
+    EXPECT_EQ(nOK, 1);
+    QTest::keyClick(pText, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), pWeekly);
+
+    // The group box's mnemonic leads to its choice too.
+    FindControl<QLineEdit>(&dlg, 1035)->setFocus();
+    QTest::keyClick(&dlg, Qt::Key_W, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), pWeekly);
 }
