@@ -36,6 +36,10 @@ int CDialog::DoModal()
         return -1;
     if (OnInitDialog())
         FocusFirstControl();
+    // Modal to its window only: the tray icon (a window of its own) keeps
+    // its tooltip, menu and clicks while a dialog is open.
+    if (parentWidget())
+        setWindowModality(Qt::WindowModal);
     return exec();
 }
 

@@ -52,6 +52,9 @@ int CQtMessageBox::Show(const std::string& strText, const std::string& strCaptio
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(strCaption), QString::fromStdString(strText),
                     ToQtButtons(buttons), QApplication::activeWindow());
     box.setTextFormat(Qt::PlainText);
+    // Modal to its window only, so that the tray icon stays alive.
+    if (box.parentWidget())
+        box.setWindowModality(Qt::WindowModal);
     if (buttons == MbButtons::YesNo || buttons == MbButtons::YesNoDefaultNo)
         box.setEscapeButton(QMessageBox::No);
     // The first button is the default unless No is asked for.
