@@ -5,6 +5,7 @@
 #include "frame/KeyStatePanes.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ResourceTables.h"
+#include "frame/TrayHost.h"
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
@@ -204,11 +205,20 @@ void CMainFrame::CreateTray()
         });
     });
     // Without a notification area the program still runs; the window then
-    // stays reachable in the taskbar instead of hiding.
+    // stays reachable in the taskbar instead of hiding, until one starts.
+    AddTrayIcon();
+    if (!m_bTrayAvailable)
+        GetTrayHost().WatchForHost([this] { AddTrayIcon(); });
+    m_wndTray.SetDefaultMenuItem(ID_TRAY_OPEN, false);
+}
+
+void CMainFrame::AddTrayIcon()
+{
+    if (m_bTrayAvailable)
+        return;
     m_bTrayAvailable = m_wndTray.CreateTrayIcon(this, WM_TRAY_NOTIFY, QStringLiteral("Orvane"),
                                                 CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL), IDR_TRAYMENU);
     m_pNoTrayPane->setVisible(!m_bTrayAvailable);
-    m_wndTray.SetDefaultMenuItem(ID_TRAY_OPEN, false);
 }
 
 void CMainFrame::SetClientView(QWidget* pView)

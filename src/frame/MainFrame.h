@@ -78,11 +78,15 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void CreateTray();
+    // Shows the tray icon once a notification area takes it.
+    void AddTrayIcon();
     void ConnectFrameCommands();
     // Hides the window, or minimizes it when there is no tray to come back from.
     void HideToTray();
 
     COrvaneDoc* m_pDoc;
+    // Before m_wndTray: constructing it already sends the frame events.
+    bool m_bOuterSizeApplied = false;
     CSystemTray m_wndTray;
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pMessagePane = nullptr;
@@ -92,5 +96,4 @@ private:
     int m_nHiddenActivations = 2;
     bool m_bTrayAvailable = false;
     bool m_bExitConfirmed = false;
-    bool m_bOuterSizeApplied = false;
 };

@@ -1,6 +1,7 @@
 #include "frame/QtTrayHost.h"
 
 #include "frame/SystemTray.h"
+#include "frame/XTrayWatcher.h"
 
 namespace {
 
@@ -54,6 +55,11 @@ bool CQtTrayHost::ModifyIcon(const TrayIconData& nid)
 bool CQtTrayHost::DeleteIcon(const TrayIconData& nid)
 {
     return m_icons.erase(nid.uID) != 0;
+}
+
+bool CQtTrayHost::WatchForHost(std::function<void()> onAppear)
+{
+    return WatchForXTrayManager(std::move(onAppear));
 }
 
 ITrayHost& GetTrayHost()

@@ -13,6 +13,7 @@ public:
     bool AddIcon(const TrayIconData& nid, std::function<void(int nMouse)> onMouse) override;
     bool ModifyIcon(const TrayIconData& nid) override;
     bool DeleteIcon(const TrayIconData& nid) override;
+    bool WatchForHost(std::function<void()> onAppear) override;
 
 private:
     std::map<int, std::unique_ptr<QSystemTrayIcon>> m_icons;

@@ -30,6 +30,9 @@ public:
     virtual bool AddIcon(const TrayIconData& nid, std::function<void(int nMouse)> onMouse) = 0;
     virtual bool ModifyIcon(const TrayIconData& nid) = 0;
     virtual bool DeleteIcon(const TrayIconData& nid) = 0;
+    // Calls onAppear whenever a notification area starts later; false when
+    // that cannot be seen here.
+    virtual bool WatchForHost(std::function<void()> /*onAppear*/) { return false; }
 };
 
 ITrayHost& GetTrayHost();
