@@ -112,8 +112,9 @@ TEST_F(AlertTest, UnplayableSoundIsReportedBeforeTheDialogWhichStillOpens)
     View().CheckDueAlarms();
     ASSERT_EQ(m_messages.shown.size(), 1u);
     const ShownMessage& m = m_messages.shown[0];
-    EXPECT_EQ(m.text, "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms in "
-                      "Control Panel/Sounds is valid.");
+    EXPECT_EQ(m.text, "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is "
+                      "valid: the Alarm entry of the [Sounds] section in Orvane's settings file, Quillmar/Orvane.ini "
+                      "in your configuration folder (~/.config).");
     EXPECT_EQ(m.caption, "Orvane");
     EXPECT_EQ(m.icon, MbIcon::None);
     EXPECT_EQ(m.buttons, MbButtons::Ok);
