@@ -5,6 +5,7 @@
 #include "frame/KeyStatePanes.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ResourceTables.h"
+#include "frame/ScreenPixels.h"
 #include "frame/TrayHost.h"
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
@@ -67,8 +68,9 @@ void CMainFrame::PreCreateWindow()
 {
     CRect rect;
     LoadWindowRect(rect);
-    move(rect.left, rect.top); // the outer top-left corner
-    resize(rect.right - rect.left, rect.bottom - rect.top);
+    const QRect outer = FittedFromScreenPixels(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
+    move(outer.topLeft()); // the outer top-left corner
+    resize(outer.size());
 }
 
 void CMainFrame::CreateCommands()
@@ -306,7 +308,7 @@ bool CMainFrame::OnClose()
 
 void CMainFrame::OnDestroy()
 {
-    const QRect outer = frameGeometry();
+    const QRect outer = ToScreenPixels(frameGeometry());
     SaveWindowRect({outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()});
 }
 
