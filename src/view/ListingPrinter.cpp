@@ -113,6 +113,7 @@ int ListingPageCount(QPrinter& printer, const COrvaneDoc& doc)
 bool PrintListing(QPrinter& printer, const COrvaneDoc& doc)
 {
     const std::vector<CString> lines = ListingLines(doc);
+    printer.setDocName(QString::fromStdString(doc.GetTitle())); // the job's and the PDF's title
     QPainter dc;
     if (!dc.begin(&printer))
         return false;

@@ -17,9 +17,10 @@
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QMenu>
-#include <QPageSetupDialog>
+#include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
+#include <QPushButton>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -299,7 +300,15 @@ void COrvaneView::OnFilePrintPreview()
 
 void COrvaneView::OnFilePrintSetup()
 {
-    QPageSetupDialog dialog(&GetPrinter(), this);
+    // The printer choice with its page settings (Properties); confirming it
+    // only keeps the choice for the next print.
+    QPrintDialog dialog(&GetPrinter(), this);
+    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
+    if (auto* pButtons = dialog.findChild<QDialogButtonBox*>()) {
+        if (QPushButton* pOK = pButtons->button(QDialogButtonBox::Ok))
+            pOK->setText(QStringLiteral("OK"));
+    }
     dialog.exec();
 }
 

@@ -7,6 +7,11 @@
 #include "ViewTestSupport.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -190,4 +195,40 @@ TEST_F(PrintingTest, PrintPreviewShowsTheListingPages)
     view.OnFilePrintPreview();
     EXPECT_EQ(nPreviewPages, ListingPageCount(view.GetPrinter(), *m_pDoc));
     EXPECT_GE(nPreviewPages, 3);
+}
+
+TEST_F(PrintingTest, PrintSetupOffersThePrinterChoiceAndPrintsNothing)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0), "Dentist"));
+    COrvaneView view(m_pDoc.get());
+    view.GetPrinter().setOutputFileName(PdfPath());
+    QStringList printers;
+    QString strOK;
+    QTimer::singleShot(0, [&] {
+        auto* pDialog = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(pDialog, nullptr);
+        EXPECT_EQ(pDialog->windowTitle(), QStringLiteral("Print Setup"));
+        for (QComboBox* pCombo : pDialog->findChildren<QComboBox*>())
+            for (int i = 0; i < pCombo->count(); ++i)
+                printers << pCombo->itemText(i);
+        if (auto* pButtons = pDialog->findChild<QDialogButtonBox*>())
+            strOK = pButtons->button(QDialogButtonBox::Ok)->text();
+        pDialog->accept();
+    });
+    view.OnFilePrintSetup();
+    EXPECT_TRUE(printers.contains(QStringLiteral("Print to File (PDF)"))) << printers.join(u',').toStdString();
+    EXPECT_EQ(strOK, QStringLiteral("OK"));
+    EXPECT_FALSE(QFile::exists(PdfPath())); // nothing printed
+}
+
+TEST_F(PrintingTest, ThePrintedFileCarriesTheDocumentsTitle)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0), "Dentist"));
+    m_pDoc->SetTitle("Orvane.ovd");
+    const auto pPrinter = PdfPrinter();
+    ASSERT_TRUE(PrintListing(*pPrinter, *m_pDoc));
+    QProcess process;
+    process.start(QStringLiteral("pdfinfo"), {PdfPath()});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    EXPECT_TRUE(QString::fromUtf8(process.readAllStandardOutput()).contains(QRegularExpression(QStringLiteral("Title:\\s+Orvane.ovd\\n"))));
 }
