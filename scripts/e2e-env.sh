@@ -5,7 +5,8 @@
 #
 #   source "$(dirname "$0")/../../scripts/e2e-env.sh"
 #   e2e_start            # or: e2e_start --no-tray, e2e_start --no-sound,
-#                        #     e2e_start --wm (openbox as the window manager)
+#                        #     e2e_start --wm (openbox as the window manager),
+#                        #     e2e_start --notify (dunst as the notification server)
 
 E2E_PIDS=()
 E2E_TMP=""
@@ -41,12 +42,13 @@ e2e_stop() {
 e2e_track() { E2E_PIDS+=("$1"); }
 
 e2e_start() {
-    local bTray=1 bSound=1 bWm=0 arg
+    local bTray=1 bSound=1 bWm=0 bNotify=0 arg
     for arg in "$@"; do
         case $arg in
         --no-tray) bTray=0 ;;
         --no-sound) bSound=0 ;;
         --wm) bWm=1 ;;
+        --notify) bNotify=1 ;;
         esac
     done
     if ! command -v Xvfb >/dev/null 2>&1; then
@@ -81,6 +83,12 @@ e2e_start() {
         openbox >"$E2E_TMP/openbox.log" 2>&1 &
         e2e_track $!
         e2e_wait 10 e2e_has_wm || e2e_fail "openbox did not start: $(cat "$E2E_TMP/openbox.log")"
+    fi
+    if ((bNotify)); then
+        command -v dunst >/dev/null 2>&1 || e2e_fail "dunst is not installed"
+        dunst >"$E2E_TMP/dunst.log" 2>&1 &
+        e2e_track $!
+        e2e_wait 10 dunstctl count displayed || e2e_fail "dunst did not start: $(cat "$E2E_TMP/dunst.log")"
     fi
     if ((bTray)); then
         trayer --edge top --align right --widthtype pixel --width 100 --height 24 >/dev/null 2>&1 &

@@ -6,6 +6,7 @@
 #include "dialogs/AppResources.h"
 #include "platform/CanberraSound.h"
 #include "platform/QtMessageBox.h"
+#include "platform/QtNotifications.h"
 #include "platform/QtRegionalSettings.h"
 
 #include <QApplication>
@@ -41,12 +42,16 @@ int main(int argc, char** argv)
     // The alarm sound through the desktop's sound server.
     CCanberraSound sound;
     SetSound(&sound);
+    // A desktop notification for every alert, where a notification service runs.
+    CQtNotifications notifications;
+    SetNotifications(&notifications);
     int nExitCode = 0;
     {
         COrvaneApp theApp;
         nExitCode = theApp.InitInstance(QApplication::arguments()) ? QApplication::exec() : theApp.ExitCode();
         nExitCode = theApp.ExitInstance(nExitCode);
     }
+    SetNotifications(nullptr);
     SetSound(nullptr);
     SetMessageBox(nullptr);
     return nExitCode;

@@ -7,6 +7,7 @@
 #include "frame/MainFrame.h"
 #include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
+#include "platform/Notifications.h"
 #include "platform/Sound.h"
 
 #include <algorithm>
@@ -34,7 +35,18 @@ bool COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& st
 
     BringUpMainWindow();
     StartAlertEffects();
+    // The desktop's notification too: a click on it brings the alert
+    // forward, its Dismiss is the dialog's Esc.
+    const QString strTitle = strCaption.empty() ? dlg.windowTitle() : QString::fromStdString(strCaption);
+    GetNotifications().ShowAlert(strTitle.toStdString(), dlg.m_strDateTime + "\n" + dlg.m_strDescription,
+                                 [this, &dlg] {
+                                     BringUpMainWindow();
+                                     dlg.raise();
+                                     dlg.activateWindow();
+                                 },
+                                 [&dlg] { static_cast<QDialog&>(dlg).reject(); });
     const int nResult = RunAlertDialog(dlg);
+    GetNotifications().CloseAlert();
     m_bBusy = false;
     StopAlertEffects();
 

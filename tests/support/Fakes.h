@@ -7,12 +7,14 @@
 #include "platform/DocumentHost.h"
 #include "platform/MemoryProfile.h"
 #include "platform/MessageBox.h"
+#include "platform/Notifications.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Sound.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,4 +167,33 @@ public:
     std::vector<std::string> refused;
     int nStops = 0;
     bool bPlaying = false;
+};
+
+// Desktop notifications recorded; the test plays the user's click and Dismiss.
+class FakeNotifications : public INotifications {
+public:
+    FakeNotifications() { SetNotifications(this); }
+    ~FakeNotifications() override { SetNotifications(nullptr); }
+    void ShowAlert(const std::string& strSummary, const std::string& strBody, std::function<void()> onActivate,
+                   std::function<void()> onDismiss) override
+    {
+        shown.push_back({strSummary, strBody});
+        activate = std::move(onActivate);
+        dismiss = std::move(onDismiss);
+        bOpen = true;
+    }
+    void CloseAlert() override
+    {
+        ++nCloses;
+        bOpen = false;
+        activate = nullptr;
+        dismiss = nullptr;
+    }
+    struct Shown {
+        std::string strSummary, strBody;
+    };
+    std::vector<Shown> shown;
+    std::function<void()> activate, dismiss;
+    bool bOpen = false;
+    int nCloses = 0;
 };

@@ -7,6 +7,8 @@
 
 #include "ViewTestSupport.h"
 
+#include <QTimer>
+
 #include <deque>
 #include <functional>
 #include <optional>
@@ -54,6 +56,7 @@ public:
     std::vector<SeenAlert> seen;
     std::deque<AlertAnswer> answers; // the default answer is "do not remind"
     std::function<void()> duringDialog;
+    std::function<void(CAlarmAlertDlg&)> withRealDialog;
     std::set<int> refusedTimers;
 
 protected:
@@ -63,6 +66,10 @@ protected:
                         m_messages.shown.size()});
         if (duringDialog)
             duringDialog();
+        if (withRealDialog) { // the real dialog, acted on once it is open
+            QTimer::singleShot(0, &dlg, [this, &dlg] { withRealDialog(dlg); });
+            return COrvaneView::RunAlertDialog(dlg);
+        }
         AlertAnswer answer;
         if (!answers.empty()) {
             answer = answers.front();

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
+#include <QTest>
 
 namespace {
 using Strings = std::vector<std::string>;
@@ -206,4 +207,57 @@ TEST_F(AlertTest, FirstStartWithoutAThemeSoundCreatesAnEmptyEntryAndStaysSilent)
     EXPECT_EQ(View().seen.size(), 1u);
     EXPECT_TRUE(m_sound.plays.empty());
     EXPECT_TRUE(m_messages.shown.empty());
+}
+
+TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
+{
+    FakeNotifications notifications;
+    // However the dialog ends: OK, Esc or the close box, the program quitting.
+    const AlertAnswer answers[] = {Dismiss(), CloseWithoutOk(), Interrupted()};
+    for (const AlertAnswer& answer : answers) {
+        notifications.shown.clear();
+        notifications.nCloses = 0;
+        CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
+        bool bShownDuringDialog = false;
+        View().duringDialog = [&] { bShownDuringDialog = notifications.bOpen; };
+        View().answers = {answer};
+        View().CheckDueAlarms();
+        ASSERT_EQ(notifications.shown.size(), 1u) << answer.nChoice;
+        EXPECT_EQ(notifications.shown[0].strSummary, "Alarm");
+        EXPECT_EQ(notifications.shown[0].strBody, p->GetDueText() + "\nDentist");
+        EXPECT_TRUE(bShownDuringDialog);
+        EXPECT_EQ(notifications.nCloses, 1) << answer.nChoice;
+        EXPECT_FALSE(notifications.bOpen);
+        m_pDoc->GetAlarmList().clear();
+    }
+    // The Test alert carries its own caption.
+    CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 12, 1, 8, 30, 0), "Later"));
+    notifications.shown.clear();
+    View().ShowAlert(p, false, "TEST - Changes have no effect");
+    ASSERT_EQ(notifications.shown.size(), 1u);
+    EXPECT_EQ(notifications.shown[0].strSummary, "TEST - Changes have no effect");
+}
+
+TEST_F(AlertTest, ClickingTheNotificationRaisesTheDialogAndDismissIsEsc)
+{
+    FakeNotifications notifications;
+    MakeFrame();
+    m_pFrame->show();
+    CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
+    bool bRaised = false;
+    View().withRealDialog = [&](CAlarmAlertDlg& dlg) {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
+        ASSERT_TRUE(notifications.activate);
+        notifications.activate();
+        bRaised = QTest::qWaitForWindowActive(&dlg);
+        // Dismiss: the dialog closes as with Esc, not to remind again.
+        notifications.dismiss();
+    };
+    View().CheckDueAlarms();
+    EXPECT_TRUE(bRaised);
+    EXPECT_EQ(notifications.nCloses, 1);
+    EXPECT_TRUE(p->m_bOccurred);
 }

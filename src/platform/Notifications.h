@@ -1,0 +1,24 @@
+#pragma once
+// Desktop notification seam: a notification for the alert that is open,
+// with a click on it (its default action) and a Dismiss action reported
+// back. Without a notification service nothing is shown and nothing said;
+// tests record what was asked for.
+
+#include <functional>
+#include <string>
+
+class INotifications {
+public:
+    virtual ~INotifications() = default;
+    // Shows the notification of the alert now open, in place of any earlier
+    // one; returns at once. onActivate runs when the user clicks it,
+    // onDismiss when the user chooses its Dismiss action.
+    virtual void ShowAlert(const std::string& strSummary, const std::string& strBody,
+                           std::function<void()> onActivate, std::function<void()> onDismiss) = 0;
+    // Closes the alert's notification, if one is shown; its actions no longer run.
+    virtual void CloseAlert() = 0;
+};
+
+INotifications& GetNotifications();
+// nullptr restores the notifications that show nothing.
+void SetNotifications(INotifications* pNotifications);

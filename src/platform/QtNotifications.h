@@ -1,0 +1,39 @@
+#pragma once
+// Notifications through the freedesktop notification service
+// (org.freedesktop.Notifications on the session D-Bus), with asynchronous
+// calls only: the GUI thread never waits for the service.
+
+#include "Notifications.h"
+
+#include <QObject>
+#include <QString>
+
+class CQtNotifications : public QObject, public INotifications {
+    Q_OBJECT
+public:
+    CQtNotifications();
+    ~CQtNotifications() override;
+
+    void ShowAlert(const std::string& strSummary, const std::string& strBody, std::function<void()> onActivate,
+                   std::function<void()> onDismiss) override;
+    void CloseAlert() override;
+
+private slots:
+    void OnActionInvoked(uint nId, const QString& strAction);
+    void OnNotificationClosed(uint nId, uint nReason);
+
+private:
+    bool Connect();
+    void Notify(const QString& strSummary, const QString& strBody, bool bActions);
+    void CloseNotification(uint nId);
+
+    bool m_bTried = false;
+    bool m_bConnected = false;
+    // Which ShowAlert the answers belong to: a later one or a close makes
+    // the replies of the earlier calls stale.
+    unsigned m_nAlert = 0;
+    bool m_bOpen = false;
+    uint m_nShownId = 0;
+    std::function<void()> m_onActivate;
+    std::function<void()> m_onDismiss;
+};
