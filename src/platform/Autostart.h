@@ -1,0 +1,14 @@
+#pragma once
+// Start at login: an XDG autostart entry, $XDG_CONFIG_HOME/autostart/orvane.desktop
+// (~/.config/autostart when unset), that starts the program by its full path.
+
+#include <string>
+
+// The entry's path.
+std::string AutostartEntryPath();
+// True when the entry exists.
+bool IsAutostartEnabled();
+// Writes the entry for strProgramPath (bOn) or removes it; false when that fails.
+bool SetAutostart(bool bOn, const std::string& strProgramPath);
+// The entry's text for a program path.
+std::string AutostartEntryText(const std::string& strProgramPath);
