@@ -12,6 +12,7 @@
 #include "platform/MessageBox.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
@@ -27,6 +29,8 @@
 namespace {
 
 const char* const kExitQuestion = "Alarms will NOT be displayed if you exit. Are you sure you want to exit?";
+// Room the status bar keeps on each side of its text.
+constexpr int kStatusTextMargin = 8;
 const char* const kNoTrayMessage = "No notification area: alarms need this window, so closing it minimizes it.";
 
 QStringList LocalFilesOf(const QMimeData* pData)
@@ -189,6 +193,15 @@ void CMainFrame::ConnectFrameCommands()
     };
     bar(ID_VIEW_TOOLBAR, m_pToolBar);
     bar(ID_VIEW_STATUS_BAR, statusBar());
+    // The view ranges are one choice, shown as radio items.
+    auto* pRanges = new QActionGroup(this);
+    pRanges->setExclusive(true);
+    for (int nId = ID_VIEW_TODAY; nId <= ID_VIEW_ALL; ++nId) {
+        if (QAction* pAction = m_actions.value(nId)) {
+            pAction->setCheckable(true);
+            pRanges->addAction(pAction);
+        }
+    }
     // The toolbar can also be closed from its own context menu.
     connect(m_pToolBar, &QToolBar::visibilityChanged, this, [this](bool bVisible) {
         if (!isHidden() && !isMinimized())
@@ -350,6 +363,13 @@ void CMainFrame::closeEvent(QCloseEvent* pEvent)
 
 bool CMainFrame::event(QEvent* pEvent)
 {
+    if (pEvent->type() == QEvent::StatusTip) {
+        // A prompt too long for the status bar ends in an ellipsis.
+        const QString strTip = static_cast<QStatusTipEvent*>(pEvent)->tip();
+        const int nWidth = statusBar()->width() - (m_pKeyPanes ? m_pKeyPanes->width() : 0) - 2 * kStatusTextMargin;
+        statusBar()->showMessage(statusBar()->fontMetrics().elidedText(strTip, Qt::ElideRight, std::max(nWidth, 0)));
+        return true;
+    }
     const bool bResult = QMainWindow::event(pEvent);
     // The stored rectangle is the outer one: once the window system reports
     // the frame around the window, the client area gives up that much.

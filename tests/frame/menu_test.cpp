@@ -4,14 +4,21 @@
 #include "frame/CommandIds.h"
 #include "frame/KeyStatePanes.h"
 #include "frame/ResourceTables.h"
+#include "frame/XkbIndicators.h"
+#include <QAbstractEventDispatcher>
+#include <QActionGroup>
 
 #include <QEnterEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
+
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -166,6 +173,7 @@ TEST_F(FrameTest, ToolbarHasTenButtonsWithGapsTooltipsAndPictures)
 TEST_F(FrameTest, StatusBarShowsReadyThePromptOfWhatIsPointedAtAndTheKeyPanes)
 {
     MakeFrame();
+    frame->resize(900, 400); // wide enough for every prompt
     frame->show();
     EXPECT_EQ(frame->MessagePane()->text(), "Ready");
     EXPECT_TRUE(frame->MessagePane()->isVisible());
@@ -213,6 +221,47 @@ TEST(KeyStatePanes, LockKeysToggleTheirPane)
     EXPECT_FALSE(panes.IsCapsOn());
 }
 
+TEST(KeyStatePanes, FollowTheKeyboardIndicatorEventsWithoutATimer)
+{
+    CKeyStatePanes panes;
+    CXkbIndicators::Layout layout;
+    layout.nEventBase = 85;
+    layout.nIndex[CXkbIndicators::kCaps] = 0;
+    layout.nIndex[CXkbIndicators::kNum] = 1;
+    layout.nIndex[CXkbIndicators::kScroll] = 2;
+    const bool bInitial[CXkbIndicators::kCount] = {false, true, false};
+    panes.FollowIndicators(new CXkbIndicators(layout, bInitial, &panes));
+    EXPECT_FALSE(panes.IsCapsOn());
+    EXPECT_TRUE(panes.IsNumOn());
+
+    // An X event as the XKB extension sends it: the indicator state by bits.
+    auto deliver = [](std::uint8_t nType, std::uint8_t nKind, std::uint32_t nState) {
+        std::uint8_t event[32] = {nType, nKind};
+        std::memcpy(event + 12, &nState, sizeof nState);
+        qintptr nResult = 0;
+        return QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", event, &nResult);
+    };
+    EXPECT_FALSE(deliver(85, 4, 0b101)) << "the event goes on to Qt";
+    EXPECT_TRUE(panes.IsCapsOn());
+    EXPECT_FALSE(panes.IsNumOn());
+    EXPECT_TRUE(panes.IsScrollOn());
+    deliver(85, 2, 0); // another kind of XKB event
+    deliver(86, 4, 0); // another extension's event
+    EXPECT_TRUE(panes.IsCapsOn());
+    EXPECT_TRUE(panes.IsScrollOn());
+    deliver(85 | 0x80, 4, 0b010); // sent by a client, it counts all the same
+    EXPECT_FALSE(panes.IsCapsOn());
+    EXPECT_TRUE(panes.IsNumOn());
+
+    EXPECT_TRUE(panes.findChildren<QTimer*>().isEmpty()) << "nothing polls";
+    // Key presses are not counted any more: the indicators tell.
+    QWidget window;
+    window.show();
+    QKeyEvent caps(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
+    QApplication::sendEvent(window.windowHandle(), &caps);
+    EXPECT_FALSE(panes.IsCapsOn());
+}
+
 TEST(ResourceTables, EveryMenuTableLoadsAndAMissingOneIsReported)
 {
     for (int nId : {128, 160, 169}) {
@@ -223,4 +272,33 @@ TEST(ResourceTables, EveryMenuTableLoadsAndAMissingOneIsReported)
     EXPECT_EQ(LoadMenuTable(160)->front().children.size(), 7u);
     EXPECT_FALSE(LoadMenuTable(999).has_value());
     EXPECT_TRUE(LoadAcceleratorTable(999).empty());
+}
+
+TEST_F(FrameTest, ViewRangesAreOneRadioChoice)
+{
+    MakeFrame();
+    QAction* pToday = frame->CommandAction(ID_VIEW_TODAY);
+    QAction* pAll = frame->CommandAction(ID_VIEW_ALL);
+    ASSERT_TRUE(pToday && pAll);
+    ASSERT_NE(pToday->actionGroup(), nullptr);
+    EXPECT_TRUE(pToday->actionGroup()->isExclusive()); // drawn as radio items
+    for (int nId = ID_VIEW_TODAY; nId <= ID_VIEW_ALL; ++nId)
+        EXPECT_EQ(frame->CommandAction(nId)->actionGroup(), pToday->actionGroup()) << nId;
+    pToday->setChecked(true);
+    pAll->setChecked(true);
+    EXPECT_FALSE(pToday->isChecked());
+}
+
+TEST_F(FrameTest, AStatusPromptTooLongForTheBarEndsInAnEllipsis)
+{
+    MakeFrame();
+    frame->resize(260, 200);
+    frame->show();
+    Flush();
+    frame->CommandAction(ID_APP_EXIT)->showStatusText(frame->menuBar());
+    const QString strShown = frame->statusBar()->currentMessage();
+    EXPECT_TRUE(strShown.endsWith(QChar(0x2026))) << strShown.toStdString();
+    EXPECT_TRUE(QString("Quit Orvane. No alarms will be displayed.").startsWith(strShown.chopped(1)));
+    EXPECT_LE(frame->statusBar()->fontMetrics().horizontalAdvance(strShown),
+              frame->statusBar()->width() - frame->KeyStatePanes()->width());
 }
