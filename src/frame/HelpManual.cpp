@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
 
 const QString kManualFile = QStringLiteral("doc/orvane/manual/index.html");
@@ -30,11 +32,17 @@ QString CachedManual()
     if (strDir.isEmpty() || !QDir().mkpath(strDir + QStringLiteral("/manual")))
         return {};
     const QString strPath = strDir + QStringLiteral("/manual/index.html");
-    QFile::remove(strPath);
+    // Written beside it and renamed over it: a reader never finds it missing or half written.
+    const QString strTemp = strPath + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile::remove(strTemp);
     InitFrameResources();
-    if (!QFile::copy(QStringLiteral(":/manual/index.html"), strPath))
+    if (!QFile::copy(QStringLiteral(":/manual/index.html"), strTemp))
         return {};
-    QFile::setPermissions(strPath, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QFile::setPermissions(strTemp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    if (std::rename(QFile::encodeName(strTemp).constData(), QFile::encodeName(strPath).constData()) != 0) {
+        QFile::remove(strTemp);
+        return {};
+    }
     return strPath;
 }
 
