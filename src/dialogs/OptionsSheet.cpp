@@ -1,0 +1,44 @@
+#include "OptionsSheet.h"
+
+COptionsSheet::COptionsSheet(QWidget* pParent) : CPropertySheet(QStringLiteral("Options"), pParent, 0)
+{
+    AddPage(&m_generalPage);
+    AddPage(&m_datePage);
+    AddPage(&m_timePage);
+}
+
+void COptionsSheet::SetValues(const AppSettings& settings)
+{
+    m_generalPage.m_bStartMinimized = settings.m_bStartMinimized;
+    m_generalPage.m_bAutoDelete = settings.m_bAutoDelete;
+    m_generalPage.m_bAutoMinimize = settings.m_bAutoMinimize;
+    m_generalPage.m_bCycleSound = settings.m_bCycleSound;
+    m_generalPage.m_nRemindAmt = static_cast<unsigned int>(settings.m_nDefRemindAmt);
+    m_generalPage.m_nRemindUnits = settings.m_nDefRemindUnits;
+    m_generalPage.m_nCountdownAmt = static_cast<unsigned int>(settings.m_nDefCountdownAmt);
+    m_generalPage.m_nCountdownUnits = settings.m_nDefCountdownUnits;
+    m_datePage.m_nDateFormat = settings.m_nDateFormat;
+    m_timePage.m_nTimeFormat = settings.m_nTimeFormat;
+}
+
+void COptionsSheet::GetValues(AppSettings& settings) const
+{
+    settings.m_bStartMinimized = m_generalPage.m_bStartMinimized != 0;
+    settings.m_bAutoDelete = m_generalPage.m_bAutoDelete != 0;
+    settings.m_bAutoMinimize = m_generalPage.m_bAutoMinimize != 0;
+    settings.m_bCycleSound = m_generalPage.m_bCycleSound != 0;
+    settings.m_nDefRemindAmt = static_cast<int>(m_generalPage.m_nRemindAmt);
+    settings.m_nDefRemindUnits = m_generalPage.m_nRemindUnits;
+    settings.m_nDefCountdownAmt = static_cast<int>(m_generalPage.m_nCountdownAmt);
+    settings.m_nDefCountdownUnits = m_generalPage.m_nCountdownUnits;
+    settings.m_nDateFormat = m_datePage.m_nDateFormat;
+    settings.m_nTimeFormat = m_timePage.m_nTimeFormat;
+}
+
+void COptionsSheet::OnInitDialog() { GetValues(m_callerValues); }
+
+void COptionsSheet::OnCancel()
+{
+    SetValues(m_callerValues);
+    CPropertySheet::OnCancel();
+}

@@ -1,0 +1,43 @@
+#pragma once
+// "Options": the property sheet of the General, Date and Time pages, in
+// that order, General showing first.
+//
+//   AppSettings settings;
+//   LoadSettings(settings);
+//   COptionsSheet sheet;
+//   sheet.SetValues(settings);          // or set the pages' members one by one
+//   if (sheet.DoModal() == IDOK) {
+//       sheet.GetValues(settings);      // the option fields; the geometry stays
+//       SaveSettings(settings);
+//   }
+//
+// After Cancel, Esc or the close box the pages' members hold again what
+// the caller set, whatever was changed or read back on the way.
+
+#include "DatePage.h"
+#include "GeneralPage.h"
+#include "PropertySheet.h"
+#include "TimePage.h"
+
+#include "model/AppSettings.h"
+
+class COptionsSheet : public CPropertySheet {
+    Q_OBJECT
+public:
+    explicit COptionsSheet(QWidget* pParent = nullptr);
+
+    // The option fields of a settings record into the pages' members, and back.
+    void SetValues(const AppSettings& settings);
+    void GetValues(AppSettings& settings) const;
+
+    CGeneralPage m_generalPage;
+    CDatePage m_datePage;
+    CTimePage m_timePage;
+
+protected:
+    void OnInitDialog() override;
+    void OnCancel() override;
+
+private:
+    AppSettings m_callerValues; // as the sheet opened
+};
