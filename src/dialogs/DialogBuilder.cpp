@@ -318,9 +318,9 @@ bool Contains(const DlgItemTemplate& outer, const DlgItemTemplate& inner)
 
 // A label, check box or radio button whose text does not fit grows to the
 // right: into the free space before the next control of its row, and where
-// that is too little, the rest of its row moves right to make room (the
-// dialog and the group boxes round it widening when the row reaches their
-// edge). No control is ever grown or moved over another.
+// that is too little, the rest of its row moves right to make room, keeping
+// its gap (the dialog and the group boxes round it widening when the row
+// reaches their edge). No control is ever grown or moved over another.
 void FitTexts(QWidget* pDialog, const CDialogTemplate& tpl, const std::vector<QWidget*>& controls)
 {
     int nRightmost = 0;
@@ -345,12 +345,14 @@ void FitTexts(QWidget* pDialog, const CDialogTemplate& tpl, const std::vector<QW
             row.push_back(j);
             nLimit = std::min(nLimit, other.x());
         }
-        const int nShift = nShort - std::max(0, nLimit - nEnd);
+        // Where the gap before the next control is too small, the row moves
+        // by the whole shortfall, so that the gap stays as designed.
+        const int nShift = nShort > nLimit - nEnd ? nShort : 0;
         if (nShift > 0) {
             for (std::size_t j : row)
                 controls[j]->move(controls[j]->x() + nShift, controls[j]->y());
             for (std::size_t j = 0; j < controls.size(); ++j) {
-                if (j != i && Contains(tpl.items[j], tpl.items[i]))
+                if (j != i && tpl.items[j].kind == DlgControlKind::GroupBox && Contains(tpl.items[j], tpl.items[i]))
                     controls[j]->resize(controls[j]->width() + nShift, controls[j]->height());
             }
             for (QWidget* pOther : controls)

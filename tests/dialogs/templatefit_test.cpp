@@ -125,6 +125,7 @@ END
     EXPECT_EQ(pCheck->width(), pCheck->sizeHint().width());
     EXPECT_EQ(pCheck->pos(), px(7, 7, 20, 10).topLeft());
     EXPECT_EQ(pRadio->width(), pRadio->sizeHint().width());
+    // The row moves by the whole shortfall, keeping the gap the template has (none here).
     const int nShift = pRadio->width() - px(7, 32, 20, 10).width();
     ASSERT_GT(nShift, 0);
     EXPECT_EQ(pEdit->x(), px(27, 31, 40, 12).x() + nShift);
