@@ -25,6 +25,7 @@ bool CGeneralPage::DoDataExchange(bool bSaveAndValidate)
     DDX_Check(&dx, IDC_GENERAL_AUTO_DELETE, m_bAutoDelete);
     DDX_Check(&dx, IDC_GENERAL_AUTO_MINIMIZE, m_bAutoMinimize);
     DDX_Check(&dx, IDC_GENERAL_CYCLE_SOUND, m_bCycleSound);
+    DDX_Check(&dx, IDC_GENERAL_START_AT_LOGIN, m_bStartAtLogin);
     return dx.Succeeded();
 }
 

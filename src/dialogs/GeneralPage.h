@@ -1,7 +1,7 @@
 #pragma once
 // The General page of Options (template 102): start minimized, auto
-// delete, auto minimize and cycle the sound, and the default amount (1 to
-// 99) and unit of "Remind me again" and of a new countdown.
+// delete, auto minimize, cycle the sound and start at login, and the
+// default amount (1 to 99) and unit of "Remind me again" and of a new countdown.
 
 #include "PropertyPage.h"
 
@@ -20,6 +20,7 @@ inline constexpr int IDC_GENERAL_REMIND_UNITS = 1031;
 inline constexpr int IDC_GENERAL_AUTO_DELETE = 1033;
 inline constexpr int IDC_GENERAL_AUTO_MINIMIZE = 1066;
 inline constexpr int IDC_GENERAL_CYCLE_SOUND = 1094;
+inline constexpr int IDC_GENERAL_START_AT_LOGIN = 1095;
 
 class CGeneralPage : public CPropertyPage {
     Q_OBJECT
@@ -30,6 +31,7 @@ public:
     int m_bAutoDelete = 0;             // 1033
     int m_bAutoMinimize = 0;           // 1066
     int m_bCycleSound = 0;             // 1094
+    int m_bStartAtLogin = 0;           // 1095
     unsigned int m_nRemindAmt = 0;     // 1009, 1 to 99
     int m_nRemindUnits = -1;           // combo 1031, a TimeUnit
     unsigned int m_nCountdownAmt = 0;  // 1010, 1 to 99

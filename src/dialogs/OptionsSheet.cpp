@@ -1,10 +1,20 @@
 #include "OptionsSheet.h"
 
+#include "platform/Autostart.h"
+#include "platform/MessageBox.h"
+#include "platform/Profile.h"
+#include "platform/Sound.h"
+
+#include <QCoreApplication>
+
 COptionsSheet::COptionsSheet(QWidget* pParent) : CPropertySheet(QStringLiteral("Options"), pParent, 0)
 {
     AddPage(&m_generalPage);
     AddPage(&m_datePage);
     AddPage(&m_timePage);
+    AddPage(&m_soundPage);
+    m_soundPage.m_strSoundPath = LoadAlarmSoundPath();
+    m_generalPage.m_bStartAtLogin = IsAutostartEnabled() ? 1 : 0;
 }
 
 void COptionsSheet::SetValues(const AppSettings& settings)
@@ -35,10 +45,32 @@ void COptionsSheet::GetValues(AppSettings& settings) const
     settings.m_nTimeFormat = m_timePage.m_nTimeFormat;
 }
 
-void COptionsSheet::OnInitDialog() { GetValues(m_callerValues); }
+void COptionsSheet::OnInitDialog()
+{
+    GetValues(m_callerValues);
+    m_strSoundAtOpen = m_soundPage.m_strSoundPath;
+    m_bStartAtLoginAtOpen = m_generalPage.m_bStartAtLogin;
+}
+
+void COptionsSheet::OnOK()
+{
+    CPropertySheet::OnOK();
+    if (!isVisible()) // every page read back: the sheet closed with OK
+        ApplyDesktopSettings();
+}
+
+void COptionsSheet::ApplyDesktopSettings()
+{
+    GetProfile().WriteProfileString(kSectionSounds, kEntryAlarmSound, m_soundPage.m_strSoundPath);
+    const bool bLogin = m_generalPage.m_bStartAtLogin != 0;
+    if (!SetAutostart(bLogin, QCoreApplication::applicationFilePath().toStdString()))
+        AfxMessageBox((bLogin ? "Unable to write " : "Unable to remove ") + AutostartEntryPath() + ".");
+}
 
 void COptionsSheet::OnCancel()
 {
     SetValues(m_callerValues);
+    m_soundPage.m_strSoundPath = m_strSoundAtOpen;
+    m_generalPage.m_bStartAtLogin = m_bStartAtLoginAtOpen;
     CPropertySheet::OnCancel();
 }

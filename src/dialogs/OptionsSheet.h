@@ -1,6 +1,8 @@
 #pragma once
-// "Options": the property sheet of the General, Date and Time pages, in
-// that order, General showing first.
+// "Options": the property sheet of the General, Date, Time and Sound
+// pages, in that order, General showing first. Besides the options it
+// shows and, on OK, sets the alarm sound (the Sounds entry of the settings
+// store) and start at login (the autostart entry).
 //
 //   AppSettings settings;
 //   LoadSettings(settings);
@@ -17,6 +19,7 @@
 #include "DatePage.h"
 #include "GeneralPage.h"
 #include "PropertySheet.h"
+#include "SoundPage.h"
 #include "TimePage.h"
 
 #include "model/AppSettings.h"
@@ -33,11 +36,18 @@ public:
     CGeneralPage m_generalPage;
     CDatePage m_datePage;
     CTimePage m_timePage;
+    CSoundPage m_soundPage;
 
 protected:
     void OnInitDialog() override;
+    void OnOK() override;
     void OnCancel() override;
 
 private:
+    // What is no option value: the sound entry and the autostart entry.
+    void ApplyDesktopSettings();
+
     AppSettings m_callerValues; // as the sheet opened
+    std::string m_strSoundAtOpen;
+    int m_bStartAtLoginAtOpen = 0;
 };

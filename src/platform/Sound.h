@@ -19,6 +19,13 @@ ISound& GetSound();
 // nullptr restores the player that plays nothing.
 void SetSound(ISound* pSound);
 
+// What a sound that cannot be played gives: names the setting that holds
+// the sound here (the Windows text named its Control Panel).
+inline constexpr const char* kSoundFailedText =
+    "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: "
+    "the Alarm entry of the [Sounds] section in Orvane's settings file, Quillmar/Orvane.ini in your "
+    "configuration folder (~/.config).";
+
 // Where the alarm sound is kept in the settings file.
 inline constexpr const char* kSectionSounds = "Sounds";
 inline constexpr const char* kEntryAlarmSound = "Alarm";

@@ -22,8 +22,3 @@ inline constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
 
 inline constexpr const char* kTimerFailedText = "Unable to initialize timers - no alarms will sound!";
 inline constexpr const char* kTimerFailedCaption = "Fatal Error";
-// Names the setting that holds the sound here (the Windows text named its Control Panel).
-inline constexpr const char* kSoundFailedText =
-    "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: "
-    "the Alarm entry of the [Sounds] section in Orvane's settings file, Quillmar/Orvane.ini in your "
-    "configuration folder (~/.config).";

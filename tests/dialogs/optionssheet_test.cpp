@@ -3,14 +3,18 @@
 // refused on OK and on leaving the page, values outside the units list and
 // the radio groups, pages never opened, and Cancel, Esc and the close box.
 #include "dialogs/OptionsSheet.h"
+#include "platform/Autostart.h"
+#include "platform/Sound.h"
 #include "controls/SpinButtonCtrl.h"
 #include "model/AlarmInfo.h"
 #include "support/Fakes.h"
+#include "support/ScopedEnv.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,13 +26,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <functional>
 #include <string>
 
 namespace {
 // DoModal's result when the script left the sheet open.
 constexpr int kStillOpen = 99;
-constexpr int kGeneral = 0, kDate = 1, kTime = 2;
+constexpr int kGeneral = 0, kDate = 1, kTime = 2, kSound = 3;
 
 // Options as the store hands them over, with a window geometry of its own.
 AppSettings CallerSettings()
@@ -111,8 +117,10 @@ protected:
         QTest::keyClicks(pEdit, strText);
     }
 
+    ScopedEnv m_configHome{"XDG_CONFIG_HOME"}; // the autostart entry goes there
     TestProfile m_profile;
     RecordingMessageBox m_messages;
+    FakeSound m_sound;
     COptionsSheet m_sheet;
 };
 } // namespace
@@ -122,10 +130,11 @@ TEST_F(OptionsSheetTest, OpensOnGeneralWithTheCallersValues)
     const int nResult = Run([this] {
         EXPECT_EQ(m_sheet.windowTitle(), QStringLiteral("Options"));
         QTabWidget* pTabs = m_sheet.GetTabControl();
-        ASSERT_EQ(pTabs->count(), 3);
+        ASSERT_EQ(pTabs->count(), 4);
         EXPECT_EQ(pTabs->tabText(kGeneral), QStringLiteral("General"));
         EXPECT_EQ(pTabs->tabText(kDate), QStringLiteral("Date"));
         EXPECT_EQ(pTabs->tabText(kTime), QStringLiteral("Time"));
+        EXPECT_EQ(pTabs->tabText(kSound), QStringLiteral("Sound"));
         EXPECT_EQ(Tab(), kGeneral);
         EXPECT_EQ(FocusId(), IDC_GENERAL_START_MINIMIZED);
         EXPECT_EQ(m_sheet.GetOKButton()->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
@@ -370,8 +379,8 @@ TEST_F(OptionsSheetTest, Screenshots)
         GTEST_SKIP() << "ORVANE_DIALOG_SCREENSHOT_DIR is not set";
     QDir().mkpath(QString::fromLocal8Bit(pszDir));
     Run([&] {
-        const char* const names[] = {"general", "date", "time"};
-        for (int nPage : {kGeneral, kDate, kTime}) {
+        const char* const names[] = {"general", "date", "time", "sound"};
+        for (int nPage : {kGeneral, kDate, kTime, kSound}) {
             ClickTab(nPage);
             QApplication::processEvents();
             const QString strPath = QStringLiteral("%1/options-%2-scale%3.png")
@@ -380,4 +389,108 @@ TEST_F(OptionsSheetTest, Screenshots)
             EXPECT_TRUE(m_sheet.grab().save(strPath)) << strPath.toStdString();
         }
     });
+}
+
+TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
+{
+    // The sheet of the fixture was made before the entry existed.
+    ASSERT_TRUE(SetAutostart(true, "/usr/bin/orvane"));
+    {
+        COptionsSheet sheet;
+        EXPECT_EQ(sheet.m_generalPage.m_bStartAtLogin, 1);
+    }
+    ASSERT_TRUE(SetAutostart(false, ""));
+    const struct {
+        bool bTurnOn;
+        bool bOK;
+        bool bEntryAfter;
+    } cases[] = {{true, false, false}, {true, true, true}};
+    for (const auto& c : cases) {
+        COptionsSheet sheet;
+        sheet.SetValues(CallerSettings());
+        QTimer::singleShot(0, &sheet, [&] {
+            QCheckBox* pBox = sheet.m_generalPage.GetDlgItem<QCheckBox>(IDC_GENERAL_START_AT_LOGIN);
+            ASSERT_NE(pBox, nullptr);
+            EXPECT_EQ(pBox->text(), QStringLiteral("Start at &login"));
+            EXPECT_FALSE(pBox->isChecked());
+            if (c.bTurnOn)
+                ClickBox(pBox);
+            (c.bOK ? sheet.GetOKButton() : sheet.GetCancelButton())->click();
+            if (sheet.isVisible())
+                sheet.done(kStillOpen);
+        });
+        sheet.DoModal();
+        EXPECT_EQ(IsAutostartEnabled(), c.bEntryAfter) << c.bOK;
+    }
+    const std::string strEntry = AutostartEntryText(QCoreApplication::applicationFilePath().toStdString());
+    std::ifstream in(AutostartEntryPath());
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), strEntry);
+    // Turned off again on OK, the entry goes.
+    COptionsSheet sheet;
+    sheet.SetValues(CallerSettings());
+    QTimer::singleShot(0, &sheet, [&] {
+        ClickBox(sheet.m_generalPage.GetDlgItem<QCheckBox>(IDC_GENERAL_START_AT_LOGIN));
+        sheet.GetOKButton()->click();
+        if (sheet.isVisible())
+            sheet.done(kStillOpen);
+    });
+    sheet.DoModal();
+    EXPECT_FALSE(IsAutostartEnabled());
+}
+
+TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
+{
+    m_profile.WriteProfileString("Sounds", "Alarm", "/sounds/bell.oga");
+    COptionsSheet sheet;
+    sheet.SetValues(CallerSettings());
+    QStringList starts; // where the file dialog opened
+    sheet.m_soundPage.m_chooseFile = [&starts](QWidget*, const QString& strStart) {
+        starts << strStart;
+        return QStringLiteral("/home/me/gong.wav");
+    };
+    m_sound.refused = {"/home/me/gong.wav"};
+    QTimer::singleShot(0, &sheet, [&] {
+        sheet.SetActivePage(kSound);
+        CSoundPage& page = sheet.m_soundPage;
+        auto* pFile = page.GetDlgItem<QLineEdit>(IDC_SOUND_FILE);
+        ASSERT_NE(pFile, nullptr);
+        EXPECT_EQ(pFile->text(), QStringLiteral("/sounds/bell.oga"));
+        EXPECT_TRUE(pFile->isReadOnly());
+        // Play once, Stop.
+        page.GetDlgItem<QPushButton>(IDC_SOUND_PLAY)->click();
+        ASSERT_EQ(m_sound.plays.size(), 1u);
+        EXPECT_EQ(m_sound.plays[0].strPath, "/sounds/bell.oga");
+        EXPECT_FALSE(m_sound.plays[0].bLoop);
+        page.GetDlgItem<QPushButton>(IDC_SOUND_STOP)->click();
+        EXPECT_FALSE(m_sound.bPlaying);
+        // None: silence, nothing to play.
+        page.GetDlgItem<QPushButton>(IDC_SOUND_NONE)->click();
+        EXPECT_EQ(pFile->text(), QString());
+        EXPECT_EQ(page.GetDlgItem<QLabel>(IDC_SOUND_NOTE)->text(), QString::fromLatin1(kSilenceNote));
+        EXPECT_FALSE(page.GetDlgItem<QPushButton>(IDC_SOUND_PLAY)->isEnabled());
+        // Browse to a file that cannot be played: Play says so.
+        page.GetDlgItem<QPushButton>(IDC_SOUND_BROWSE)->click();
+        page.GetDlgItem<QPushButton>(IDC_SOUND_BROWSE)->click();
+        EXPECT_EQ(pFile->text(), QStringLiteral("/home/me/gong.wav"));
+        EXPECT_EQ(starts, QStringList({QString(), QStringLiteral("/home/me")})); // the current file's folder
+        page.GetDlgItem<QPushButton>(IDC_SOUND_PLAY)->click();
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{kSoundFailedText});
+        sheet.GetOKButton()->click();
+        if (sheet.isVisible())
+            sheet.done(kStillOpen);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/gong.wav");
+
+    // Default is the theme's alarm; Cancel writes nothing.
+    COptionsSheet again;
+    again.SetValues(CallerSettings());
+    QTimer::singleShot(0, &again, [&] {
+        again.SetActivePage(kSound);
+        again.m_soundPage.GetDlgItem<QPushButton>(IDC_SOUND_DEFAULT)->click();
+        EXPECT_EQ(again.m_soundPage.GetDlgItem<QLineEdit>(IDC_SOUND_FILE)->text().toStdString(), FindThemeAlarmSound());
+        again.GetCancelButton()->click();
+    });
+    again.DoModal();
+    EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/gong.wav");
 }

@@ -1,43 +1,21 @@
 // Start at login: the autostart entry written for the program's path and
 // removed again, and a valid desktop entry, as desktop-file-validate says.
 #include "platform/Autostart.h"
+#include "support/ScopedEnv.h"
 
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 
 namespace {
-// Sets XDG_CONFIG_HOME to a new folder for the life of the object.
-class ScopedConfigHome {
-public:
-    ScopedConfigHome()
-    {
-        const char* pOld = std::getenv("XDG_CONFIG_HOME");
-        m_bHadOld = pOld != nullptr;
-        if (m_bHadOld)
-            m_strOld = pOld;
-        setenv("XDG_CONFIG_HOME", m_dir.path().toLocal8Bit().constData(), 1);
-    }
-    ~ScopedConfigHome()
-    {
-        if (m_bHadOld)
-            setenv("XDG_CONFIG_HOME", m_strOld.c_str(), 1);
-        else
-            unsetenv("XDG_CONFIG_HOME");
-    }
-    QString Path() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    bool m_bHadOld = false;
-    std::string m_strOld;
+// XDG_CONFIG_HOME in a new folder of its own.
+struct ScopedConfigHome : ScopedEnv {
+    ScopedConfigHome() : ScopedEnv("XDG_CONFIG_HOME") {}
 };
 
 std::string ReadFile(const std::string& strPath)

@@ -1,0 +1,94 @@
+#include "SoundPage.h"
+
+#include "DataExchange.h"
+#include "platform/MessageBox.h"
+#include "platform/Sound.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+QString ChooseSoundFile(QWidget* pParent, const QString& strStart)
+{
+    return QFileDialog::getOpenFileName(pParent, QStringLiteral("Alarm Sound"), strStart,
+                                        QStringLiteral("Sounds (*.oga *.ogg *.wav);;All files (*)"));
+}
+} // namespace
+
+CSoundPage::CSoundPage() : CPropertyPage(IDD_SOUND_PAGE), m_chooseFile(ChooseSoundFile)
+{
+    const auto button = [this](int nId, auto fn) {
+        if (auto* pButton = GetDlgItem<QPushButton>(nId))
+            connect(pButton, &QPushButton::clicked, this, fn);
+    };
+    button(IDC_SOUND_BROWSE, [this] { OnBrowse(); });
+    button(IDC_SOUND_DEFAULT, [this] { SetPath(QString::fromStdString(FindThemeAlarmSound())); });
+    button(IDC_SOUND_NONE, [this] { SetPath(QString()); });
+    button(IDC_SOUND_PLAY, [this] { OnPlay(); });
+    button(IDC_SOUND_STOP, [this] { OnStop(); });
+}
+
+bool CSoundPage::DoDataExchange(bool bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DDX_Text(&dx, IDC_SOUND_FILE, m_strSoundPath);
+    return dx.Succeeded();
+}
+
+bool CSoundPage::OnInitDialog()
+{
+    CPropertyPage::OnInitDialog();
+    SetPath(QString::fromStdString(m_strSoundPath));
+    return true;
+}
+
+void CSoundPage::SetPath(const QString& strPath)
+{
+    if (auto* pFile = GetDlgItem<QLineEdit>(IDC_SOUND_FILE)) {
+        pFile->setText(strPath);
+        pFile->setCursorPosition(0);
+        pFile->setToolTip(strPath);
+    }
+    // The file's name below its path, which a long folder may hide.
+    if (auto* pNote = GetDlgItem<QLabel>(IDC_SOUND_NOTE))
+        pNote->setText(strPath.isEmpty() ? QString::fromLatin1(kSilenceNote) : QFileInfo(strPath).fileName());
+    if (QWidget* pPlay = GetDlgItem(IDC_SOUND_PLAY))
+        pPlay->setEnabled(!strPath.isEmpty());
+}
+
+void CSoundPage::OnBrowse()
+{
+    const auto* pFile = GetDlgItem<QLineEdit>(IDC_SOUND_FILE);
+    const QString strCurrent = pFile ? pFile->text() : QString();
+    const QString strChosen = m_chooseFile(this, strCurrent.isEmpty() ? QString() : QFileInfo(strCurrent).path());
+    if (!strChosen.isEmpty())
+        SetPath(strChosen);
+}
+
+void CSoundPage::OnPlay()
+{
+    const auto* pFile = GetDlgItem<QLineEdit>(IDC_SOUND_FILE);
+    if (pFile == nullptr || pFile->text().isEmpty())
+        return;
+    OnStop();
+    m_bPlaying = GetSound().Play(pFile->text().toStdString(), false);
+    if (!m_bPlaying)
+        AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None);
+}
+
+void CSoundPage::OnStop()
+{
+    if (m_bPlaying)
+        GetSound().Stop();
+    m_bPlaying = false;
+}
+
+void CSoundPage::hideEvent(QHideEvent* pEvent)
+{
+    // Leaving the page or closing the sheet ends what it plays.
+    OnStop();
+    CPropertyPage::hideEvent(pEvent);
+}

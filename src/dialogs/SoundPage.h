@@ -1,0 +1,47 @@
+#pragma once
+// The Sound page of Options (template 149): the file the alarm plays
+// (the Sounds entry of the settings file), chosen with Browse, set to the
+// sound theme's alarm with Default or to silence with None, and heard once
+// with Play until Stop. An empty path is silence.
+
+#include "PropertyPage.h"
+
+#include <QString>
+
+#include <functional>
+#include <string>
+
+inline constexpr int IDD_SOUND_PAGE = 149;
+inline constexpr int IDC_SOUND_FILE = 1101;
+inline constexpr int IDC_SOUND_BROWSE = 1102;
+inline constexpr int IDC_SOUND_DEFAULT = 1103;
+inline constexpr int IDC_SOUND_NONE = 1104;
+inline constexpr int IDC_SOUND_PLAY = 1105;
+inline constexpr int IDC_SOUND_STOP = 1106;
+inline constexpr int IDC_SOUND_NOTE = 1107;
+
+inline constexpr const char* kSilenceNote = "No sound: alarms go off in silence.";
+
+class CSoundPage : public CPropertyPage {
+    Q_OBJECT
+public:
+    CSoundPage();
+
+    std::string m_strSoundPath; // 1101
+
+    // Asks for a sound file; the file dialog unless a test answers instead.
+    std::function<QString(QWidget* pParent, const QString& strStart)> m_chooseFile;
+
+protected:
+    bool OnInitDialog() override;
+    bool DoDataExchange(bool bSaveAndValidate) override;
+    void hideEvent(QHideEvent* pEvent) override;
+
+private:
+    void SetPath(const QString& strPath);
+    void OnBrowse();
+    void OnPlay();
+    void OnStop();
+
+    bool m_bPlaying = false;
+};
