@@ -28,4 +28,4 @@ asan: test-deps
 	@bash scripts/run-tests asan
 
 clean:
-	rm -rf $(BUILD) build build-asan build-fuzz
+	rm -rf $(BUILD) build build-asan build-asan-gui build-fuzz

@@ -64,7 +64,7 @@ AppSettings Load()
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* pData, std::size_t nSize)
 {
-    // In memory when possible: every write of the store is flushed to disk.
+    // In memory when possible: the store writes its file when it goes away.
     static QTemporaryDir dir(QDir(QStringLiteral("/dev/shm")).exists()
                                  ? QStringLiteral("/dev/shm/orvane-settings-fuzz-XXXXXX")
                                  : QDir::tempPath() + QStringLiteral("/orvane-settings-fuzz-XXXXXX"));

@@ -9,6 +9,8 @@
 
 bool CAppDocumentHost::PromptSaveAs(const std::string& strProposed, std::string& strPath)
 {
+    if (!m_bAsk)
+        return false;
     const QString strFolder = QFileInfo(QString::fromStdString(DefaultDataPath())).absolutePath();
     QDir().mkpath(strFolder);
     QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save As"), strFolder,

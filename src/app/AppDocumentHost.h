@@ -10,9 +10,13 @@ public:
     explicit CAppDocumentHost(CRecentFileList& recentFiles) : m_recentFiles(recentFiles) {}
 
     void AddToRecentFileList(const std::string& strPath) override { m_recentFiles.Add(strPath); }
-    // A "Save As" file dialog for "Orvane Files (*.ovd)" in the data folder.
+    // A "Save As" file dialog for "Orvane Files (*.ovd)" in the data folder;
+    // once questions are off, false at once.
     bool PromptSaveAs(const std::string& strProposed, std::string& strPath) override;
+    // Off when nobody may be there to answer (the program was asked to stop by a signal).
+    void SetAskForFileNames(bool bAsk) { m_bAsk = bAsk; }
 
 private:
     CRecentFileList& m_recentFiles;
+    bool m_bAsk = true;
 };

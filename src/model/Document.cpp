@@ -6,6 +6,8 @@
 #include "platform/MessageBox.h"
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <fcntl.h>
 #include <filesystem>
 #include <sys/stat.h>
@@ -92,6 +94,53 @@ void WriteAll(int fd, const std::string& data)
     }
 }
 
+// The temporary that a save of the file named strFileName writes beside it:
+// ".<name>.<process id>.<try>.tmp".
+std::string TemporaryName(const std::string& strFileName, long nPid, unsigned nTry)
+{
+    return "." + strFileName + "." + std::to_string(nPid) + "." + std::to_string(nTry) + ".tmp";
+}
+
+// The process id in strName when it names such a temporary of strFileName; 0 otherwise.
+long TemporaryOwner(const std::string& strName, const std::string& strFileName)
+{
+    const std::string strPrefix = "." + strFileName + ".";
+    const std::string strSuffix = ".tmp";
+    if (strName.size() <= strPrefix.size() + strSuffix.size() || strName.compare(0, strPrefix.size(), strPrefix) != 0 ||
+        strName.compare(strName.size() - strSuffix.size(), strSuffix.size(), strSuffix) != 0)
+        return 0;
+    const char* p = strName.data() + strPrefix.size();
+    const char* const pEnd = strName.data() + strName.size() - strSuffix.size();
+    long nPid = 0;
+    auto res = std::from_chars(p, pEnd, nPid);
+    if (res.ec != std::errc() || nPid <= 0 || res.ptr == pEnd || *res.ptr != '.')
+        return 0;
+    unsigned nTry = 0;
+    res = std::from_chars(res.ptr + 1, pEnd, nTry);
+    return res.ec == std::errc() && res.ptr == pEnd ? nPid : 0;
+}
+
+bool ProcessRuns(long nPid) { return ::kill(pid_t(nPid), 0) == 0 || errno == EPERM; }
+
+// Removes the temporaries of strPath that saves cut short (the program was
+// killed while saving) left behind; those of a process that still runs are
+// kept, as it may be saving right now.
+void RemoveLeftoverTemporaries(const std::string& strPath)
+{
+    const fs::path path(strPath);
+    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    const std::string strFileName = path.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        const long nPid = TemporaryOwner(it->path().filename().string(), strFileName);
+        if (nPid == 0 || ProcessRuns(nPid))
+            continue;
+        struct stat st {};
+        if (::lstat(it->path().c_str(), &st) == 0 && S_ISREG(st.st_mode))
+            ::unlink(it->path().c_str());
+    }
+}
+
 // Writes data to a new file beside strPath, flushes it and renames it over
 // strPath; on any failure the temporary is removed and strPath is untouched.
 void ReplaceFile(const std::string& strPath, const std::string& data)
@@ -110,10 +159,7 @@ void ReplaceFile(const std::string& strPath, const std::string& data)
     std::string strTemp;
     int fd = -1;
     for (unsigned nTry = 0; fd < 0; ++nTry) {
-        std::string strName(1, '.');
-        strName.append(path.filename().string()).append(1, '.').append(std::to_string(::getpid()));
-        strName.append(1, '.').append(std::to_string(nTry)).append(".tmp");
-        strTemp = (dir / strName).string();
+        strTemp = (dir / TemporaryName(path.filename().string(), ::getpid(), nTry)).string();
         fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && (errno != EEXIST || nTry > 100))
             ThrowErrno();
@@ -202,6 +248,7 @@ bool CDocument::OnOpenDocument(const std::string& strPath)
         if (file.Get() < 0)
             ThrowErrno();
         const std::size_t nSize = PlainFileSize(file.Get());
+        RemoveLeftoverTemporaries(strPath);
         DeleteContents();
         SetModifiedFlag(true);
         // The read buffer is on the stack: taking it from the heap would first

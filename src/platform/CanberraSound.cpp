@@ -4,6 +4,24 @@
 
 #include <QMetaObject>
 
+#include <mutex>
+#include <sys/stat.h>
+
+struct CCanberraSound::Link {
+    ca_context* pContext = nullptr;
+    std::mutex mutex;
+    CCanberraSound* pOwner = nullptr; // nullptr once the player is gone
+    Link* pNextKept = nullptr;
+};
+
+// Every link made, reachable until the process ends (a plain pointer, so
+// that no destructor at exit lets them go).
+CCanberraSound::Link* CCanberraSound::s_pKeptLinks = nullptr;
+
+namespace {
+std::mutex g_keptMutex;
+} // namespace
+
 CCanberraSound::CCanberraSound()
 {
     if (ca_context_create(&m_pContext) != CA_SUCCESS) {
@@ -12,22 +30,33 @@ CCanberraSound::CCanberraSound()
     }
     ca_context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, "Orvane", CA_PROP_APPLICATION_ID, "orvane",
                             CA_PROP_APPLICATION_ICON_NAME, "orvane", nullptr);
+    m_pLink = new Link;
+    m_pLink->pContext = m_pContext;
+    m_pLink->pOwner = this;
+    const std::lock_guard lock(g_keptMutex);
+    m_pLink->pNextKept = s_pKeptLinks;
+    s_pKeptLinks = m_pLink;
 }
 
 CCanberraSound::~CCanberraSound()
 {
-    if (m_pContext) {
-        // Destroying the context ends every play; callbacks still queued to
-        // m_receiver are dropped with it.
-        ca_context_destroy(m_pContext);
-        m_pContext = nullptr;
-    }
+    if (m_pLink == nullptr)
+        return;
+    Stop();
+    // Callbacks still queued to m_receiver are dropped with it.
+    const std::lock_guard lock(m_pLink->mutex);
+    m_pLink->pOwner = nullptr;
 }
 
 bool CCanberraSound::Play(const std::string& strPath, bool bLoop)
 {
     Stop();
     if (m_pContext == nullptr)
+        return false;
+    // libcanberra opens the file on this thread: a pipe would wait for a
+    // writer, a device might never end. Only plain files are played.
+    struct stat st {};
+    if (::stat(strPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
         return false;
     m_strPath = strPath;
     m_bLoop = bLoop;
@@ -48,7 +77,7 @@ int CCanberraSound::Start()
     const std::uint32_t nId = m_nNextId++;
     if (m_nNextId == 0)
         m_nNextId = 1;
-    const int nResult = ca_context_play_full(m_pContext, nId, pProps, &CCanberraSound::OnFinishedCallback, this);
+    const int nResult = ca_context_play_full(m_pContext, nId, pProps, &CCanberraSound::OnFinishedCallback, m_pLink);
     ca_proplist_destroy(pProps);
     if (nResult == CA_SUCCESS) {
         m_nPlayId = nId;
@@ -70,8 +99,12 @@ void CCanberraSound::Stop()
 
 void CCanberraSound::OnFinishedCallback(ca_context*, std::uint32_t nId, int nError, void* pUserData)
 {
-    // Runs on libcanberra's own thread.
-    auto* pThis = static_cast<CCanberraSound*>(pUserData);
+    // Runs on libcanberra's own thread, or inside ca_context_cancel.
+    auto* pLink = static_cast<Link*>(pUserData);
+    const std::lock_guard lock(pLink->mutex);
+    CCanberraSound* pThis = pLink->pOwner;
+    if (pThis == nullptr)
+        return;
     QMetaObject::invokeMethod(
         &pThis->m_receiver, [pThis, nId, nError] { pThis->OnFinished(nId, nError); }, Qt::QueuedConnection);
 }

@@ -15,6 +15,9 @@ struct ca_context;
 class CCanberraSound final : public ISound {
 public:
     CCanberraSound();
+    // Stops the sound. The libcanberra context stays until the process ends:
+    // destroying it unloads its backend, whose ALSA player thread may still
+    // be running there after the sound was cancelled.
     ~CCanberraSound() override;
     CCanberraSound(const CCanberraSound&) = delete;
     CCanberraSound& operator=(const CCanberraSound&) = delete;
@@ -26,10 +29,16 @@ public:
     bool IsPlaying() const { return m_bPlaying; }
 
 private:
+    // The context and what its finish callbacks reach; kept for the whole
+    // process, so that a late callback finds it and sees the player gone.
+    struct Link;
+    static Link* s_pKeptLinks;
+
     static void OnFinishedCallback(ca_context* pContext, std::uint32_t nId, int nError, void* pUserData);
     void OnFinished(std::uint32_t nId, int nError);
     int Start();
 
+    Link* m_pLink = nullptr;
     ca_context* m_pContext = nullptr;
     QObject m_receiver; // lives on the GUI thread; finish callbacks are queued to it
     std::string m_strPath;

@@ -1,11 +1,16 @@
 #pragma once
 // The settings store on disk: the INI file $XDG_CONFIG_HOME/Quillmar/Orvane.ini,
 // one section per store section, numbers written as decimal integers.
+// Changes are written out together: when the event loop next runs, at Flush
+// and when the store goes away, not once per value.
 
+#include "MemoryProfile.h"
 #include "Profile.h"
 
 #include <QSettings>
 #include <QString>
+
+#include <memory>
 
 class CQtProfile : public IProfile {
 public:
@@ -13,6 +18,7 @@ public:
     CQtProfile();
     // A settings file at an explicit path.
     explicit CQtProfile(const QString& strFileName);
+    ~CQtProfile() override;
 
     int GetProfileInt(const std::string& strSection, const std::string& strEntry, int nDefault) override;
     void WriteProfileInt(const std::string& strSection, const std::string& strEntry, int nValue) override;
@@ -21,11 +27,20 @@ public:
     void WriteProfileString(const std::string& strSection, const std::string& strEntry,
                             const std::string& strValue) override;
 
-    QString FileName() const { return m_settings.fileName(); }
+    QString FileName() const { return m_strFileName; }
+    // Writes the changes made so far to the file now.
+    void Flush();
     // Deletes the settings file; later writes are dropped. True when no file is left.
     bool RemoveStore();
 
 private:
-    QSettings m_settings;
+    void Attach();
+
+    QString m_strFileName;
+    // Null when something other than a plain file (a folder, a pipe, a
+    // device) has the settings file's name: it is then neither read nor
+    // written, and the values live in m_memory for the run.
+    std::unique_ptr<QSettings> m_pSettings;
+    MemoryProfile m_memory;
     bool m_bRemoved = false;
 };

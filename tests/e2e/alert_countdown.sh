@@ -23,6 +23,10 @@ alert_delay_ok "$ALERT_DELAY" || e2e_fail "the dialog came ${ALERT_DELAY}s after
 e2e_wait 2 e2e_orvane_window_count_is $E2E_APP_PID 1 || e2e_fail "the main window did not come up"
 
 e2e_wait 3 alert_has_stream || e2e_fail "no Orvane stream while the dialog is open: $(pactl list sink-inputs)"
+# The sound server's mixer shows the stream as Orvane's alarm, not as an ALSA plug-in.
+streams=$(pactl list sink-inputs)
+grep -q 'application.name = "Orvane"' <<<"$streams" || e2e_fail "the stream is not named Orvane: $streams"
+grep -q 'media.role = "event"' <<<"$streams" || e2e_fail "the stream has no event role: $streams"
 e2e_wait 3 alert_tray_shows_alarm || e2e_fail "the tray icon does not flash"
 sleep 2.2
 e2e_wait 1 alert_has_stream || e2e_fail "the 0.3 s sound is not playing again after 2 s (CycleSound)"

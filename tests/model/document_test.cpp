@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <iterator>
+#include <random>
 #include <cstring>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
 namespace {
 
@@ -69,12 +72,77 @@ TEST_F(Document, NextDueSkipsTimersAndOccurredAndKeepsTheFirstOfEqualMoments)
     EXPECT_EQ(doc.GetNextDueAlarm(), nullptr);
     doc.m_alarmList.push_back(At(50, "timer", akTimer));
     doc.m_alarmList.push_back(At(60, "done", akAlarm, true));
+    doc.AlarmsChanged();
     EXPECT_EQ(doc.GetNextDueAlarm(), nullptr);
     doc.m_alarmList.push_back(At(300, "later", akRecurring));
     doc.m_alarmList.push_back(At(200, "first", akCountdown));
     doc.m_alarmList.push_back(At(200, "second", akRemindAgain));
+    doc.AlarmsChanged();
     ASSERT_NE(doc.GetNextDueAlarm(), nullptr);
     EXPECT_EQ(doc.GetNextDueAlarm()->m_strDescription, "first");
+}
+
+TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
+{
+    // What the scheduler's scan gives: the earliest pending non-timer, the
+    // first of equal moments in document order; the running timers in
+    // document order; whether a timer runs or a countdown is pending.
+    auto scanNext = [this]() -> CAlarmInfo* {
+        CAlarmInfo* pNext = nullptr;
+        for (CAlarmInfo& a : doc.m_alarmList)
+            if (!a.m_bOccurred && a.m_nKind != akTimer && (!pNext || a.m_time < pNext->m_time))
+                pNext = &a;
+        return pNext;
+    };
+    auto scanTimers = [this] {
+        std::vector<CAlarmInfo*> v;
+        for (CAlarmInfo& a : doc.m_alarmList)
+            if (!a.m_bOccurred && a.m_nKind == akTimer)
+                v.push_back(&a);
+        return v;
+    };
+    auto scanTicking = [this] {
+        for (CAlarmInfo& a : doc.m_alarmList)
+            if (!a.m_bOccurred && (a.m_nKind == akTimer || a.m_nKind == akCountdown))
+                return true;
+        return false;
+    };
+    auto nth = [this](std::size_t n) {
+        auto it = doc.m_alarmList.begin();
+        std::advance(it, std::ptrdiff_t(n % doc.m_alarmList.size()));
+        return &*it;
+    };
+    RecordingView view;
+    doc.m_pView = &view;
+    std::mt19937 random(20260311);
+    auto pick = [&random](int n) { return int(random() % unsigned(n)); };
+    for (int nStep = 0; nStep < 400; ++nStep) {
+        const int nEdit = doc.m_alarmList.empty() ? 0 : pick(6);
+        if (nEdit == 0) { // few moments, so that equal ones are common
+            doc.AddAlarm(At(pick(8) * 10, "r", pick(5), pick(4) == 0));
+        } else if (nEdit == 1) {
+            doc.RemoveAlarm(nth(std::size_t(pick(1000))));
+        } else if (nEdit == 2) { // snoozed, rescheduled, finished, restarted, changed kind
+            CAlarmInfo* p = nth(std::size_t(pick(1000)));
+            p->m_time = CTime(pick(8) * 10);
+            p->m_bOccurred = pick(3) == 0;
+            p->m_nKind = pick(5);
+            if (pick(2) == 0)
+                doc.SaveNow();
+            else
+                doc.AlarmsChanged();
+        } else if (nEdit == 3) { // the file opened again
+            const std::string bytes = doc.SaveToBytes();
+            doc.DeleteContents();
+            ASSERT_TRUE(doc.LoadFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
+        } else if (nEdit == 4 && pick(10) == 0) {
+            doc.DeleteContents();
+        }
+        ASSERT_EQ(doc.GetNextDueAlarm(), scanNext()) << "step " << nStep;
+        ASSERT_EQ(doc.GetRunningTimers(), scanTimers()) << "step " << nStep;
+        ASSERT_EQ(doc.HasTickingAlarms(), scanTicking()) << "step " << nStep;
+    }
+    doc.m_pView = nullptr;
 }
 
 TEST_F(Document, ViewHooksFollowAdditionsAndRemovals)
@@ -152,6 +220,37 @@ TEST_F(Document, SuccessfulOpenAndSaveHeadTheRecentList)
     EXPECT_EQ(doc.GetTitle(), "b.ovd");
     doc.SaveNow();
     EXPECT_EQ(host.recent, (std::vector<std::string>{dir.File("b.ovd"), dir.File("b.ovd")}));
+}
+
+TEST_F(Document, OpeningRemovesTheTemporariesOfSavesCutShort)
+{
+    // A process that has ended, and one that runs (this one, which may be saving).
+    const pid_t nEnded = ::fork();
+    ASSERT_GE(nEnded, 0);
+    if (nEnded == 0)
+        ::_exit(0);
+    ASSERT_EQ(::waitpid(nEnded, nullptr, 0), nEnded);
+    const std::string strEnded = std::to_string(nEnded);
+    const std::string strRunning = std::to_string(::getpid());
+    WriteFileBytes(dir.File("b.ovd"), ExampleFile());
+    const struct {
+        std::string name;
+        bool bKept;
+    } cases[] = {
+        {".b.ovd." + strEnded + ".0.tmp", false},
+        {".b.ovd." + strEnded + ".17.tmp", false},
+        {".b.ovd." + strRunning + ".0.tmp", true},
+        {".other.ovd." + strEnded + ".0.tmp", true}, // another file's
+        {".b.ovd." + strEnded + ".x.tmp", true},     // not a name a save writes
+        {"b.ovd." + strEnded + ".0.tmp", true},
+    };
+    for (const auto& c : cases)
+        WriteFileBytes(dir.File(c.name), "partial");
+
+    ASSERT_EQ(doc.OpenDocumentFile(dir.File("b.ovd")), CDocument::OpenResult::opened);
+    for (const auto& c : cases)
+        EXPECT_EQ(std::filesystem::exists(dir.File(c.name)), c.bKept) << c.name;
+    EXPECT_EQ(doc.m_alarmList.size(), 2u);
 }
 
 TEST_F(Document, FailureToOpenKeepsTheRecordsAndPath)

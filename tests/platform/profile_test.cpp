@@ -5,8 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 class ProfileFileTest : public ::testing::Test {
@@ -83,12 +87,36 @@ TEST_F(ProfileFileTest, DamagedFileGivesDefaultsAndIsWritable)
     }
 }
 
-TEST_F(ProfileFileTest, SettingsFileThatIsAFolderIsIgnored)
+TEST_F(ProfileFileTest, SettingsFileThatIsNotAPlainFileIsLeftAlone)
 {
+    // Opening a pipe would wait for a writer for ever: end the test instead.
+    ::alarm(20);
+    const QString strLink = m_dir.filePath(QStringLiteral("link.ini"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), strLink));
+    const QString strPipe = m_dir.filePath(QStringLiteral("pipe.ini"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(strPipe).constData(), 0600), 0);
     ASSERT_TRUE(QDir(m_dir.path()).mkdir(QStringLiteral("Orvane.ini")));
-    CQtProfile profile(FilePath());
-    profile.WriteProfileInt("Settings", "AutoDelete", 1); // a failed write is ignored
-    EXPECT_EQ(profile.GetProfileInt("Settings", "ViewRange", kDefaultViewRange), kDefaultViewRange);
+    for (const QString& strFile : {FilePath(), strPipe, strLink}) {
+        testing::internal::CaptureStderr();
+        {
+            CQtProfile profile(strFile);
+            EXPECT_EQ(profile.GetProfileInt("Settings", "ViewRange", kDefaultViewRange), kDefaultViewRange);
+            // Kept for the run, never written to the file.
+            profile.WriteProfileInt("Settings", "AutoDelete", 1);
+            profile.Flush();
+            EXPECT_EQ(profile.GetProfileInt("Settings", "AutoDelete", 0), 1);
+        }
+        const std::string strSaid = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(strSaid, "orvane: " + strFile.toStdString() +
+                               " is not a plain file: the settings start from their defaults and are not saved\n");
+    }
+    ::alarm(0);
+    EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+    EXPECT_EQ(QFileInfo(strPipe).isFile(), false);
+    EXPECT_EQ(QFileInfo(strLink).symLinkTarget(), QStringLiteral("/dev/null"));
+    QStringList names = QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot | QDir::Hidden);
+    names.sort();
+    EXPECT_EQ(names, (QStringList{QStringLiteral("Orvane.ini"), QStringLiteral("link.ini"), QStringLiteral("pipe.ini")}));
 }
 
 TEST_F(ProfileFileTest, RemoveStoreDeletesTheFileForGood)
@@ -96,6 +124,7 @@ TEST_F(ProfileFileTest, RemoveStoreDeletesTheFileForGood)
     {
         CQtProfile profile(FilePath());
         profile.WriteProfileInt("Settings", "AutoDelete", 1);
+        profile.Flush();
         ASSERT_TRUE(QFile::exists(FilePath()));
         EXPECT_TRUE(profile.RemoveStore());
         profile.WriteProfileInt("Settings", "AutoDelete", 1);
