@@ -61,6 +61,15 @@ std::string COrvaneApp::GetProgramDirectory() const
 
 bool COrvaneApp::InitInstance(const QStringList& args)
 {
+    const bool bRun = StartUp(args);
+    // What start-up stored goes to the settings file in one write.
+    if (m_pProfile)
+        m_pProfile->Flush();
+    return bRun;
+}
+
+bool COrvaneApp::StartUp(const QStringList& args)
+{
     m_bOwnsInstanceAtom = false;
     m_nExitCode = 0;
     const CCommandLineInfo cmd = ParseCommandLine(ArgumentsAfterProgram(args));
@@ -87,9 +96,9 @@ bool COrvaneApp::InitInstance(const QStringList& args)
         return false;
     case ISingleInstance::Claim::owner:
         m_bOwnsInstanceAtom = true;
-        m_pInstance->SetWakeHandler([this] {
+        m_pInstance->SetWakeHandler([this](const std::string& strActivationToken) {
             if (m_pFrame)
-                m_pFrame->OnActivateInstance();
+                m_pFrame->OnActivateInstance(QString::fromStdString(strActivationToken));
         });
         break;
     case ISingleInstance::Claim::failed:
@@ -99,6 +108,10 @@ bool COrvaneApp::InitInstance(const QStringList& args)
         break;
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Before anything can show a dialog: a signal during start-up, even while
+    // an alert or a message is open, ends the program in order too.
+    m_pSignalQuit = std::make_unique<CSignalQuit>();
+    connect(m_pSignalQuit.get(), &CSignalQuit::quitRequested, this, &COrvaneApp::OnSignalQuit);
 
     m_pProfile = std::make_unique<CQtProfile>();
     SetProfile(m_pProfile.get());
@@ -122,11 +135,17 @@ bool COrvaneApp::InitInstance(const QStringList& args)
         m_nExitCode = PrintDataFile(cmd.m_strPrinterName) ? 0 : 1;
         return false;
     }
+    // Asked to stop while start-up showed a message or an alert: the usual
+    // shutdown follows, without the event loop.
+    if (m_bQuitBySignal)
+        return false;
     CreateMainFrame();
-    m_pSignalQuit = std::make_unique<CSignalQuit>();
-    connect(m_pSignalQuit.get(), &CSignalQuit::quitRequested, this, &COrvaneApp::OnQuitRequested);
+    if (m_bQuitBySignal)
+        return false;
     if (!m_bStartMinimized)
         m_pFrame->ShowAtStartup();
+    else
+        m_pFrame->StartMinimized();
     return true;
 }
 
@@ -229,6 +248,18 @@ void COrvaneApp::OnQuitRequested()
     QCoreApplication::exit(0);
 }
 
+void COrvaneApp::OnSignalQuit()
+{
+    // Nobody may be there to answer (logout, shutdown, kill): from now on
+    // messages go to standard error with their default answer, and a
+    // document without a file name is not saved. Every loop ends, also those
+    // of open dialogs.
+    m_bQuitBySignal = true;
+    SetMessageBox(nullptr);
+    m_docHost.SetAskForFileNames(false);
+    QCoreApplication::exit(0);
+}
+
 int COrvaneApp::ExitInstance(int nExitCode)
 {
     if (m_pFrame) {
@@ -248,5 +279,7 @@ int COrvaneApp::ExitInstance(int nExitCode)
         if (m_nNumPreviewPages != 0)
             GetProfile().WriteProfileInt(kSectionSettings, "PreviewPages", m_nNumPreviewPages);
     }
+    if (m_pProfile)
+        m_pProfile->Flush();
     return nExitCode;
 }

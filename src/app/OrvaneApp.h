@@ -59,6 +59,8 @@ public:
     bool m_bStartMinimized = false;
 
 private:
+    // InitInstance without writing the settings file.
+    bool StartUp(const QStringList& args);
     void LoadStdProfileSettings();
     bool ProcessShellCommand(const CCommandLineInfo& cmd);
     void ChooseDataFile();
@@ -68,6 +70,8 @@ private:
     bool PrintDataFile(const std::string& strPrinter);
     void OnDocumentReplaced();
     void OnQuitRequested();
+    // SIGTERM, SIGINT or SIGHUP: quits without asking anything.
+    void OnSignalQuit();
 
     std::unique_ptr<ISingleInstance> m_pInstance;
     std::unique_ptr<CQtProfile> m_pProfile;
@@ -82,6 +86,7 @@ private:
     bool m_bProfileLoaded = false;
     bool m_bUnregistered = false;
     bool m_bFrameClosed = false;
+    bool m_bQuitBySignal = false;
 };
 
 // The running application object (nullptr when there is none).

@@ -5,9 +5,11 @@
 #include "OrvaneApp.h"
 #include "dialogs/AppResources.h"
 #include "platform/CanberraSound.h"
+#include "platform/QtClipboard.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtNotifications.h"
 #include "platform/QtRegionalSettings.h"
+#include "platform/QtWakeUp.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -45,12 +47,20 @@ int main(int argc, char** argv)
     // A desktop notification for every alert, where a notification service runs.
     CQtNotifications notifications;
     SetNotifications(&notifications);
+    // Copy and Cut write the CLIPBOARD selection.
+    CQtClipboard clipboard;
+    SetClipboard(&clipboard);
+    // The scheduler's wake-up at the moment the next alarm comes due.
+    CTimerFdWakeUp wakeUp;
+    SetWakeUp(&wakeUp);
     int nExitCode = 0;
     {
         COrvaneApp theApp;
         nExitCode = theApp.InitInstance(QApplication::arguments()) ? QApplication::exec() : theApp.ExitCode();
         nExitCode = theApp.ExitInstance(nExitCode);
     }
+    SetWakeUp(nullptr);
+    SetClipboard(nullptr);
     SetNotifications(nullptr);
     SetSound(nullptr);
     SetMessageBox(nullptr);

@@ -25,6 +25,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 namespace {
 
@@ -51,6 +52,7 @@ CMainFrame::CMainFrame(COrvaneDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent), m_pDoc(pDoc), m_wndTray(this)
 {
     setObjectName(QStringLiteral("CMainFrame"));
+    m_bRemapToRestore = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
     if (QApplication::windowIcon().isNull())
         setWindowIcon(CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL));
     PreCreateWindow();
@@ -270,17 +272,50 @@ void CMainFrame::ActivateFrame(int nCmdShow)
         showMinimized();
         return;
     case kSwShowNormal:
-        showNormal();
-        raise();
-        activateWindow();
+        BringUp(true);
         return;
     default:
-        setWindowState(windowState() & ~Qt::WindowMinimized);
-        show();
-        raise();
-        activateWindow();
+        BringUp(false);
         return;
     }
+}
+
+void CMainFrame::BringUp(bool bNormal)
+{
+    // Where the window system tells no program whether its window is minimized
+    // and lets none take it back, a window that is not the active one is
+    // unmapped and mapped again: that brings it back from minimized and
+    // forward from under others.
+    if (m_bRemapToRestore && isVisible() && !isActiveWindow())
+        hide();
+    const bool bMapping = isHidden();
+    if (bNormal)
+        showNormal();
+    else {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
+        show();
+    }
+    raise();
+    if (m_bRemapToRestore && bMapping && windowHandle() && !windowHandle()->isExposed()) {
+        // An activation request for a surface not yet on the screen is
+        // dropped by the compositor: it is made once the window is exposed.
+        if (!m_bActivateOnExpose)
+            windowHandle()->installEventFilter(this);
+        m_bActivateOnExpose = true;
+        return;
+    }
+    activateWindow();
+}
+
+bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (m_bActivateOnExpose && pWatched == windowHandle() && pEvent->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_bActivateOnExpose = false;
+        windowHandle()->removeEventFilter(this);
+        activateWindow();
+    }
+    return QMainWindow::eventFilter(pWatched, pEvent);
 }
 
 void CMainFrame::ShowAtStartup()
@@ -289,8 +324,20 @@ void CMainFrame::ShowAtStartup()
     show();
 }
 
-void CMainFrame::OnActivateInstance()
+void CMainFrame::StartMinimized()
 {
+    m_nHiddenActivations = 0;
+    if (!m_bTrayAvailable)
+        showMinimized();
+}
+
+void CMainFrame::OnActivateInstance(const QString& strActivationToken)
+{
+    // Qt's Wayland plugin sends the token in XDG_ACTIVATION_TOKEN with the
+    // next activation request (and then clears it): Qt 6.4 has no other way
+    // to hand it one. Elsewhere the variable is not read.
+    if (!strActivationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", strActivationToken.toUtf8());
     ActivateFrame(-1);
 }
 

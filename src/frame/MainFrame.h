@@ -24,8 +24,14 @@ public:
     ~CMainFrame() override;
 
     void SetClientView(QWidget* pView);      // the list view fills the client area
-    void OnActivateInstance();               // a second start woke us: restore, show, raise, activate
+    // A second start woke us: restore, show, raise, activate. strActivationToken:
+    // the Wayland activation token the second start was launched with, if any.
+    void OnActivateInstance(const QString& strActivationToken = QString());
     void ShowAtStartup();                    // start-up step "show the main window"
+    // Start-up with StartMinimized: hidden with only the tray icon, or, without
+    // a notification area, shown minimized (shown where the platform does not
+    // minimize), so that there is always something to click.
+    void StartMinimized();
     void UpdateTitle();                      // window title from the document's title
     // The action of a menu/toolbar/accelerator command, or nullptr. Commands
     // whose handler lives elsewhere start disabled: connect triggered() and
@@ -54,6 +60,11 @@ public:
     // True when a notification area hosts our icon, so the window may hide.
     bool CanHide() const { return m_bTrayAvailable; }
     int HiddenActivations() const { return m_nHiddenActivations; }
+    // Whether bringing the window up maps it again (hide, then show) instead of
+    // restoring it: for window systems that let no program un-minimize its
+    // window (Wayland); taken from the platform, tests set it.
+    bool RemapsToRestore() const { return m_bRemapToRestore; }
+    void SetRemapsToRestore(bool bRemap) { m_bRemapToRestore = bRemap; }
 
     static constexpr int kSwHide = 0;
     static constexpr int kSwShowNormal = 1;
@@ -66,6 +77,7 @@ signals:
 
 protected:
     bool event(QEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
     void changeEvent(QEvent* pEvent) override;
     void dragEnterEvent(QDragEnterEvent* pEvent) override;
@@ -83,6 +95,8 @@ private:
     void ConnectFrameCommands();
     // Hides the window, or minimizes it when there is no tray to come back from.
     void HideToTray();
+    // Shows the window restored, in front and active, even from minimized.
+    void BringUp(bool bNormal);
 
     COrvaneDoc* m_pDoc;
     // Before m_wndTray: constructing it already sends the frame events.
@@ -96,4 +110,7 @@ private:
     int m_nHiddenActivations = 2;
     bool m_bTrayAvailable = false;
     bool m_bExitConfirmed = false;
+    bool m_bRemapToRestore = false;
+    // A window mapped again asks for the focus once it is on the screen.
+    bool m_bActivateOnExpose = false;
 };

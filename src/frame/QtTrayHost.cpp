@@ -57,6 +57,15 @@ bool CQtTrayHost::DeleteIcon(const TrayIconData& nid)
     return m_icons.erase(nid.uID) != 0;
 }
 
+bool CQtTrayHost::SetMenu(const TrayIconData& nid, QMenu* pMenu)
+{
+    const auto it = m_icons.find(nid.uID);
+    if (it == m_icons.end())
+        return false;
+    it->second->setContextMenu(pMenu);
+    return true;
+}
+
 bool CQtTrayHost::WatchForHost(std::function<void()> onAppear)
 {
     return WatchForXTrayManager(std::move(onAppear));

@@ -13,6 +13,9 @@ public:
     bool AddIcon(const TrayIconData& nid, std::function<void(int nMouse)> onMouse) override;
     bool ModifyIcon(const TrayIconData& nid) override;
     bool DeleteIcon(const TrayIconData& nid) override;
+    // The menu becomes the icon's context menu: a StatusNotifierItem host
+    // shows it at the icon, an XEmbed tray pops it at the cursor.
+    bool SetMenu(const TrayIconData& nid, QMenu* pMenu) override;
     bool WatchForHost(std::function<void()> onAppear) override;
 
 private:

@@ -30,8 +30,29 @@ CSystemTray::CSystemTray(QObject* pParent) : QObject(pParent) {}
 
 CSystemTray::~CSystemTray()
 {
-    RemoveTrayIcon();
+    DeleteIcon();
+    m_pHostMenu.reset();
     delete m_pPopup;
+}
+
+void CSystemTray::HandMenuToHost()
+{
+    std::unique_ptr<QMenu> pMenu = LoadTrayMenu();
+    if (!pMenu)
+        return;
+    QMenu* pShown = pMenu.get();
+    connect(pShown, &QMenu::aboutToShow, this, [this, pShown] { PrepareMenu(pShown); });
+    if (GetTrayHost().SetMenu(m_nid, pShown))
+        m_pHostMenu = std::move(pMenu);
+}
+
+void CSystemTray::PrepareMenu(QMenu* pMenu)
+{
+    pMenu->setDefaultAction(DefaultActionOf(*pMenu, m_nDefaultMenuItem, m_bDefaultByPos));
+    emit menuAboutToShow(pMenu);
+    auto* pTarget = qobject_cast<QWidget*>(parent());
+    if (pTarget && pTarget->isVisible())
+        pTarget->activateWindow();
 }
 
 bool CSystemTray::CreateTrayIcon(QObject* pOwner, int nCallbackMessage, const QString& strTip, const QIcon& icon, int nId)
@@ -48,16 +69,27 @@ bool CSystemTray::CreateTrayIcon(QObject* pOwner, int nCallbackMessage, const QS
         if (pSelf)
             pSelf->OnActivated(nMouse);
     });
+    if (m_bEnabled)
+        HandMenuToHost();
     return m_bEnabled;
+}
+
+bool CSystemTray::DeleteIcon()
+{
+    if (!m_bEnabled)
+        return false;
+    m_nid.uFlags = 0;
+    GetTrayHost().DeleteIcon(m_nid);
+    m_bEnabled = false;
+    return true;
 }
 
 void CSystemTray::RemoveTrayIcon()
 {
-    if (!m_bEnabled)
-        return;
-    m_nid.uFlags = 0;
-    GetTrayHost().DeleteIcon(m_nid);
-    m_bEnabled = false;
+    // The menu goes only once the icon no longer refers to it, and after its
+    // own handlers have returned: its Exit item is what removes the icon.
+    if (DeleteIcon() && m_pHostMenu)
+        m_pHostMenu.release()->deleteLater();
 }
 
 bool CSystemTray::SetTrayIcon(const QIcon& icon)
@@ -92,6 +124,8 @@ bool CSystemTray::SetDefaultMenuItem(int nItem, bool bByPos)
         return true;
     m_nDefaultMenuItem = nItem;
     m_bDefaultByPos = bByPos;
+    if (m_pHostMenu)
+        m_pHostMenu->setDefaultAction(DefaultActionOf(*m_pHostMenu, m_nDefaultMenuItem, m_bDefaultByPos));
     return LoadTrayMenu() != nullptr;
 }
 
@@ -124,13 +158,14 @@ int CSystemTray::HandleTrayNotification(int nId, int nMouse)
         return 0;
     auto* pTarget = qobject_cast<QWidget*>(parent());
     if (nMouse == kWmRButtonUp) {
+        // A host that holds the menu shows it at the icon on its own.
+        if (m_pHostMenu)
+            return 1;
         std::unique_ptr<QMenu> pMenu = LoadTrayMenu();
         if (!pMenu)
             return 0;
         delete m_pPopup;
-        emit menuAboutToShow(pMenu.get());
-        if (pTarget && pTarget->isVisible())
-            pTarget->activateWindow();
+        PrepareMenu(pMenu.get());
         pMenu->setAttribute(Qt::WA_DeleteOnClose);
         m_pPopup = pMenu.release();
         m_pPopup->popup(QCursor::pos());

@@ -46,6 +46,9 @@ public:
     std::unique_ptr<QMenu> LoadTrayMenu();
     // The menu shown by the last right click while it is open.
     QMenu* PopupMenu() const { return m_pPopup; }
+    // The menu handed to the notification area, which shows it at the icon
+    // itself; nullptr when the host leaves it to the right click.
+    QMenu* HostMenu() const { return m_pHostMenu.get(); }
 
     bool IsEnabled() const { return m_bEnabled; }
     const TrayIconData& IconData() const { return m_nid; }
@@ -61,7 +64,13 @@ signals:
     void menuAboutToShow(QMenu* pMenu);
 
 private:
+    // Takes the icon out of the notification area; false when it was not there.
+    bool DeleteIcon();
     void OnActivated(int nReason);
+    // Gives the host the tray menu to show at the icon.
+    void HandMenuToHost();
+    // The owner's chance to update the items, and the main window to the front.
+    void PrepareMenu(QMenu* pMenu);
 
     bool m_bEnabled = false;
     bool m_bHasOwner = false;
@@ -69,4 +78,5 @@ private:
     int m_nDefaultMenuItem = 0;
     bool m_bDefaultByPos = true;
     QPointer<QMenu> m_pPopup;
+    std::unique_ptr<QMenu> m_pHostMenu;
 };

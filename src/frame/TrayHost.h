@@ -8,6 +8,8 @@
 
 #include <functional>
 
+class QMenu;
+
 // Which fields of TrayIconData an add or modify carries.
 inline constexpr int NIF_MESSAGE = 0x1;
 inline constexpr int NIF_ICON = 0x2;
@@ -30,6 +32,10 @@ public:
     virtual bool AddIcon(const TrayIconData& nid, std::function<void(int nMouse)> onMouse) = 0;
     virtual bool ModifyIcon(const TrayIconData& nid) = 0;
     virtual bool DeleteIcon(const TrayIconData& nid) = 0;
+    // Hands the icon's menu to the host, which then shows it at the icon
+    // itself (the menu stays ours and must outlive the icon). False when the
+    // host leaves showing a menu to the program.
+    virtual bool SetMenu(const TrayIconData& /*nid*/, QMenu* /*pMenu*/) { return false; }
     // Calls onAppear whenever a notification area starts later; false when
     // that cannot be seen here.
     virtual bool WatchForHost(std::function<void()> /*onAppear*/) { return false; }

@@ -11,11 +11,24 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
+// Activation tokens are short printable words; anything else is not passed on.
+constexpr qsizetype kMaxTokenLength = 255;
 
 QByteArray WakeMessage() { return QByteArray(kActivateInstanceMessage) + '\n'; }
+// The longest line a wake-up may be, its line end included.
+qsizetype MaxWakeLine() { return WakeMessage().size() + 1 + kMaxTokenLength; }
+
+bool IsTokenText(const QByteArray& token)
+{
+    if (token.isEmpty() || token.size() > kMaxTokenLength)
+        return false;
+    return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
 
 // The lock is held only for a moment, so it is asked for often rather than
 // with QLockFile's growing pauses.
@@ -68,13 +81,36 @@ ISingleInstance::Claim CQtSingleInstance::ClaimOrWake()
     return Listen() ? Claim::owner : Claim::failed;
 }
 
+QByteArray CQtSingleInstance::WakeLine(const QByteArray& token)
+{
+    if (!IsTokenText(token))
+        return WakeMessage();
+    return QByteArray(kActivateInstanceMessage) + ' ' + token + '\n';
+}
+
+bool CQtSingleInstance::ParseWakeLine(const QByteArray& line, std::string& strToken)
+{
+    strToken.clear();
+    if (line == WakeMessage())
+        return true;
+    const QByteArray prefix = QByteArray(kActivateInstanceMessage) + ' ';
+    if (!line.startsWith(prefix) || !line.endsWith('\n'))
+        return false;
+    const QByteArray token = line.mid(prefix.size(), line.size() - prefix.size() - 1);
+    if (!IsTokenText(token))
+        return false;
+    strToken = token.toStdString();
+    return true;
+}
+
 bool CQtSingleInstance::TryWake() const
 {
     QLocalSocket socket;
     socket.connectToServer(m_strSocketPath);
     if (!socket.waitForConnected(kConnectTimeoutMs))
         return false;
-    socket.write(WakeMessage());
+    // The token this start was launched with belongs to the window that comes up.
+    socket.write(WakeLine(qgetenv("XDG_ACTIVATION_TOKEN")));
     const bool bSent = socket.waitForBytesWritten(kConnectTimeoutMs) || socket.bytesToWrite() == 0;
     socket.disconnectFromServer();
     if (socket.state() != QLocalSocket::UnconnectedState)
@@ -103,7 +139,10 @@ void CQtSingleInstance::Release()
 
 bool CQtSingleInstance::OwnsMarker() const { return m_pServer != nullptr; }
 
-void CQtSingleInstance::SetWakeHandler(std::function<void()> handler) { m_wakeHandler = std::move(handler); }
+void CQtSingleInstance::SetWakeHandler(std::function<void(const std::string&)> handler)
+{
+    m_wakeHandler = std::move(handler);
+}
 
 void CQtSingleInstance::OnNewConnection()
 {
@@ -115,12 +154,13 @@ void CQtSingleInstance::OnNewConnection()
         auto onData = [this, pGuard]() {
             if (!pGuard)
                 return;
-            if (pGuard->canReadLine() || pGuard->bytesAvailable() >= WakeMessage().size()) {
-                const QByteArray line = pGuard->readLine(WakeMessage().size() + 1);
+            if (pGuard->canReadLine() || pGuard->bytesAvailable() >= MaxWakeLine()) {
+                const QByteArray line = pGuard->readLine(MaxWakeLine() + 1);
                 pGuard->disconnectFromServer();
                 pGuard->deleteLater();
-                if (line == WakeMessage() && m_wakeHandler)
-                    m_wakeHandler();
+                std::string strToken;
+                if (ParseWakeLine(line, strToken) && m_wakeHandler)
+                    m_wakeHandler(strToken);
             }
         };
         connect(pSocket, &QLocalSocket::readyRead, this, onData);

@@ -1,7 +1,8 @@
 #pragma once
 // The single-instance marker as a per-user local socket: whoever listens on
 // it holds the marker; a second start connects and writes the wake-up
-// message.
+// message, a line of its own, followed by a blank and the Wayland activation
+// token ($XDG_ACTIVATION_TOKEN) when the second start was given one.
 
 #include "SingleInstance.h"
 
@@ -25,11 +26,15 @@ public:
     Claim ClaimOrWake() override;
     void Release() override;
     bool OwnsMarker() const override;
-    void SetWakeHandler(std::function<void()> handler) override;
+    void SetWakeHandler(std::function<void(const std::string&)> handler) override;
 
     const QString& SocketPath() const { return m_strSocketPath; }
     // The default socket path for a marker text.
     static QString SocketPathFor(const std::string& strMarker);
+    // The wake-up line for a token (none when empty), and back: false for a
+    // line that is no wake-up message.
+    static QByteArray WakeLine(const QByteArray& token);
+    static bool ParseWakeLine(const QByteArray& line, std::string& strToken);
 
 private:
     bool TryWake() const;
@@ -38,5 +43,5 @@ private:
 
     QString m_strSocketPath;
     std::unique_ptr<QLocalServer> m_pServer;
-    std::function<void()> m_wakeHandler;
+    std::function<void(const std::string&)> m_wakeHandler;
 };

@@ -25,6 +25,7 @@ public:
     // Gives the marker up (nothing when it was not held).
     virtual void Release() = 0;
     virtual bool OwnsMarker() const = 0;
-    // Called on the GUI thread for each wake-up message received.
-    virtual void SetWakeHandler(std::function<void()> handler) = 0;
+    // Called on the GUI thread for each wake-up message received, with the
+    // activation token the second start was launched with (empty when none).
+    virtual void SetWakeHandler(std::function<void(const std::string& strActivationToken)> handler) = 0;
 };

@@ -17,7 +17,7 @@ public:
     Claim ClaimOrWake() override { return Claim::failed; }
     void Release() override { ++nReleases; }
     bool OwnsMarker() const override { return false; }
-    void SetWakeHandler(std::function<void()>) override {}
+    void SetWakeHandler(std::function<void(const std::string&)>) override {}
     int nReleases = 0;
 };
 } // namespace

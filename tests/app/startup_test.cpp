@@ -13,7 +13,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <map>
+#include <sys/inotify.h>
+#include <unistd.h>
 
 namespace {
 std::map<QString, QString> IniValues(const QString& strFile)
@@ -72,6 +75,41 @@ TEST_F(StartupTest, FirstStartWritesEveryDefaultAndNamesTheDocumentAfterTheDefau
     EXPECT_TRUE(QDir(Dir("rt")).entryList(QDir::System | QDir::Files).isEmpty()); // marker gone
     // The list view saved the document as it closed.
     EXPECT_EQ(QFileInfo(QString::fromStdString(DefaultData())).size(), 6);
+}
+
+TEST_F(StartupTest, StartAndExitWriteTheSettingsFileOnceEach)
+{
+    WriteIni("[Settings]\nAutoDelete=0\n");
+    const int fd = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const QByteArray folder = QFile::encodeName(QFileInfo(IniFile()).absolutePath());
+    // The temporaries' own names keep the kernel from folding the renames together.
+    ASSERT_GE(::inotify_add_watch(fd, folder.constData(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    // Writes of the file since the last call: each is a new file renamed over it.
+    const auto writes = [fd] {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (ssize_t nRead; (nRead = ::read(fd, buf, sizeof buf)) > 0;) {
+            for (char* p = buf; p < buf + nRead;) {
+                const auto* pEvent = reinterpret_cast<const inotify_event*>(p);
+                if ((pEvent->mask & IN_MOVED_TO) && pEvent->len > 0 && std::strcmp(pEvent->name, "Orvane.ini") == 0)
+                    ++n;
+                p += sizeof(inotify_event) + pEvent->len;
+            }
+        }
+        return n;
+    };
+
+    auto pApp = NewApp();
+    ASSERT_TRUE(pApp->InitInstance(Args({})));
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents(); // what the event loop does first
+    EXPECT_EQ(writes(), 1) << "start";
+    pApp->ExitInstance(0);
+    EXPECT_EQ(writes(), 1) << "exit";
+    pApp.reset();
+    EXPECT_EQ(writes(), 0) << "after the exit";
+    ::close(fd);
 }
 
 TEST_F(StartupTest, PrintCommandOpensTheFileAndEndsWithoutAWindow)
@@ -157,7 +195,8 @@ TEST_F(StartupTest, SecondStartWakesTheFirstAndEndsWithoutTouchingAnything)
     ASSERT_TRUE(pFirst->InitInstance(Args({})));
     EXPECT_TRUE(pFirst->m_bStartMinimized);
     CMainFrame* pFrame = pFirst->GetMainFrame();
-    EXPECT_FALSE(pFrame->isVisible());
+    // No notification area here: started minimized, so there is a window to click.
+    EXPECT_TRUE(pFrame->isMinimized());
     const QByteArray iniBefore = [&] {
         QFile f(IniFile());
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
@@ -174,7 +213,7 @@ TEST_F(StartupTest, SecondStartWakesTheFirstAndEndsWithoutTouchingAnything)
         EXPECT_EQ(second.GetMainFrame(), nullptr);
         second.ExitInstance(0);
     }
-    EXPECT_TRUE(SpinUntil([&] { return pFrame->isVisible(); }));
+    EXPECT_TRUE(SpinUntil([&] { return pFrame->isVisible() && !pFrame->isMinimized(); }));
     EXPECT_EQ(pFirst->GetDocument()->GetPathName(), DefaultData());
     QFile f(IniFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -217,10 +256,11 @@ TEST_F(StartupTest, OpeningFilesInTurnKeepsTheLastAndTheOpenOneOnlyComesForward)
     EXPECT_TRUE(pFrame->windowTitle().contains(QStringLiteral("b.ovd")));
     ASSERT_EQ(m_messages.shown.size(), 1u);
 
-    EXPECT_FALSE(pFrame->isVisible());
+    EXPECT_TRUE(pFrame->isMinimized()); // no notification area here
     QCoreApplication::processEvents(); // start-up is over: activations are carried out
     pApp->OpenDataFile(strB);
     EXPECT_TRUE(pFrame->isVisible());
+    EXPECT_FALSE(pFrame->isMinimized());
     EXPECT_EQ(m_messages.shown.size(), 1u);
     pApp->ExitInstance(0);
     const auto values = IniValues(IniFile());

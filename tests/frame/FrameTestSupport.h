@@ -47,12 +47,22 @@ public:
         bShown = false;
         return true;
     }
+    bool SetMenu(const TrayIconData&, QMenu* pMenu) override
+    {
+        if (!bTakesMenu)
+            return false;
+        menu = pMenu;
+        return true;
+    }
 
     bool m_bAvailable;
     bool bShown = false;
     TrayIconData shown;
     std::function<void(int)> mouse;
     std::vector<std::string> calls;
+    // A StatusNotifierItem host takes the menu and shows it itself.
+    bool bTakesMenu = false;
+    QMenu* menu = nullptr;
 };
 
 // The menu's entries as "Parent/Item=command" lines, "Parent/-" for a separator.

@@ -134,6 +134,42 @@ TEST_F(FrameTest, TrayIconShowsOrvaneAndRightClickShowsTheTrayMenu)
     EXPECT_TRUE(frame->isHidden());
 }
 
+TEST_F(FrameTest, AHostThatTakesTheMenuShowsItAtTheIconAndLeftClickStillOpens)
+{
+    tray = std::make_unique<FakeTrayHost>(true);
+    tray->bTakesMenu = true;
+    frame = std::make_unique<CMainFrame>(&doc);
+    Flush();
+    QMenu* pMenu = tray->menu;
+    ASSERT_NE(pMenu, nullptr);
+    EXPECT_EQ(pMenu, frame->Tray().HostMenu());
+    EXPECT_EQ(Flatten(pMenu).size(), 8u);
+    ASSERT_NE(pMenu->defaultAction(), nullptr);
+    EXPECT_EQ(pMenu->defaultAction()->text(), "&Open");
+
+    // The host pops the menu itself: a right click pops nothing of ours.
+    EXPECT_EQ(frame->OnTrayNotification(IDR_TRAYMENU, kWmRButtonUp), 1);
+    EXPECT_EQ(frame->Tray().PopupMenu(), nullptr);
+
+    // Its items follow the frame's commands each time it is about to show.
+    QAction* pNewTimer = frame->CommandAction(ID_TIMER_NEW);
+    emit pMenu->aboutToShow();
+    EXPECT_FALSE(FindItem(pMenu, ID_TIMER_NEW)->isEnabled());
+    pNewTimer->setEnabled(true);
+    emit pMenu->aboutToShow();
+    EXPECT_TRUE(FindItem(pMenu, ID_TIMER_NEW)->isEnabled());
+
+    tray->mouse(kWmLButtonDown);
+    EXPECT_TRUE(frame->isVisible());
+    frame->hide();
+    FindItem(pMenu, ID_TRAY_OPEN)->trigger();
+    EXPECT_TRUE(frame->isVisible());
+
+    // The menu goes with the icon.
+    frame->Tray().RemoveTrayIcon();
+    EXPECT_EQ(frame->Tray().HostMenu(), nullptr);
+}
+
 TEST_F(FrameTest, LeftClickOnTheTrayIconOpensTheWindow)
 {
     MakeFrame();

@@ -86,6 +86,78 @@ TEST_F(FrameTest, WithoutANotificationAreaClosingMinimizesInsteadOfHiding)
     EXPECT_TRUE(frame->isVisible());
 }
 
+// Counts the times a widget is hidden.
+class HideCounter : public QObject {
+public:
+    int nHides = 0;
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        nHides += pEvent->type() == QEvent::Hide;
+        return false;
+    }
+};
+
+TEST_F(FrameTest, WhereNothingUnminimizesBringingUpMapsTheWindowAgain)
+{
+    MakeFrame(false); // no tray, so minimizing leaves the window minimized
+    frame->SetRemapsToRestore(true);
+    frame->ShowAtStartup();
+    frame->activateWindow();
+    Flush();
+    HideCounter hides;
+    frame->installEventFilter(&hides);
+
+    // The active window is only raised.
+    frame->ActivateFrame(CMainFrame::kSwShowNormal);
+    Flush();
+    EXPECT_EQ(hides.nHides, 0);
+
+    // A minimized one (an alert, a second start) is unmapped and shown again,
+    // and the second start's activation token goes to the window system.
+    const bool bHadToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+    const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+    frame->showMinimized();
+    Flush();
+    ASSERT_TRUE(frame->isMinimized());
+    frame->OnActivateInstance("token-of-the-second-start");
+    Flush();
+    EXPECT_EQ(hides.nHides, 1);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->isMinimized());
+    EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-second-start");
+    if (bHadToken)
+        qputenv("XDG_ACTIVATION_TOKEN", saved);
+    else
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+
+    frame->showMinimized();
+    Flush();
+    frame->ActivateFrame(CMainFrame::kSwShowNormal);
+    Flush();
+    EXPECT_EQ(hides.nHides, 2);
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_FALSE(frame->isMinimized());
+    frame->removeEventFilter(&hides);
+}
+
+TEST_F(FrameTest, StartMinimizedHidesOnlyWhenTheTrayIsThere)
+{
+    MakeFrame();
+    frame->StartMinimized();
+    Flush();
+    EXPECT_TRUE(frame->isHidden());
+
+    // Without a notification area there must be a window to click.
+    MakeFrame(false);
+    frame->StartMinimized();
+    Flush();
+    EXPECT_TRUE(frame->isVisible());
+    EXPECT_TRUE(frame->isMinimized());
+    frame->OnActivateInstance();
+    Flush();
+    EXPECT_FALSE(frame->isMinimized());
+}
+
 TEST_F(FrameTest, ExitAnsweredNoKeepsEverything)
 {
     SaveWindowRect({100, 100, 500, 400});

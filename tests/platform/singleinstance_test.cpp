@@ -36,7 +36,7 @@ TEST_F(SingleInstanceTest, SecondClaimWakesTheFirstAndDoesNotOwn)
 {
     CQtSingleInstance first(Path());
     int nWakes = 0;
-    first.SetWakeHandler([&] { ++nWakes; });
+    first.SetWakeHandler([&](const std::string&) { ++nWakes; });
     ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
     EXPECT_TRUE(first.OwnsMarker());
 
@@ -78,7 +78,7 @@ TEST_F(SingleInstanceTest, StaleSocketOfADeadInstanceIsTakenOver)
 
     CQtSingleInstance instance(Path());
     int nWakes = 0;
-    instance.SetWakeHandler([&] { ++nWakes; });
+    instance.SetWakeHandler([&](const std::string&) { ++nWakes; });
     ASSERT_EQ(instance.ClaimOrWake(), Claim::owner);
     EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
     EXPECT_TRUE(SpinUntil([&] { return nWakes == 1; }));
@@ -88,7 +88,7 @@ TEST_F(SingleInstanceTest, ForeignTextOnTheSocketWakesNobody)
 {
     CQtSingleInstance first(Path());
     int nWakes = 0;
-    first.SetWakeHandler([&] { ++nWakes; });
+    first.SetWakeHandler([&](const std::string&) { ++nWakes; });
     ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
     auto sent = std::async(std::launch::async, [&] {
         QLocalSocket socket;
@@ -103,6 +103,53 @@ TEST_F(SingleInstanceTest, ForeignTextOnTheSocketWakesNobody)
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     EXPECT_EQ(nWakes, 0);
+}
+
+TEST_F(SingleInstanceTest, TheSecondStartsActivationTokenReachesTheFirst)
+{
+    CQtSingleInstance first(Path());
+    std::vector<std::string> tokens;
+    first.SetWakeHandler([&](const std::string& strToken) { tokens.push_back(strToken); });
+    ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
+    const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+    const bool bHadToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
+    qputenv("XDG_ACTIVATION_TOKEN", "sway-7f3a_token-42");
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    if (bHadToken)
+        qputenv("XDG_ACTIVATION_TOKEN", saved);
+    EXPECT_TRUE(SpinUntil([&] { return tokens.size() == 2; }));
+    EXPECT_EQ(tokens, (std::vector<std::string>{"sway-7f3a_token-42", ""}));
+}
+
+TEST(SingleInstanceWakeLine, OldAndNewFormsAreReadAndOthersRefused)
+{
+    const std::string strMessage = kActivateInstanceMessage;
+    const struct {
+        std::string line;
+        bool bWake;
+        std::string token;
+    } cases[] = {
+        {strMessage + "\n", true, ""},                      // as earlier versions send it
+        {strMessage + " abc-123\n", true, "abc-123"},
+        {strMessage + " " + std::string(255, 'x') + "\n", true, std::string(255, 'x')},
+        {strMessage + " " + std::string(256, 'x') + "\n", false, ""},
+        {strMessage + " two words\n", false, ""},
+        {strMessage + " \n", false, ""},
+        {strMessage + " abc", false, ""},                    // no line end
+        {strMessage + "x\n", false, ""},
+        {"Hello\n", false, ""},
+    };
+    for (const auto& c : cases) {
+        std::string strToken = "left over";
+        EXPECT_EQ(CQtSingleInstance::ParseWakeLine(QByteArray::fromStdString(c.line), strToken), c.bWake) << c.line;
+        EXPECT_EQ(strToken, c.token) << c.line;
+    }
+    // What is sent: a token only when it can be read back.
+    EXPECT_EQ(CQtSingleInstance::WakeLine("t-1").toStdString(), strMessage + " t-1\n");
+    EXPECT_EQ(CQtSingleInstance::WakeLine("").toStdString(), strMessage + "\n");
+    EXPECT_EQ(CQtSingleInstance::WakeLine("a b").toStdString(), strMessage + "\n");
 }
 
 TEST_F(SingleInstanceTest, StartsAtTheSameMomentEndWithOneOwner)

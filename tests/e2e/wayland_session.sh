@@ -1,0 +1,298 @@
+# Orvane in a Wayland session, with QT_QPA_PLATFORM unset: sway run headless
+# as the compositor, waybar as the tray host, mako for notifications and
+# PulseAudio on a null sink. The window shows, the icon docks in waybar, an
+# alarm goes off on time with its sound and the alert dialog focused, a
+# second start brings back a window that was put away (with its activation
+# token), the tray menu is the one waybar shows, and Exit ends the program.
+# Screenshots go to docs/. Without sway and its companions it is skipped.
+set -u
+ORVANE=${1:-}
+[[ -x "$ORVANE" ]] || { echo "FAIL: usage: bash $0 /path/to/orvane" >&2; exit 1; }
+for tool in sway swaymsg waybar mako wtype grim dbus-run-session busctl pulseaudio pactl python3; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps test installs the Wayland session)"
+        exit 0
+    fi
+done
+HERE=$(cd "$(dirname "$0")" && pwd)
+DOCS=$(cd "$HERE/../.." && pwd)/docs
+
+# sway does not run as root: the session then runs as nobody, with copies of
+# what it needs in a folder that user can read.
+T=$(mktemp -d /tmp/orvane-wayland.XXXXXX)
+cleanup() { rm -rf "$T"; }
+trap cleanup EXIT
+chmod 755 "$T"
+mkdir -p "$T/home" "$T/run" "$T/shots"
+cp "$ORVANE" "$T/orvane"
+cp "$HERE/alert_support.bash" "$T/alert_support.bash"
+chmod 755 "$T/orvane"
+chmod 644 "$T/alert_support.bash"
+chmod 700 "$T/run"
+as_user=()
+if [[ $(id -u) -eq 0 ]]; then
+    chown -R 65534:65534 "$T"
+    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+fi
+
+cat >"$T/session.sh" <<'SESSION'
+set -u
+T=$1
+export HOME=$T/home XDG_RUNTIME_DIR=$T/run XDG_CONFIG_HOME=$T/home/.config XDG_DATA_HOME=$T/home/.local/share
+export XDG_CACHE_HOME=$T/home/.cache NO_AT_BRIDGE=1
+export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
+unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN
+PIDS=()
+stop_all() {
+    local i
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
+    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do wait "${PIDS[i]}" 2>/dev/null; done
+    PIDS=()
+}
+trap stop_all EXIT
+fail() {
+    echo "FAIL: $*" >&2
+    echo "--- orvane log (last lines)" >&2
+    grep -v '^\[' "$T/orvane.log" 2>/dev/null | tail -n 20 >&2
+    exit 1
+}
+wait_for() {
+    local n=$(($1 * 10)); shift
+    while ((n-- > 0)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
+    return 1
+}
+source "$T/alert_support.bash"
+
+cat >"$T/sway.conf" <<CONF
+output HEADLESS-1 resolution 1280x1024
+exec waybar
+CONF
+sway -c "$T/sway.conf" >"$T/sway.log" 2>&1 &
+PIDS+=($!)
+wayland_up() { ls "$XDG_RUNTIME_DIR"/wayland-[0-9] && ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock; }
+wait_for 20 wayland_up || fail "sway did not start: $(tail -n 5 "$T/sway.log")"
+export WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9] | head -n1)")
+export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
+pulseaudio -n --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
+    --exit-idle-time=-1 --daemonize=no >"$T/pulse.log" 2>&1 &
+PIDS+=($!)
+mako >"$T/mako.log" 2>&1 &
+PIDS+=($!)
+# The headless seat has no keyboard of its own: one wtype kept waiting gives
+# it one for the whole session, so the keys each later wtype sends arrive
+# whole (a keyboard that appears with a key already down loses the press).
+wtype -s 3600000 -k Shift_L >/dev/null 2>&1 &
+PIDS+=($!)
+watcher() {
+    busctl --user get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
+        org.kde.StatusNotifierWatcher "$@"
+}
+wait_for 20 sh -c 'busctl --user get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered | grep -q true' \
+    || fail "waybar's tray did not come up"
+wait_for 10 pactl info || fail "no sound server"
+
+# The program's windows in sway's tree: "focused visible name" per line.
+windows() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+pid = int(sys.argv[1])
+def walk(n):
+    if n.get("pid") == pid and n.get("type") in ("con", "floating_con"):
+        print("%d %d %s" % (n.get("focused", False), n.get("visible", False), n.get("name")))
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))' "$APP"
+}
+main_shown() { windows | grep -q '^[01] 1 .* - Orvane$'; }
+main_focused() { windows | grep -q '^1 1 .* - Orvane$'; }
+main_gone() { ! windows | grep -q ' - Orvane$'; }
+main_off_screen() { ! main_shown; }
+main_unfocused() { ! main_focused; }
+alert_focused() { windows | grep -q '^1 1 Alarm$'; }
+box_focused() { windows | grep -q '^1 1 Exit$'; }
+sound_playing() { [[ -n "$(pactl list short sink-inputs)" ]]; }
+alive() { kill -0 "$APP" 2>/dev/null; }
+
+mkdir -p "$XDG_CONFIG_HOME/Quillmar"
+alert_make_wav "$T/tone.wav" 6
+cat >"$XDG_CONFIG_HOME/Quillmar/Orvane.ini" <<INI
+[Settings]
+StartMinimized=0
+CycleSound=0
+AutoMinimize=0
+
+[Sounds]
+Alarm=$T/tone.wav
+INI
+due=$(($(date +%s) + 10))
+alert_write_data "$T/alarms.ovd" "$due:Wayland check"
+
+# Start: the window and the icon in waybar.
+"$T/orvane" "$T/alarms.ovd" >"$T/orvane.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+wait_for 15 main_shown || fail "the main window did not show: $(windows)"
+[[ "$(tr '\0' '\n' <"/proc/$APP/environ" | grep -c '^QT_QPA_PLATFORM=')" == 0 ]] || fail "QT_QPA_PLATFORM is set"
+# The registered item whose bus connection is the program's: "service/path".
+our_item() {
+    local item
+    for item in $(watcher RegisteredStatusNotifierItems | grep -o '"[^"]*"' | tr -d '"'); do
+        local pid
+        pid=$(busctl --user call org.freedesktop.DBus / org.freedesktop.DBus GetConnectionUnixProcessID s "${item%%/*}" | awk '{print $2}')
+        [[ "$pid" == "$APP" ]] && { echo "$item"; return 0; }
+    done
+    return 1
+}
+docked() { our_item >/dev/null; }
+wait_for 10 docked || fail "the icon did not dock in waybar: $(watcher RegisteredStatusNotifierItems)"
+sleep 1
+grim "$T/shots/wayland-main-window.png" || fail "no screenshot"
+
+# The alarm: on time, with its sound, the dialog focused. sway's own focus
+# event is what tells when, so the delay measured is the program's.
+python3 - "$SWAYSOCK" "$due" "$APP" >"$T/alert-delay.log" 2>&1 <<'PY' &
+import json, socket, struct, sys, time
+path, due, pid = sys.argv[1], int(sys.argv[2]), int(sys.argv[3])
+s = socket.socket(socket.AF_UNIX)
+s.connect(path)
+s.settimeout(max(due + 20 - time.time(), 1))
+payload = b'["window"]'
+s.sendall(b"i3-ipc" + struct.pack("=II", len(payload), 2) + payload)
+buf = b""
+def read(n):
+    global buf
+    while len(buf) < n:
+        chunk = s.recv(65536)
+        if not chunk:
+            sys.exit(1)
+        buf += chunk
+    out, buf = buf[:n], buf[n:]
+    return out
+while True:
+    length, kind = struct.unpack("=II", read(14)[6:])
+    event = json.loads(read(length))
+    c = event.get("container") or {}
+    if kind & 0x80000000 and event.get("change") in ("focus", "title") and c.get("focused") \
+            and c.get("pid") == pid and c.get("name") == "Alarm":
+        print("%.3f" % (time.time() - due))
+        break
+PY
+listener=$!
+wait $listener || fail "no alert dialog took the focus within 20 s of the due moment: $(tail -n 1 "$T/alert-delay.log") $(windows)"
+delay=$(cat "$T/alert-delay.log")
+alert_focused || fail "the alert dialog is not the focused window: $(windows)"
+echo "alert dialog focused $delay s after the due moment"
+python3 -c "import sys; sys.exit(0 if -0.2 <= float(sys.argv[1]) <= 1.0 else 1)" "$delay" \
+    || fail "the alert came $delay s after the due moment"
+wait_for 5 sound_playing || fail "no sound during the alert"
+sleep 0.5
+grim "$T/shots/wayland-alert.png" || fail "no screenshot"
+wtype -k Escape 2>>"$T/wtype.log" || fail "wtype: $(cat "$T/wtype.log")"
+wait_for 10 sh -c '! swaymsg -t get_tree | grep -q "\"name\": \"Alarm\""' || fail "Escape did not dismiss the alert"
+wait_for 10 sh -c '[ -z "$(pactl list short sink-inputs)" ]' || fail "the sound went on after the alert"
+
+# A window put away: sway has no minimizing; its scratchpad is what takes a
+# window off the screen. A second start brings it back, focused, and hands
+# on the activation token it was launched with.
+swaymsg "[pid=$APP] move scratchpad" >/dev/null
+wait_for 10 main_off_screen || fail "the window did not leave the screen: $(windows)"
+XDG_ACTIVATION_TOKEN=e2e-activation-token "$T/orvane" >"$T/second.log" 2>&1 || fail "the second start failed"
+wait_for 10 main_focused || fail "a second start did not bring the window back: $(windows)"
+
+# A window behind another one's focus comes forward too.
+if command -v foot >/dev/null 2>&1; then
+    foot >"$T/foot.log" 2>&1 &
+    PIDS+=($!)
+    if wait_for 10 sh -c "swaymsg -t get_tree | grep -q '\"app_id\": \"foot\"'"; then
+        wait_for 5 main_unfocused || fail "the other window took no focus: $(windows)"
+        "$T/orvane" >>"$T/second.log" 2>&1 || fail "the third start failed"
+        wait_for 10 main_focused || fail "a second start did not bring a covered window forward: $(windows)"
+    else
+        echo "foot did not start: the covered-window check is left out"
+    fi
+else
+    echo "no foot terminal: the covered-window check is left out"
+fi
+
+# The close box hides the window; the program and its icon stay.
+swaymsg "[pid=$APP] kill" >/dev/null
+wait_for 10 main_gone || fail "the close box did not hide the window"
+alive || fail "the close box ended the program"
+docked || fail "the icon left with the window"
+
+# The menu waybar shows at the icon is the tray menu.
+item=$(our_item)
+service=${item%%/*}
+menu=$(busctl --user get-property "$service" "/${item#*/}" org.kde.StatusNotifierItem Menu | awk '{print $2}' | tr -d '"')
+[[ -n "$menu" && "$menu" != / ]] || fail "the icon offers no menu"
+layout=$(busctl --user --json=short call "$service" "$menu" com.canonical.dbusmenu GetLayout iias 0 10 0 2>"$T/busctl.log") \
+    || fail "the tray menu cannot be read: $(cat "$T/busctl.log")"
+labels() {
+    python3 -c '
+import json, sys
+def walk(node):
+    props = node[1]
+    if "label" in props:
+        print("%d %s" % (node[0], props["label"]["data"]))
+    for child in node[2]:
+        walk(child["data"])
+walk(json.loads(sys.stdin.read())["data"][1])'
+}
+menu_labels=$(labels <<<"$layout")
+for want in "_Open" "_Help" "_About..." "E_xit" "_New..."; do
+    grep -qF " $want" <<<"$menu_labels" || fail "the tray menu has no $want: $menu_labels"
+done
+
+# Exit by the keys: asked first, No keeps the program.
+busctl --user call "$service" "$menu" com.canonical.dbusmenu Event isvu \
+    "$(awk '$2 == "_Open" {print $1}' <<<"$menu_labels")" clicked s "" 0
+wait_for 10 main_focused || fail "Open of the tray menu did not bring the window back"
+wtype -M alt f -m alt
+sleep 0.5
+wtype x
+wait_for 10 box_focused || fail "File > Exit asked nothing: $(windows)"
+wtype -k Return # No is the default
+wait_for 10 sh -c '! swaymsg -t get_tree | grep -q "\"name\": \"Exit\""' || fail "the question did not close"
+sleep 0.5
+alive || fail "No ended the program"
+
+# Exit from the tray menu, answered Yes.
+busctl --user call "$service" "$menu" com.canonical.dbusmenu Event isvu \
+    "$(awk '$2 == "E_xit" {print $1}' <<<"$menu_labels")" clicked s "" 0
+wait_for 10 box_focused || fail "Exit of the tray menu asked nothing: $(windows)"
+wtype y
+wait_for 10 sh -c "! kill -0 $APP" || fail "Yes did not end the program"
+
+# Once more with the protocol logged (which slows the program, so not
+# during the alarm): the second start's token reaches the compositor in the
+# first instance's activation request.
+WAYLAND_DEBUG=1 "$T/orvane" "$T/alarms.ovd" >"$T/orvane-debug.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+wait_for 15 main_shown || fail "the main window did not show again: $(windows)"
+grep -q 'wl_registry@.*\.bind(.*"xdg_wm_base"' "$T/orvane-debug.log" || fail "Orvane did not run as a Wayland client"
+swaymsg "[pid=$APP] move scratchpad" >/dev/null
+wait_for 10 main_off_screen || fail "the window did not leave the screen: $(windows)"
+XDG_ACTIVATION_TOKEN=e2e-activation-token "$T/orvane" >>"$T/second.log" 2>&1 || fail "the second start failed"
+wait_for 10 main_focused || fail "a second start did not bring the window back: $(windows)"
+token_sent() { grep -F 'xdg_activation_v1@' "$T/orvane-debug.log" | grep -qF 'activate("e2e-activation-token"'; }
+wait_for 5 token_sent || fail "the activation token was not handed to the compositor"
+kill -TERM "$APP"
+wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
+echo "session checks done"
+SESSION
+
+chmod 644 "$T/session.sh"
+"${as_user[@]}" dbus-run-session -- bash "$T/session.sh" "$T" 2>&1
+rc=$?
+if [[ $rc -eq 0 ]]; then
+    mkdir -p "$DOCS"
+    cp "$T/shots/wayland-main-window.png" "$T/shots/wayland-alert.png" "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
+    echo PASS
+else
+    # The logs of a failed run stay for a look.
+    keep=$(mktemp -d /tmp/orvane-wayland-failed.XXXXXX)
+    cp "$T"/*.log "$keep/" 2>/dev/null
+    echo "logs kept in $keep" >&2
+fi
+exit $rc
