@@ -6,12 +6,10 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QTimer>
 
 namespace {
 
 constexpr const char* kPaneTexts[3] = {"CAP", "NUM", "SCRL"};
-constexpr int kPollMs = 250;
 
 } // namespace
 
@@ -28,16 +26,23 @@ CKeyStatePanes::CKeyStatePanes(QWidget* pParent) : QWidget(pParent)
         pLayout->addWidget(m_pPanes[i]);
     }
     SetStates(false, false, false);
-    bool bUnused[3];
-    m_bReadsKeyboard = ReadLockIndicators(bUnused[0], bUnused[1], bUnused[2]);
-    if (m_bReadsKeyboard) {
-        auto* pTimer = new QTimer(this);
-        connect(pTimer, &QTimer::timeout, this, &CKeyStatePanes::Poll);
-        pTimer->start(kPollMs);
-        Poll();
+    if (CXkbIndicators* pIndicators = CXkbIndicators::Create(this)) {
+        FollowIndicators(pIndicators);
     } else {
+        m_bCountsKeys = true;
         qApp->installEventFilter(this);
     }
+}
+
+void CKeyStatePanes::FollowIndicators(CXkbIndicators* pIndicators)
+{
+    if (m_bCountsKeys) {
+        m_bCountsKeys = false;
+        qApp->removeEventFilter(this);
+    }
+    SetStates(pIndicators->IsOn(CXkbIndicators::kCaps), pIndicators->IsOn(CXkbIndicators::kNum),
+              pIndicators->IsOn(CXkbIndicators::kScroll));
+    connect(pIndicators, &CXkbIndicators::changed, this, &CKeyStatePanes::SetStates);
 }
 
 void CKeyStatePanes::SetStates(bool bCaps, bool bNum, bool bScroll)
@@ -51,16 +56,9 @@ bool CKeyStatePanes::IsCapsOn() const { return m_pPanes[0]->isEnabled(); }
 bool CKeyStatePanes::IsNumOn() const { return m_pPanes[1]->isEnabled(); }
 bool CKeyStatePanes::IsScrollOn() const { return m_pPanes[2]->isEnabled(); }
 
-void CKeyStatePanes::Poll()
-{
-    bool bCaps = false, bNum = false, bScroll = false;
-    if (isVisible() && ReadLockIndicators(bCaps, bNum, bScroll))
-        SetStates(bCaps, bNum, bScroll);
-}
-
 bool CKeyStatePanes::eventFilter(QObject* pWatched, QEvent* pEvent)
 {
-    if (pEvent->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(pEvent)->isAutoRepeat()
+    if (m_bCountsKeys && pEvent->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(pEvent)->isAutoRepeat()
         && pWatched->isWindowType()) {
         switch (static_cast<QKeyEvent*>(pEvent)->key()) {
         case Qt::Key_CapsLock:

@@ -1,11 +1,12 @@
 #pragma once
-// The CAP, NUM and SCRL indicators of the status bar: lit while the lock is on.
-// On X11 the keyboard's indicator state is read; elsewhere presses of the
-// lock keys are counted (once each, at the window) from the state seen at
-// start (all off).
+// The CAP, NUM and SCRL indicators of the status bar: lit while the lock is
+// on. On X11 they follow the keyboard's indicators, told by the X server when
+// one changes; elsewhere presses of the lock keys are counted (once each, at
+// the window) from the state seen at start (all off).
 
 #include <QWidget>
 
+class CXkbIndicators;
 class QLabel;
 
 class CKeyStatePanes : public QWidget {
@@ -19,12 +20,14 @@ public:
     bool IsScrollOn() const;
     QLabel* Pane(int nIndex) const { return m_pPanes[nIndex]; }
 
+    // The panes show what pIndicators tells from now on, instead of
+    // counting key presses.
+    void FollowIndicators(CXkbIndicators* pIndicators);
+
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
-    void Poll();
-
     QLabel* m_pPanes[3] = {};
-    bool m_bReadsKeyboard = false;
+    bool m_bCountsKeys = false;
 };

@@ -30,7 +30,9 @@ public:
     CAlarmInfo(const CString& strDescription, int nKind);
     CAlarmInfo(const CAlarmInfo& other) = default;
     CAlarmInfo& operator=(const CAlarmInfo& other) = default;
-    virtual ~CAlarmInfo() = default;
+    // Not virtual: no record type derives from it, and a large file holds
+    // many records.
+    ~CAlarmInfo() = default;
 
     // An empty record for the reader to fill; takes no clock or calendar work.
     struct ForLoading {};

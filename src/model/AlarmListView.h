@@ -13,6 +13,11 @@ public:
     virtual void DeleteRowOf(const CAlarmInfo* pAlarm) = 0;
     // The document changed: repaint.
     virtual void OnUpdate() = 0;
+    // A record or the list changed: the next due record and the running
+    // records may be others now.
+    virtual void OnAlarmsChanged() {}
+    // The document is about to be written.
+    virtual void OnSaving() {}
     // Another data file replaced the document's records: start over with
     // them (rows, timers, due check). Rebuilding the rows is the least.
     virtual void OnInitialUpdate() { RefillList(nullptr); }

@@ -21,11 +21,20 @@ private:
     };
     static constexpr std::size_t kAlign = alignof(std::max_align_t);
 
+    // A block is the first size asked for, rounded up to its own alignment
+    // only: no padding beyond what the node itself needs.
+    bool Serves(std::size_t nBytes, std::size_t nAlign) const
+    {
+        return nBytes <= m_nBlock && nBytes + m_nAlign > m_nBlock && nAlign <= m_nAlign;
+    }
+
     void* do_allocate(std::size_t nBytes, std::size_t nAlign) override
     {
-        if (m_nBlock == 0 && nAlign <= kAlign)
-            m_nBlock = (std::max(nBytes, sizeof(FreeBlock)) + kAlign - 1) / kAlign * kAlign;
-        if (nBytes > m_nBlock || nBytes + kAlign <= m_nBlock || nAlign > kAlign)
+        if (m_nBlock == 0 && nAlign <= kAlign) {
+            m_nAlign = std::max(nAlign, alignof(FreeBlock));
+            m_nBlock = (std::max(nBytes, sizeof(FreeBlock)) + m_nAlign - 1) / m_nAlign * m_nAlign;
+        }
+        if (!Serves(nBytes, nAlign))
             return std::pmr::new_delete_resource()->allocate(nBytes, nAlign);
         if (!m_pFree)
             AddSlab();
@@ -36,7 +45,7 @@ private:
 
     void do_deallocate(void* p, std::size_t nBytes, std::size_t nAlign) override
     {
-        if (nBytes > m_nBlock || nBytes + kAlign <= m_nBlock || nAlign > kAlign) {
+        if (!Serves(nBytes, nAlign)) {
             std::pmr::new_delete_resource()->deallocate(p, nBytes, nAlign);
             return;
         }
@@ -51,7 +60,8 @@ private:
     void AddSlab()
     {
         const std::size_t nBlocks = std::min<std::size_t>(std::size_t(64) << m_slabs.size(), 4096);
-        m_slabs.push_back(std::make_unique_for_overwrite<Slab[]>(nBlocks * m_nBlock / sizeof(Slab)));
+        const std::size_t nSlabUnits = (nBlocks * m_nBlock + sizeof(Slab) - 1) / sizeof(Slab);
+        m_slabs.push_back(std::make_unique_for_overwrite<Slab[]>(nSlabUnits));
         std::byte* pBase = reinterpret_cast<std::byte*>(m_slabs.back().get());
         for (std::size_t i = nBlocks; i-- > 0;) {
             auto* pBlock = reinterpret_cast<FreeBlock*>(pBase + i * m_nBlock);
@@ -64,6 +74,7 @@ private:
         std::byte bytes[kAlign];
     };
     std::size_t m_nBlock = 0;
+    std::size_t m_nAlign = kAlign;
     FreeBlock* m_pFree = nullptr;
     std::vector<std::unique_ptr<Slab[]>> m_slabs;
 };

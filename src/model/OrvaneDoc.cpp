@@ -32,6 +32,7 @@ CAlarmInfo* COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
     while (it != m_alarmList.end() && it->m_time < alarm.m_time)
         ++it;
     CAlarmInfo* pNew = &*m_alarmList.insert(it, alarm);
+    m_bScanned = false; // SaveNow tells the view
     ++m_nNetAdded;
     UpdateAllViews();
     SaveNow();
@@ -48,6 +49,7 @@ void COrvaneDoc::RemoveAlarm(CAlarmInfo* pAlarm)
         if (m_pView)
             m_pView->DeleteRowOf(pAlarm);
         m_alarmList.erase(it);
+        m_bScanned = false; // SaveNow tells the view
         --m_nNetAdded;
         UpdateAllViews();
         SaveNow();
@@ -55,20 +57,62 @@ void COrvaneDoc::RemoveAlarm(CAlarmInfo* pAlarm)
     }
 }
 
+void COrvaneDoc::ScanAlarms()
+{
+    m_pNextDue = nullptr;
+    m_runningTimers.clear();
+    m_bPendingCountdowns = false;
+    for (CAlarmInfo& alarm : m_alarmList) {
+        if (alarm.m_bOccurred)
+            continue;
+        if (alarm.m_nKind == akTimer) {
+            m_runningTimers.push_back(&alarm);
+            continue;
+        }
+        m_bPendingCountdowns = m_bPendingCountdowns || alarm.m_nKind == akCountdown;
+        if (!m_pNextDue || alarm.m_time < m_pNextDue->m_time)
+            m_pNextDue = &alarm;
+    }
+    m_bScanned = true;
+}
+
 CAlarmInfo* COrvaneDoc::GetNextDueAlarm()
 {
-    CAlarmInfo* pNext = nullptr;
-    for (CAlarmInfo& alarm : m_alarmList) {
-        if (alarm.m_bOccurred || alarm.m_nKind == akTimer)
-            continue;
-        if (!pNext || alarm.m_time < pNext->m_time)
-            pNext = &alarm;
-    }
-    return pNext;
+    if (!m_bScanned)
+        ScanAlarms();
+    return m_pNextDue;
+}
+
+const std::vector<CAlarmInfo*>& COrvaneDoc::GetRunningTimers()
+{
+    if (!m_bScanned)
+        ScanAlarms();
+    return m_runningTimers;
+}
+
+bool COrvaneDoc::HasTickingAlarms()
+{
+    return !GetRunningTimers().empty() || m_bPendingCountdowns;
+}
+
+void COrvaneDoc::UpdateRunningTimers(const CTime& now)
+{
+    for (CAlarmInfo* pTimer : GetRunningTimers())
+        pTimer->m_baseTime = now;
+}
+
+void COrvaneDoc::AlarmsChanged()
+{
+    m_bScanned = false;
+    if (m_pView)
+        m_pView->OnAlarmsChanged();
 }
 
 bool COrvaneDoc::SaveNow()
 {
+    AlarmsChanged();
+    if (m_pView)
+        m_pView->OnSaving();
     if (DoSave(GetPathName()))
         return true;
     AfxMessageBox("Unable to save data!", MbButtons::Ok, MbIcon::Exclamation);
@@ -99,6 +143,7 @@ void COrvaneDoc::DeleteContents()
 {
     while (!m_alarmList.empty())
         m_alarmList.pop_front();
+    AlarmsChanged();
     // The rows must not outlive their records: a message shown while a file
     // is being replaced lets the list repaint.
     if (m_pView)
@@ -152,4 +197,5 @@ void COrvaneDoc::Serialize(CArchive& ar)
         m_alarmList.emplace_back(CAlarmInfo::ForLoading{});
         m_alarmList.back().Serialize(ar);
     }
+    AlarmsChanged();
 }

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <list>
 #include <memory_resource>
+#include <vector>
 
 class IAlarmListView;
 
@@ -30,9 +31,23 @@ public:
     CAlarmInfo* AddAlarm(const CAlarmInfo& alarm);
     // Unlinks and deletes a record of the list, then saves.
     void RemoveAlarm(CAlarmInfo* pAlarm);
-    // The pending record (not occurred, not a timer) due first; nullptr when none.
+    // The pending record (not occurred, not a timer) due first, the first
+    // in document order among equal moments; nullptr when none.
     CAlarmInfo* GetNextDueAlarm();
-    // Writes the data file now; shows "Unable to save data!" on failure.
+    // The timers that run, in document order.
+    const std::vector<CAlarmInfo*>& GetRunningTimers();
+    // True while the once-a-second refresh has something to do: a timer
+    // runs or a countdown is pending.
+    bool HasTickingAlarms();
+    // Running timers counted up to now: each one's end moment becomes now.
+    void UpdateRunningTimers(const CTime& now);
+    // The answers above are kept from one change of the records to the
+    // next. The document's own operations note their changes; code that
+    // changes a record or the list itself calls this before asking again.
+    // SaveNow calls it, as every change is saved at once. Tells the view.
+    void AlarmsChanged();
+    // Writes the data file now (the view first brings what it keeps up to
+    // date); shows "Unable to save data!" on failure.
     bool SaveNow();
 
     void ApplySettings(const AppSettings& settings);
@@ -62,6 +77,15 @@ public:
     std::int32_t m_nTimeFormat = 0;
     std::int32_t m_nViewRange = kDefaultViewRange;
     bool m_bCycleSound = false;
+
+private:
+    void ScanAlarms();
+
+    // What the three above answer, while m_bScanned.
+    bool m_bScanned = false;
+    CAlarmInfo* m_pNextDue = nullptr;
+    std::vector<CAlarmInfo*> m_runningTimers;
+    bool m_bPendingCountdowns = false;
 };
 
 // The document whose options the formats and dialogs read: the one most

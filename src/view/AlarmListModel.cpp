@@ -3,6 +3,7 @@
 #include "view/AlarmRowText.h"
 
 #include <algorithm>
+#include <functional>
 #include <unordered_map>
 
 namespace {
@@ -73,7 +74,19 @@ void CAlarmListModel::SetRows(std::vector<CAlarmInfo*> rows)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    RebuildRowMap();
     endResetModel();
+}
+
+void CAlarmListModel::RebuildRowMap()
+{
+    // Four bytes a row, where a hash map would take ten times that.
+    m_rowsByRecord.resize(m_rows.size());
+    for (std::size_t i = 0; i < m_rows.size(); ++i)
+        m_rowsByRecord[i] = int(i);
+    std::sort(m_rowsByRecord.begin(), m_rowsByRecord.end(), [this](int n1, int n2) {
+        return std::less<const CAlarmInfo*>()(m_rows[std::size_t(n1)], m_rows[std::size_t(n2)]);
+    });
 }
 
 CAlarmInfo* CAlarmListModel::RecordAt(int nRow) const
@@ -85,8 +98,13 @@ CAlarmInfo* CAlarmListModel::RecordAt(int nRow) const
 
 int CAlarmListModel::RowOf(const CAlarmInfo* pAlarm) const
 {
-    const auto it = std::find(m_rows.begin(), m_rows.end(), pAlarm);
-    return it == m_rows.end() ? -1 : int(it - m_rows.begin());
+    const auto it = std::lower_bound(m_rowsByRecord.begin(), m_rowsByRecord.end(), pAlarm,
+                                     [this](int nRow, const CAlarmInfo* p) {
+                                         return std::less<const CAlarmInfo*>()(m_rows[std::size_t(nRow)], p);
+                                     });
+    if (it == m_rowsByRecord.end() || m_rows[std::size_t(*it)] != pAlarm)
+        return -1;
+    return *it;
 }
 
 void CAlarmListModel::RemoveRow(int nRow)
@@ -95,6 +113,12 @@ void CAlarmListModel::RemoveRow(int nRow)
         return;
     beginRemoveRows({}, nRow, nRow);
     m_rows.erase(m_rows.begin() + nRow);
+    // The map keeps its order: the row leaves it, the rows below move up.
+    std::erase(m_rowsByRecord, nRow);
+    for (int& n : m_rowsByRecord) {
+        if (n > nRow)
+            --n;
+    }
     endRemoveRows();
 }
 
@@ -112,6 +136,7 @@ void CAlarmListModel::SortByColumn(int nColumn)
     }
 
     SortAlarmRows(m_rows, nColumn);
+    RebuildRowMap();
 
     for (std::size_t nRow = 0; nRow < m_rows.size(); ++nRow) {
         if (const auto it = newRowOf.find(m_rows[nRow]); it != newRowOf.end())

@@ -24,7 +24,8 @@ public:
     // Replaces every row, in the order given.
     void SetRows(std::vector<CAlarmInfo*> rows);
     CAlarmInfo* RecordAt(int nRow) const;
-    // The row of a record; -1 when it has none.
+    // The row of a record; -1 when it has none. Looked up in the row map,
+    // not searched along the rows.
     int RowOf(const CAlarmInfo* pAlarm) const;
     void RemoveRow(int nRow);
     // Re-sorts the rows ascending by a column; selection and focus stay with their records.
@@ -35,8 +36,12 @@ public:
     const std::vector<CAlarmInfo*>& Rows() const { return m_rows; }
 
 private:
+    // The row map: the row numbers ordered by the address of their record.
+    void RebuildRowMap();
+
     const QList<QIcon>& m_imageList;
     std::vector<CAlarmInfo*> m_rows;
+    std::vector<int> m_rowsByRecord;
 };
 
 // Sorts record pointers ascending by a column of the list.

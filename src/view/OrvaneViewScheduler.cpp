@@ -1,32 +1,22 @@
 // The scheduler: the view's timers, the due check, what an answered alert
 // does to its record, and the once-a-second refresh of running times.
+//
+// Besides the designed timers, a wake-up waits for the moment the next due
+// record comes due, so that countdowns and snoozes with seconds are not up
+// to a minute late, and so that an alarm that came due while the machine
+// slept fires on its resume. It is armed again only when that moment
+// changes. An idle program therefore wakes once a minute, for the check.
 #include "view/OrvaneView.h"
 
 #include "frame/CommandIds.h"
 #include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
+#include "platform/WakeUp.h"
 #include "view/AlarmListModel.h"
 #include "view/AlarmRowText.h"
 
+#include <QHeaderView>
 #include <QTimer>
-
-#include <algorithm>
-#include <chrono>
-
-namespace {
-// Milliseconds already gone of the current second of the system clock.
-int MillisecondsIntoSecond()
-{
-    const auto now = std::chrono::system_clock::now().time_since_epoch();
-    return int(std::chrono::duration_cast<std::chrono::milliseconds>(now).count() % 1000);
-}
-
-// The longest the next-due timer waits before it looks again.
-constexpr int kMaxDueWaitMs = 60000;
-// How long after the due second begins the next-due timer goes off: the
-// seconds of time() come from a coarse clock that may lag a few milliseconds.
-constexpr int kDueMarginMs = 30;
-} // namespace
 
 bool COrvaneView::SetTimer(int nIDEvent, int nElapse)
 {
@@ -61,10 +51,15 @@ void COrvaneView::OnInitialUpdate()
     const int nRange = m_pDocument ? m_pDocument->m_nViewRange : kDefaultViewRange;
     SetViewRange(nRange >= ID_VIEW_TODAY && nRange < ID_VIEW_ALL ? nRange : ID_VIEW_ALL);
     RefillList(nullptr);
-    if (!SetTimer(TIMER_DISPLAY_REFRESH, 1000))
+    m_bRefreshCreated = SetTimer(TIMER_DISPLAY_REFRESH, 1000);
+    if (!m_bRefreshCreated)
         AfxMessageBox(kTimerFailedText, MbButtons::Ok, MbIcon::Stop, kTimerFailedCaption);
+    // With nothing ticking, or the list not shown, the refresh has nothing
+    // to do: it waits until there is.
+    UpdateRefreshTimer(isVisible());
     if (!SetTimer(TIMER_ALARM_CHECK, 1000))
         AfxMessageBox(kTimerFailedText, MbButtons::Ok, MbIcon::Stop, kTimerFailedCaption);
+    m_wakeUpMoment.reset(); // armed afresh for this document
     CheckDueAlarms();
 }
 
@@ -95,39 +90,72 @@ void COrvaneView::CheckDueAlarms()
         if (!PresentAlert(*pAlarm, true, CString())) {
             // Unanswered: the program is on its way out. No wake-up at once;
             // the timers look again if it is not.
-            if (m_pDueTimer)
-                m_pDueTimer->stop();
+            m_wakeUpMoment.reset();
+            if (m_pWakeUp)
+                m_pWakeUp->Disarm();
             return;
         }
     }
     ArmDueTimer();
 }
 
-void COrvaneView::ArmDueTimer()
+void COrvaneView::AttachWakeUp()
 {
-    // Besides the minute check: a single shot at the moment the next record
-    // comes due, so that countdowns and snoozes with seconds are not late.
-    if (m_pDueTimer == nullptr) {
-        m_pDueTimer = new QTimer(this);
-        m_pDueTimer->setTimerType(Qt::PreciseTimer);
-        m_pDueTimer->setSingleShot(true);
-        connect(m_pDueTimer, &QTimer::timeout, this, [this] { CheckDueAlarms(); });
-    }
-    const CAlarmInfo* pAlarm = m_pDocument ? m_pDocument->GetNextDueAlarm() : nullptr;
-    if (pAlarm == nullptr || m_bBusy) {
-        // While busy the check that follows the dialog arms it again.
-        m_pDueTimer->stop();
-        return;
-    }
-    const long long nSecs = pAlarm->m_time - CTime::GetCurrentTime();
-    long long nMs = nSecs * 1000 - MillisecondsIntoSecond() + kDueMarginMs;
-    nMs = std::clamp<long long>(nMs, 0, kMaxDueWaitMs);
-    m_pDueTimer->start(int(nMs));
+    m_pWakeUp = GetWakeUp();
+    if (m_pWakeUp)
+        m_pWakeUp->SetHandler([this] { OnWakeUp(); });
 }
 
-int COrvaneView::GetDueTimerInterval() const
+void COrvaneView::DetachWakeUp()
 {
-    return m_pDueTimer && m_pDueTimer->isActive() ? m_pDueTimer->interval() : -1;
+    if (m_pWakeUp) {
+        m_pWakeUp->Disarm();
+        m_pWakeUp->SetHandler({});
+        m_pWakeUp = nullptr;
+    }
+    m_wakeUpMoment.reset();
+}
+
+void COrvaneView::ArmDueTimer()
+{
+    // While busy nothing waits: the check that follows the dialog arms it.
+    const CAlarmInfo* pAlarm = m_pDocument && !m_bBusy ? m_pDocument->GetNextDueAlarm() : nullptr;
+    std::optional<std::time_t> moment;
+    if (pAlarm)
+        moment = pAlarm->m_time.GetTime();
+    if (moment == m_wakeUpMoment)
+        return;
+    m_wakeUpMoment = moment;
+    if (m_pWakeUp == nullptr)
+        return;
+    if (moment)
+        m_pWakeUp->Arm(*moment);
+    else
+        m_pWakeUp->Disarm();
+}
+
+void COrvaneView::OnWakeUp()
+{
+    // It went off (or the clock was set): whatever it waits for is armed afresh.
+    m_wakeUpMoment.reset();
+    CheckDueAlarms();
+}
+
+void COrvaneView::OnSaving()
+{
+    // While the refresh runs, a timer's end moment is that of its last
+    // refresh, as the design has it; while it is stopped (the list hidden),
+    // the save counts the timers up to now.
+    if (m_pDocument && m_bRefreshCreated && GetTimerInterval(TIMER_DISPLAY_REFRESH) < 0)
+        m_pDocument->UpdateRunningTimers(CTime::GetCurrentTime());
+}
+
+void COrvaneView::OnAlarmsChanged()
+{
+    if (m_bDestroyed)
+        return;
+    ArmDueTimer();
+    UpdateRefreshTimer(isVisible());
 }
 
 void COrvaneView::ApplyAlertOutcome(CAlarmInfo* pAlarm, const AlertResult& result)
@@ -157,16 +185,54 @@ void COrvaneView::RefreshRunningTimes()
 {
     if (m_pDocument == nullptr)
         return;
-    const CTime now = CTime::GetCurrentTime();
-    for (CAlarmInfo& alarm : m_pDocument->GetAlarmList()) {
-        if (alarm.m_nKind == akTimer && !alarm.m_bOccurred)
-            alarm.m_baseTime = now;
-        if (!alarm.m_bOccurred && (alarm.m_nKind == akCountdown || alarm.m_nKind == akTimer)) {
-            // The Time column is formatted from the record whenever it is
-            // shown: repainting the cell brings the new text.
-            if (FindRow(&alarm) >= 0)
-                RedrawRow(&alarm, lcTime);
+    m_pDocument->UpdateRunningTimers(CTime::GetCurrentTime());
+    // The Time column is formatted from the record whenever it is shown:
+    // repainting the column on screen brings the new texts, and a row
+    // scrolled into view later is formatted then. The column is repainted
+    // as a whole: telling the list of each row's change would have it look
+    // for the row among all of them, each time.
+    const int nX = header()->sectionViewportPosition(lcTime);
+    const int nWidth = header()->sectionSize(lcTime);
+    if (m_pModel->rowCount() == 0 || nX + nWidth <= 0 || nX >= viewport()->width())
+        return;
+    const QModelIndex top = indexAt(QPoint(nX, 0));
+    if (!top.isValid())
+        return;
+    const QModelIndex bottom = indexAt(QPoint(nX, viewport()->height() - 1));
+    const int nLast = bottom.isValid() ? bottom.row() : m_pModel->rowCount() - 1;
+    for (int nRow = top.row(); nRow <= nLast; ++nRow) {
+        const CAlarmInfo* pAlarm = m_pModel->RecordAt(nRow);
+        if (pAlarm && !pAlarm->m_bOccurred && (pAlarm->m_nKind == akCountdown || pAlarm->m_nKind == akTimer)) {
+            viewport()->update(QRect(nX, 0, nWidth, viewport()->height()));
+            return;
         }
     }
-    ArmDueTimer();
+}
+
+void COrvaneView::UpdateRefreshTimer(bool bShown)
+{
+    const bool bWanted = m_bRefreshCreated && bShown && m_pDocument && m_pDocument->HasTickingAlarms();
+    if (bWanted == (GetTimerInterval(TIMER_DISPLAY_REFRESH) >= 0))
+        return;
+    if (bWanted)
+        SetTimer(TIMER_DISPLAY_REFRESH, 1000);
+    else
+        KillTimer(TIMER_DISPLAY_REFRESH);
+}
+
+void COrvaneView::showEvent(QShowEvent* pEvent)
+{
+    QTreeView::showEvent(pEvent);
+    if (m_bDestroyed)
+        return;
+    // What ran on while the list was hidden is brought up to now first.
+    RefreshRunningTimes();
+    UpdateRefreshTimer(true);
+}
+
+void COrvaneView::hideEvent(QHideEvent* pEvent)
+{
+    QTreeView::hideEvent(pEvent);
+    if (!m_bDestroyed)
+        UpdateRefreshTimer(false);
 }

@@ -1,8 +1,10 @@
 #pragma once
-// Test doubles of the seams: a fixed clock, a recording message box and a
-// scripted document host, plus a helper that sets the time zone.
+// Test doubles of the seams: a fixed clock, a recording message box, a
+// scripted document host and a wake-up the test fires, plus a helper that
+// sets the time zone.
 
 #include "dates/Time.h"
+#include "platform/Clipboard.h"
 #include "platform/Clock.h"
 #include "platform/DocumentHost.h"
 #include "platform/MemoryProfile.h"
@@ -10,11 +12,13 @@
 #include "platform/Notifications.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Sound.h"
+#include "platform/WakeUp.h"
 
 #include <cstdlib>
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -169,6 +173,39 @@ public:
     bool bPlaying = false;
 };
 
+// A wake-up that keeps the moment it was armed at; the test makes it go off.
+class FakeWakeUp : public IWakeUp {
+public:
+    FakeWakeUp() { SetWakeUp(this); }
+    ~FakeWakeUp() override { SetWakeUp(nullptr); }
+    void SetHandler(std::function<void()> h) override { handler = std::move(h); }
+    void Arm(std::time_t tMoment) override
+    {
+        armed = tMoment;
+        ++nArms;
+    }
+    void Disarm() override { armed.reset(); }
+    // Goes off as at its moment; false when it is not armed.
+    bool Fire()
+    {
+        if (!armed || !handler)
+            return false;
+        armed.reset();
+        handler();
+        return true;
+    }
+    // The clock was set while it waits: it calls and stays armed.
+    void ClockSet()
+    {
+        if (armed && handler)
+            handler();
+    }
+
+    std::optional<std::time_t> armed;
+    int nArms = 0;
+    std::function<void()> handler;
+};
+
 // Desktop notifications recorded; the test plays the user's click and Dismiss.
 class FakeNotifications : public INotifications {
 public:
@@ -196,4 +233,21 @@ public:
     std::function<void()> activate, dismiss;
     bool bOpen = false;
     int nCloses = 0;
+};
+
+// A clipboard that keeps what it is given; result is what it answers.
+class FakeClipboard : public IClipboard {
+public:
+    FakeClipboard() { SetClipboard(this); }
+    ~FakeClipboard() override { SetClipboard(nullptr); }
+    ClipboardResult SetText(const std::string& strText) override
+    {
+        if (result == ClipboardResult::Placed)
+            text = strText;
+        ++nCalls;
+        return result;
+    }
+    std::optional<std::string> text;
+    ClipboardResult result = ClipboardResult::Placed;
+    int nCalls = 0;
 };

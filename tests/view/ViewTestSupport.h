@@ -1,7 +1,7 @@
 #pragma once
 // The list view's test setting: fixed clock and time zone, settings in
-// memory, recorded message boxes, and a document saved in a temporary folder
-// with the 24-hour time and mm/dd/yyyy date forms.
+// memory, recorded message boxes, a wake-up the test fires, and a document
+// saved in a temporary folder with the 24-hour time and mm/dd/yyyy date forms.
 
 #include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
@@ -49,6 +49,7 @@ protected:
     TestProfile m_profile;
     RecordingMessageBox m_messages;
     ScriptedDocumentHost m_host;
+    FakeWakeUp m_wakeUp;
     QTemporaryDir m_dir;
     std::unique_ptr<COrvaneDoc> m_pDoc;
 };

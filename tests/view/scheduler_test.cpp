@@ -6,11 +6,29 @@
 #include "SchedulerTestSupport.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QThread>
+#include <QPaintEvent>
+
+#include <fstream>
 
 namespace {
 using Strings = std::vector<std::string>;
+
+// The regions a widget was painted in.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget* pWidget)
+    {
+        QApplication::processEvents(); // what is pending already
+        pWidget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* pEvent) override
+    {
+        if (pEvent->type() == QEvent::Paint)
+            region += static_cast<QPaintEvent*>(pEvent)->region();
+        return false;
+    }
+    QRegion region;
+};
 
 class SchedulerTest : public SchedulerTestBase {
 protected:
@@ -121,7 +139,7 @@ TEST_F(SchedulerTest, TimersNeverFire)
     m_clock.Advance(3600);
     View().OnTimer(TIMER_ALARM_CHECK);
     EXPECT_TRUE(View().seen.empty());
-    EXPECT_EQ(View().GetDueTimerInterval(), -1) << "nothing to wait for";
+    EXPECT_FALSE(m_wakeUp.armed) << "nothing to wait for";
 }
 
 TEST_F(SchedulerTest, SnoozeSetsNowToTheMinutePlusTheAmountAndKeepsTheKind)
@@ -198,7 +216,7 @@ TEST_F(SchedulerTest, AlertLeftUnansweredWhenTheProgramQuitsKeepsTheAlarmPending
     EXPECT_EQ(Find("first")->m_time, CTime(2026, 3, 11, 9, 0, 0));
     EXPECT_FALSE(View().m_bBusy);
     EXPECT_FALSE(m_sound.bPlaying);
-    EXPECT_EQ(View().GetDueTimerInterval(), -1);
+    EXPECT_FALSE(m_wakeUp.armed);
 }
 
 TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
@@ -211,7 +229,7 @@ TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
     View().OnTimer(TIMER_DISPLAY_REFRESH);
     EXPECT_TRUE(View().seen.empty());
     EXPECT_EQ(View().m_timeLastCheck, CTime(2026, 3, 11, 10, 1, 1)) << "checks go on while busy";
-    EXPECT_EQ(View().GetDueTimerInterval(), -1) << "no wake-up while busy";
+    EXPECT_FALSE(m_wakeUp.armed) << "no wake-up while busy";
 
     View().m_bBusy = false;
     SetNow(2026, 3, 11, 10, 2, 1);
@@ -259,7 +277,7 @@ TEST_F(SchedulerTest, CheckTimerTurnsToOneMinuteAtTheFirstMinuteBoundary)
     SetNow(2026, 3, 11, 10, 0, 57);
     View().OnInitialUpdate();
     EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
-    EXPECT_EQ(View().GetTimerInterval(TIMER_DISPLAY_REFRESH), 1000);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_DISPLAY_REFRESH), -1) << "nothing to refresh";
     EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), -1);
     m_clock.Advance(1);
     View().OnTimer(TIMER_ALARM_CHECK);
@@ -313,47 +331,144 @@ TEST_F(SchedulerTest, RefreshMovesRunningTimersAndRepaintsTheirTimeColumn)
     CAlarmInfo* pRunning = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "running"));
     CAlarmInfo* pStopped = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "stopped", true));
     CAlarmInfo* pCountdown = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 0), "countdown"));
+    View().resize(500, 300);
+    View().show();
     View().RefillList(nullptr);
-    std::set<int> repainted;
-    QObject::connect(View().GetListModel(), &QAbstractItemModel::dataChanged,
-                     [&](const QModelIndex& from, const QModelIndex& to) {
-                         EXPECT_EQ(from.column(), lcTime);
-                         EXPECT_EQ(to.column(), lcTime);
-                         repainted.insert(from.row());
-                     });
+    PaintRecorder painted(View().viewport());
+
     m_clock.Advance(65);
     View().OnTimer(TIMER_DISPLAY_REFRESH);
     EXPECT_EQ(pRunning->m_baseTime, CTime(2026, 3, 11, 10, 1, 5));
     EXPECT_EQ(pStopped->m_baseTime, CTime(2026, 3, 11, 9, 0, 0));
-    EXPECT_EQ(repainted, (std::set<int>{View().FindRow(pRunning), View().FindRow(pCountdown)}));
+    QApplication::processEvents();
+    for (const CAlarmInfo* p : {pRunning, pCountdown}) {
+        const QModelIndex time = View().model()->index(View().FindRow(p), lcTime);
+        EXPECT_TRUE(painted.region.contains(View().visualRect(time))) << p->m_strDescription;
+        EXPECT_FALSE(painted.region.intersects(View().visualRect(time.siblingAtColumn(lcDescription))));
+    }
     EXPECT_EQ(View().model()->index(View().FindRow(pCountdown), lcTime).data().toString().toStdString(),
               AlarmCellText(*pCountdown, lcTime, CTime::GetCurrentTime()));
+
+    // Nothing on screen runs: nothing is repainted.
+    pRunning->m_bOccurred = pCountdown->m_bOccurred = true;
+    painted.region = {};
+    View().OnTimer(TIMER_DISPLAY_REFRESH);
+    QApplication::processEvents();
+    EXPECT_TRUE(painted.region.isEmpty());
 }
 
 TEST_F(SchedulerTest, CountdownWithSecondsFiresAtItsMomentNotAtTheNextMinuteCheck)
 {
     SetNow(2026, 3, 11, 10, 0, 5);
-    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 37), "later"));
-    View().CheckDueAlarms();
+    View().OnInitialUpdate();
+    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 37), "egg"));
+    EXPECT_EQ(View().GetWakeUpMoment(), CTime(2026, 3, 11, 10, 0, 37).GetTime()) << "armed when it is added";
+    ASSERT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 10, 0, 37).GetTime());
     EXPECT_TRUE(View().seen.empty());
-    const int nWait = View().GetDueTimerInterval();
-    EXPECT_GE(nWait, 31000);
-    EXPECT_LE(nWait, 32030);
 
-    // One due a second from now: the single shot fires it without any
-    // check timer running.
-    Clear();
-    Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 6), "soon"));
-    View().CheckDueAlarms();
-    EXPECT_LE(View().GetDueTimerInterval(), 1030);
-    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), -1);
-    m_clock.Advance(1);
-    QElapsedTimer elapsed;
-    elapsed.start();
-    while (View().seen.empty() && elapsed.elapsed() < 3000) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
-    EXPECT_EQ(SeenDescriptions(), Strings{"soon"});
-    EXPECT_TRUE(Find("soon")->m_bOccurred);
+    // Without any check timer, the wake-up fires it at its moment, also when
+    // that moment passed while the machine was suspended.
+    SetNow(2026, 3, 11, 10, 4, 12);
+    ASSERT_TRUE(m_wakeUp.Fire());
+    EXPECT_EQ(SeenDescriptions(), Strings{"egg"});
+    EXPECT_TRUE(Find("egg")->m_bOccurred);
+    EXPECT_FALSE(m_wakeUp.armed);
 }
+
+TEST_F(SchedulerTest, WakeUpIsArmedAgainOnlyWhenTheNextDueRecordChanges)
+{
+    CAlarmInfo* pLater = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "noon"));
+    View().OnInitialUpdate();
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 12, 0, 0).GetTime());
+    const int nArms = m_wakeUp.nArms;
+
+    // Checks, refreshes and a record that comes later change nothing.
+    for (int i = 0; i < 5; ++i) {
+        m_clock.Advance(60);
+        View().OnTimer(TIMER_ALARM_CHECK);
+        View().OnTimer(TIMER_DISPLAY_REFRESH);
+    }
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 13, 0, 0), "one"));
+    EXPECT_EQ(m_wakeUp.nArms, nArms);
+
+    // An earlier one is waited for, and after its removal the one before.
+    CAlarmInfo* pEarlier = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 15), "tea"));
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 10, 30, 15).GetTime());
+    m_pDoc->RemoveAlarm(pEarlier);
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 12, 0, 0).GetTime());
+
+    // A record changed and saved, as every command does.
+    pLater->m_time = CTime(2026, 3, 11, 11, 0, 0);
+    m_pDoc->SaveNow();
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 11, 0, 0).GetTime());
+
+    // An alert's outcome: the one after it is waited for.
+    SetNow(2026, 3, 11, 11, 0, 0);
+    ASSERT_TRUE(m_wakeUp.Fire());
+    EXPECT_EQ(SeenDescriptions(), Strings{"noon"});
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 13, 0, 0).GetTime());
+
+    // Another file opened: its records are waited for.
+    const std::string strOther = m_dir.filePath(QStringLiteral("other.ovd")).toStdString();
+    {
+        COrvaneDoc other;
+        other.m_alarmList.push_back(MakeRecord(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "tomorrow"));
+        std::ofstream(strOther, std::ios::binary) << other.SaveToBytes();
+    }
+    ASSERT_TRUE(m_pDoc->OnOpenDocument(strOther));
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 12, 9, 0, 0).GetTime());
+    View().OnInitialUpdate();
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 12, 9, 0, 0).GetTime());
+}
+
+TEST_F(SchedulerTest, ClockSetWhileWaitingRunsTheDueCheckAtOnce)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "noon"));
+    View().OnInitialUpdate();
+    m_wakeUp.ClockSet(); // nothing due by the clock yet
+    EXPECT_TRUE(View().seen.empty());
+    EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 12, 0, 0).GetTime());
+    SetNow(2026, 3, 11, 12, 30, 0); // the clock is put forward
+    m_wakeUp.ClockSet();
+    EXPECT_EQ(SeenDescriptions(), Strings{"noon"});
+}
+
+TEST_F(SchedulerTest, RefreshRunsExactlyWhileATimerRunsOrACountdownIsPendingInTheShownList)
+{
+    auto refreshing = [this] { return View().GetTimerInterval(TIMER_DISPLAY_REFRESH) == 1000; };
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "alarm"));
+    Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "stopped timer", true));
+    View().resize(500, 300);
+    View().show();
+    View().OnInitialUpdate();
+    EXPECT_FALSE(refreshing()) << "nothing to refresh";
+
+    CAlarmInfo* pTimer = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 30, 0), "timer"));
+    EXPECT_TRUE(refreshing());
+    pTimer->m_bOccurred = true; // Stop Timer
+    m_pDoc->SaveNow();
+    EXPECT_FALSE(refreshing());
+
+    CAlarmInfo* pCountdown = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 5, 0), "countdown"));
+    EXPECT_TRUE(refreshing());
+    SetNow(2026, 3, 11, 10, 5, 0);
+    View().CheckDueAlarms(); // dismissed: it has occurred
+    EXPECT_TRUE(pCountdown->m_bOccurred);
+    EXPECT_FALSE(refreshing());
+
+    // While the list is hidden a running timer is not refreshed, but it is
+    // brought up to now before a save and before the list shows again.
+    pTimer->m_bOccurred = false; // Start Timer
+    m_pDoc->SaveNow();
+    EXPECT_TRUE(refreshing());
+    View().hide();
+    EXPECT_FALSE(refreshing());
+    m_clock.Advance(600);
+    m_pDoc->SaveNow();
+    EXPECT_EQ(pTimer->m_baseTime, CTime::GetCurrentTime());
+    m_clock.Advance(30);
+    View().show();
+    EXPECT_EQ(pTimer->m_baseTime, CTime::GetCurrentTime());
+    EXPECT_TRUE(refreshing());
+}
+
