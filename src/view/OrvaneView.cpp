@@ -28,6 +28,7 @@ COrvaneView::COrvaneView(COrvaneDoc* pDoc, QWidget* pParent) : QTreeView(pParent
 {
     setObjectName(QStringLiteral("COrvaneView"));
     OnCreate();
+    AttachWakeUp();
 }
 
 COrvaneView::~COrvaneView()
@@ -76,6 +77,7 @@ void COrvaneView::OnDestroy()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
+    DetachWakeUp();
     int nWidths[kListColumnCount];
     for (int i = 0; i < kListColumnCount; ++i)
         nWidths[i] = header()->sectionSize(i);
@@ -190,11 +192,6 @@ void COrvaneView::contextMenuEvent(QContextMenuEvent* pEvent)
 void COrvaneView::OnDblClk()
 {
     OnModify();
-}
-
-void COrvaneView::OnModify()
-{
-    // Filled by the alarm commands.
 }
 
 void COrvaneView::mouseDoubleClickEvent(QMouseEvent* pEvent)
@@ -332,6 +329,7 @@ void COrvaneView::AttachCommands(CommandLookup lookup)
     handle(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
     handle(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
     handle(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
+    AttachAlarmCommands();
     const int nRange = m_pDocument ? m_pDocument->m_nViewRange : kDefaultViewRange;
     CheckViewRangeItem(nRange >= ID_VIEW_TODAY && nRange < ID_VIEW_ALL ? nRange : ID_VIEW_ALL);
 }

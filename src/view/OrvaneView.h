@@ -10,9 +10,11 @@
 #include <QList>
 #include <QTreeView>
 
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "view/AlertResult.h"
@@ -23,7 +25,9 @@ class CAlarmListModel;
 class CMainFrame;
 class COrvaneDoc;
 class CTime;
+class IWakeUp;
 class QAction;
+class QDialog;
 class QMenu;
 class QPainter;
 class QPrinter;
@@ -52,6 +56,11 @@ public:
     void RefillList(CAlarmInfo* pSelect) override;
     void DeleteRowOf(const CAlarmInfo* pAlarm) override;
     void OnUpdate() override;
+    // The wake-up follows the next due record; the refresh runs only while
+    // there is something to refresh.
+    void OnAlarmsChanged() override;
+    // Running timers brought up to now while their refresh is stopped.
+    void OnSaving() override;
 
     // The View commands 32797..32801: checks the menu item, stores the range
     // in the document and the settings ("ViewRange"), rebuilds the rows.
@@ -65,10 +74,32 @@ public:
     void OnRClick(const QPoint& ptScreen);
     // Double click: the Modify command, without its enable rule.
     void OnDblClk();
-    // The Modify command on the selected record. The alarm commands provide
-    // it (editor dialogs for alarms and timers); the list itself only routes
-    // double clicks here, so without them it does nothing.
+
+    // The alarm commands (OrvaneViewCommands.cpp). The single-record ones
+    // act on the record of the first selected row in list order.
+    void OnNewAlarm();
+    void OnNewCountdown();
+    void OnNewTimer();
+    // The editor of the selected record: Modify Timer for a timer, the
+    // alarm editor titled "Modify" for the others.
     virtual void OnModify();
+    void OnDelete();
+    void OnTest();
+    void OnEditCopy();
+    void OnEditCut();
+    void OnStopTimer();
+    void OnStartTimer();
+    void OnOptions();
+    // Their enable rules: Delete, Copy and Cut; Modify; Test; Stop and Start Timer.
+    bool OnUpdateSelection() const;
+    bool OnUpdateModify() const;
+    bool OnUpdateTest() const;
+    bool OnUpdateStopTimer() const;
+    bool OnUpdateStartTimer() const;
+    // Applies the rules to the commands' actions.
+    void UpdateCommandUI();
+    // The record of the first selected row; nullptr when none is selected.
+    CAlarmInfo* GetFirstSelectedAlarm() const;
 
     // The context menu's items, in order, using the frame's actions when the
     // view is attached to one (so they are enabled like the main menu's).
@@ -98,8 +129,9 @@ public:
     // The printer the print commands use (created on first use).
     QPrinter& GetPrinter();
 
-    // Connects the commands the view handles (View ranges, printing) to the
-    // actions a lookup returns by command number, and enables them.
+    // Connects the commands the view handles (View ranges, printing, the
+    // alarm commands) to the actions a lookup returns by command number,
+    // and enables them, those with a rule as the rule has it.
     using CommandLookup = std::function<QAction*(int nCommandId)>;
     void AttachCommands(CommandLookup lookup);
     // AttachCommands with the frame's CommandAction.
@@ -118,7 +150,10 @@ public:
     // Alerts the earliest pending record while it is due and the view is
     // not busy, one after another.
     void CheckDueAlarms();
-    // Running timers to now; the Time column of countdowns and timers.
+    // Running timers to now; the Time column of the countdowns and timers
+    // on screen. Its timer runs only while the list is shown and a timer
+    // runs or a countdown is pending; the list brings them up to date when
+    // it is shown again, the document before it saves.
     void RefreshRunningTimes();
     // The answer of an alert applied to its record, then AutoDelete, the
     // save, the rows and AutoMinimize. pAlarm may be deleted by it.
@@ -140,8 +175,9 @@ public:
     void KillTimer(int nIDEvent);
     // The period of a running timer, -1 when it is not running.
     int GetTimerInterval(int nIDEvent) const;
-    // The wait of the single shot armed for the next due record, -1 when none.
-    int GetDueTimerInterval() const;
+    // The moment the wake-up waits for: the next due record's, while the
+    // view is not busy; nothing when there is none.
+    std::optional<std::time_t> GetWakeUpMoment() const { return m_wakeUpMoment; }
 
     bool m_bBusy = false;          // one of the view's own modal dialogs is open
     bool m_bMinuteAligned = false; // the due check runs once a minute
@@ -157,16 +193,23 @@ protected:
     // loop ended without an answer.
     virtual int RunAlertDialog(CAlarmAlertDlg& dlg);
     static constexpr int kAlertInterrupted = 0;
+    // Runs a command's dialog or the Options sheet modally and returns how
+    // it closed (IDOK, IDCANCEL); a test answers it here instead.
+    virtual int RunCommandDialog(QDialog& dlg);
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent* pEvent) override;
     // Taking the focus does not make a row the focused one by itself, so a
     // rebuild never selects a row the user did not choose.
     void focusInEvent(QFocusEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
 
 private:
     void OnCreate();
     void CheckViewRangeItem(int nId);
     QAction* Command(int nId) const;
+    void AttachAlarmCommands();
+    void DeselectRow(const CAlarmInfo* pAlarm);
 
     COrvaneDoc* m_pDocument;
     CAlarmListModel* m_pModel = nullptr;
@@ -177,12 +220,21 @@ private:
     // Scheduler and alert helpers.
     // Steps 1 to 8 of an alert; false when the dialog went unanswered.
     bool PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption);
+    void AttachWakeUp();
+    void DetachWakeUp();
     void ArmDueTimer();
+    void OnWakeUp();
+    // Starts or stops the refresh timer as the list is shown (bShown) and
+    // something ticks.
+    void UpdateRefreshTimer(bool bShown);
     void OnAlertFlash();
     void SetTray(int nIconResource, const char* pszTip);
     void BringUpMainWindow();
     void MinimizeMainWindow();
     CMainFrame* GetMainFrame() const;
     std::map<int, QTimer*> m_timers;
-    QTimer* m_pDueTimer = nullptr;
+    std::map<int, QIcon> m_trayIcons; // the tray pictures of an alert, by resource
+    bool m_bRefreshCreated = false; // start-up created the refresh timer
+    IWakeUp* m_pWakeUp = nullptr;
+    std::optional<std::time_t> m_wakeUpMoment;
 };

@@ -123,10 +123,16 @@ void COrvaneView::OnAlertFlash()
 
 void COrvaneView::SetTray(int nIconResource, const char* pszTip)
 {
-    if (CMainFrame* pFrame = GetMainFrame()) {
-        const QString strTip = QString::fromLatin1(pszTip);
-        pFrame->Tray().SetTrayIcon(nIconResource, &strTip);
-    }
+    CMainFrame* pFrame = GetMainFrame();
+    if (pFrame == nullptr)
+        return;
+    // The flashing swaps the pictures every 700 ms: each is loaded once, and
+    // the icon keeps what it drew of it.
+    QIcon& icon = m_trayIcons[nIconResource];
+    if (icon.isNull())
+        icon = CSystemTray::LoadTrayIcon(nIconResource);
+    if (!icon.isNull() && pFrame->Tray().SetTrayIcon(icon))
+        pFrame->Tray().SetTrayTip(QString::fromLatin1(pszTip));
 }
 
 void COrvaneView::PlayAlarmSound(bool bStart)

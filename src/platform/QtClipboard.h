@@ -1,0 +1,10 @@
+#pragma once
+// The desktop's clipboard through QClipboard: the CLIPBOARD selection, as
+// UTF-8 plain text.
+
+#include "Clipboard.h"
+
+class CQtClipboard : public IClipboard {
+public:
+    ClipboardResult SetText(const std::string& strText) override;
+};

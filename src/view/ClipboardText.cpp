@@ -1,0 +1,13 @@
+#include "view/ClipboardText.h"
+
+CString ClipboardText(const std::vector<CAlarmInfo*>& alarms)
+{
+    CString strText;
+    for (const CAlarmInfo* pAlarm : alarms) {
+        strText += pAlarm->GetDueText();
+        strText += "  ";
+        strText += pAlarm->m_strDescription;
+        strText += "\r\n";
+    }
+    return strText;
+}
