@@ -190,6 +190,20 @@ x.XCloseDisplay(d)
 EOF
 }
 
+# Chooses File > Exit in the program's window and answers the question with
+# the given key (alt+y, alt+n).
+e2e_exit_and_answer() {
+    local win=$1 key=$2 box
+    xdotool windowfocus --sync "$win"
+    xdotool key alt+f
+    sleep 0.3
+    xdotool key x
+    e2e_wait 10 xdotool search --all --onlyvisible --pid $E2E_APP_PID --name '^Exit$' || e2e_fail "no exit question"
+    box=$(xdotool search --all --onlyvisible --pid $E2E_APP_PID --name '^Exit$' | head -n1)
+    xdotool windowfocus --sync "$box"
+    xdotool key "$key"
+}
+
 # Starts the program in the background with its output in the temp folder;
 # its process id is in E2E_APP_PID.
 e2e_run_orvane() {

@@ -5,31 +5,18 @@ source "$(dirname "$0")/../../scripts/e2e-env.sh"
 e2e_program "${1:-}"
 e2e_start --no-sound
 
-# Chooses File > Exit and answers the question with the given key.
-exit_and_answer() {
-    local win=$1 key=$2 box
-    xdotool windowfocus --sync "$win"
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key x
-    e2e_wait 10 xdotool search --all --onlyvisible --pid $E2E_APP_PID --name '^Exit$' || e2e_fail "no exit question"
-    box=$(xdotool search --all --onlyvisible --pid $E2E_APP_PID --name '^Exit$' | head -n1)
-    xdotool windowfocus --sync "$box"
-    xdotool key "$key"
-}
-
 e2e_run_orvane
 e2e_wait 10 e2e_orvane_window_count_is $E2E_APP_PID 1 || e2e_fail "no main window"
 win=$(e2e_orvane_windows $E2E_APP_PID)
 xdotool windowmove --sync "$win" 230 170
 xdotool windowsize --sync "$win" 520 330
 
-exit_and_answer "$win" alt+n
+e2e_exit_and_answer "$win" alt+n
 sleep 1
 e2e_alive $E2E_APP_PID || e2e_fail "No ended the program"
 e2e_orvane_window_count_is $E2E_APP_PID 1 || e2e_fail "No hid the window"
 
-exit_and_answer "$win" alt+y
+e2e_exit_and_answer "$win" alt+y
 e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || e2e_fail "Yes did not end the program"
 wait $E2E_APP_PID; rc=$?
 [[ $rc == 0 ]] || e2e_fail "exit code $rc"

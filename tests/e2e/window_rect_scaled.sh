@@ -15,16 +15,7 @@ window_geometry() {
         /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x "," y "," w "," h}'
 }
 exit_orvane() {
-    local win box
-    win=$(e2e_orvane_windows $E2E_APP_PID)
-    xdotool windowfocus --sync "$win"
-    xdotool key alt+f
-    sleep 0.3
-    xdotool key x
-    e2e_wait 10 xdotool search --all --onlyvisible --pid $E2E_APP_PID --name '^Exit$' || e2e_fail "no exit question"
-    box=$(xdotool search --all --onlyvisible --pid $E2E_APP_PID --name '^Exit$' | head -n1)
-    xdotool windowfocus --sync "$box"
-    xdotool key alt+y
+    e2e_exit_and_answer "$(e2e_orvane_windows $E2E_APP_PID)" alt+y
     e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || e2e_fail "Exit did not end the program"
 }
 
