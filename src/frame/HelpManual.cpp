@@ -24,25 +24,36 @@ QString InstalledManual()
     return QStandardPaths::locate(QStandardPaths::GenericDataLocation, kManualFile);
 }
 
-// Writes the compiled-in copy to the cache folder, refreshing it every time
-// so that it matches this program.
-QString CachedManual()
+// Copies a file of the program's resources over strPath: written beside it
+// and renamed over it, so that a reader never finds it missing or half written.
+bool ReplaceFromResource(const QString& strResource, const QString& strPath)
 {
-    const QString strDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (strDir.isEmpty() || !QDir().mkpath(strDir + QStringLiteral("/manual")))
-        return {};
-    const QString strPath = strDir + QStringLiteral("/manual/index.html");
-    // Written beside it and renamed over it: a reader never finds it missing or half written.
     const QString strTemp = strPath + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(strTemp);
-    InitFrameResources();
-    if (!QFile::copy(QStringLiteral(":/manual/index.html"), strTemp))
-        return {};
+    if (!QFile::copy(strResource, strTemp))
+        return false;
     QFile::setPermissions(strTemp, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     if (std::rename(QFile::encodeName(strTemp).constData(), QFile::encodeName(strPath).constData()) != 0) {
         QFile::remove(strTemp);
-        return {};
+        return false;
     }
+    return true;
+}
+
+// Writes the compiled-in copy to the cache folder, refreshing it every time
+// so that it matches this program: its pictures first, then the page.
+QString CachedManual()
+{
+    const QString strDir = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    if (strDir.isEmpty() || !QDir().mkpath(strDir + QStringLiteral("/manual/images")))
+        return {};
+    InitFrameResources();
+    const QDir images(QStringLiteral(":/manual/images"));
+    for (const QString& strName : images.entryList(QDir::Files))
+        ReplaceFromResource(images.filePath(strName), strDir + QStringLiteral("/manual/images/") + strName);
+    const QString strPath = strDir + QStringLiteral("/manual/index.html");
+    if (!ReplaceFromResource(QStringLiteral(":/manual/index.html"), strPath))
+        return {};
     return strPath;
 }
 

@@ -4,6 +4,7 @@
 // selection.
 #include "view/OrvaneView.h"
 
+#include "dates/DisplayFormats.h"
 #include "dialogs/AlarmDlg.h"
 #include "dialogs/CountdownDlg.h"
 #include "dialogs/ModifyTimerDlg.h"
@@ -16,8 +17,6 @@
 #include "platform/MessageBox.h"
 #include "view/AlarmListModel.h"
 #include "view/ClipboardText.h"
-
-#include "dates/DisplayFormats.h"
 
 #include <QAction>
 #include <QItemSelectionModel>

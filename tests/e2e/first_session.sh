@@ -92,8 +92,8 @@ W=$(wait_window ' - Orvane$' 15) || fail "the main window did not appear"
 e2e_wait 15 e2e_has_tray_icon "$E2E_APP_PID" || fail "no tray icon"
 e2e_wait 5 alert_take_normal_picture || fail "cannot take a picture of the tray icon"
 TITLE=$(xdotool getwindowname "$W")
-# A roomier window, and the Date and Description columns widened by
-# dragging their header dividers, as a user does on the first day.
+# A roomier window, and the Date column widened by dragging its header
+# divider, as a user does on the first day.
 xdotool windowsize --sync "$W" 760 420
 xdotool windowmove --sync "$W" 40 60
 sleep 0.5
@@ -106,7 +106,6 @@ drag() {
     sleep 0.3
 }
 drag $((X + 101)) $((X + 211))
-drag $((X + 410)) $((X + 561))
 
 # The one-time alarm is due at the start of the next minute; the steps up
 # to the weekly alarm fit before it when they start in its first half.
@@ -296,27 +295,53 @@ copied=$(xclip -o -selection clipboard | od -An -c)
 [[ "$copied" == "$(printf '%s' "$expected" | od -An -c)" ]] ||
     fail "the clipboard holds '$(xclip -o -selection clipboard)' instead of '$expected'"
 
-# --- 6. Delete the weekly alarm, change the date form ------------------------
-step "6: delete and options"
+# Test shows the alarm as it goes off and changes nothing.
+stretch=$(listing | grep ' Stretch$')
+xdotool key Home Down # the alarm alone
+sleep 0.2
+xdotool key ctrl+s
+T=$(wait_window '^TEST - Changes have no effect$' 5) || fail "Ctrl+S showed no test alert"
+e2e_wait 3 alert_has_stream || fail "no sound while the test alert is open"
+shot 09-test
+focus "$T"
+xdotool key alt+r # a snooze, which a test ignores
+sleep 0.3
+xdotool key Tab
+sleep 0.2
+xdotool type 9
+xdotool key Return
+e2e_wait 5 no_window '^TEST' || fail "OK did not close the test alert"
+[[ "$(listing | grep ' Stretch$')" == "$stretch" ]] || fail "the test changed the alarm: $(listing)"
+
+# --- 6. Modify opens the weekly alarm; delete it, change the date form -----
+step "6: modify, delete and options"
+focus "$W"
 xdotool key End
 sleep 0.2
+xdotool key Return
+M=$(wait_window '^Modify$' 5) || fail "Enter opened no Modify dialog"
+shot 10-modify
+focus "$M"
+xdotool key Escape
+e2e_wait 5 no_window '^Modify$' || fail "Esc did not close Modify"
+focus "$W"
 xdotool key Delete
 Q=$(wait_window '^Delete Alarm$' 5) || fail "Delete asked nothing"
-shot 09-delete-question
+shot 11-delete-question
 focus "$Q"
 xdotool key alt+y
 # The second question comes in a window of its own.
 other_question() { windows_titled '^Delete Alarm$' | grep -vx "$Q" | grep .; }
 e2e_wait 5 other_question || fail "no question about the recurring alarm"
 Q=$(other_question | head -n1)
-shot 10-delete-recurring
+shot 12-delete-recurring
 focus "$Q"
 xdotool key alt+y
 e2e_wait 5 no_window '^Delete Alarm$' || fail "the question stayed open"
 e2e_wait 5 not_listed ' Gym$' || fail "the weekly alarm is still there: $(listing)"
 
 focus "$W"
-shot 11-before-options
+shot 13-before-options
 xdotool key ctrl+o
 O=$(wait_window '^Options$' 5) || fail "Ctrl+O opened no Options"
 focus "$O"
@@ -326,7 +351,7 @@ sleep 0.5
 eval "$(xdotool getwindowgeometry --shell "$O")"
 xdotool mousemove $((X + 175)) $((Y + 149)) click 1
 sleep 0.3
-shot 12-options-date
+shot 14-options-date
 xdotool key Return
 e2e_wait 5 no_window '^Options$' || fail "OK did not close Options"
 [[ "$(e2e_setting Settings DateFormat)" == 3 ]] || fail "DateFormat is '$(e2e_setting Settings DateFormat)', not 3"
@@ -334,7 +359,7 @@ short_date=$(date +'%b. %d, %Y')
 for what in Stretch "Tea is ready"; do
     listed " $short_date $what\$" || fail "$what is not listed with the date $short_date: $(listing)"
 done
-shot 13-new-date-form
+shot 15-new-date-form
 
 # --- 7. Quit from the tray menu, start again -------------------------------
 step "7: quit and start again"
@@ -343,7 +368,7 @@ e2e_click_tray_icon "$E2E_APP_PID" 3 || fail "cannot click the tray icon"
 sleep 0.8
 xdotool key x # "E&xit"
 X_BOX=$(wait_window '^Exit$' 5) || fail "Exit asked nothing"
-shot 14-exit-question
+shot 16-exit-question
 focus "$X_BOX"
 xdotool key alt+y
 e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || fail "the program did not end"
@@ -356,7 +381,7 @@ W=$(wait_window ' - Orvane$' 15) || fail "the main window did not come back"
 [[ "$(listing | grep -v 'Boil eggs$')" == "$before" ]] || fail "the records changed: $(listing)"
 listed "^0 days, .* Boil eggs\$" || fail "the timer does not run on: $(listing)"
 sleep 0.5
-shot 15-started-again
+shot 17-started-again
 e2e_click_tray_icon "$E2E_APP_PID" 3
 sleep 0.8
 xdotool key x
@@ -366,7 +391,8 @@ xdotool key alt+y
 e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || fail "the program did not end the second time"
 
 # --- The contact sheet -------------------------------------------------------
-montage -label '%t' -pointsize 13 "$SHOTS"/session-*.png -tile 4x -geometry '360x270>+8+8' -background '#dddddd' \
-    "$SHOTS/first-session.png" || fail "montage failed"
+montage -label '%t' -pointsize 13 "$SHOTS"/session-[0-9]*.png -tile 5x -geometry '300x225>+6+6' -background '#dddddd' \
+    "$E2E_TMP/sheet.png" || fail "montage failed"
+convert "$E2E_TMP/sheet.png" +dither -colors 256 "PNG8:$SHOTS/first-session.png" || fail "the sheet was not written"
 echo "session took $(($(date +%s) - START))s"
 echo PASS

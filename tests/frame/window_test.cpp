@@ -7,9 +7,12 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QUrl>
 #include <QWindow>
 
@@ -275,6 +278,15 @@ TEST_F(FrameTest, HelpCommandsOpenTheManual)
     const QByteArray text = manual.readAll();
     EXPECT_TRUE(text.contains("Orvane"));
     EXPECT_TRUE(text.contains("E<u>x</u>it") || text.contains("Exit"));
+    // Every picture it shows lies beside it.
+    const QDir dir = QFileInfo(manual.fileName()).dir();
+    int nPictures = 0;
+    for (auto it = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(QString::fromUtf8(text));
+         it.hasNext(); ++nPictures) {
+        const QString strPicture = it.next().captured(1);
+        EXPECT_TRUE(QFileInfo(dir.filePath(strPicture)).size() > 0) << strPicture.toStdString();
+    }
+    EXPECT_GT(nPictures, 0);
 }
 
 TEST_F(FrameTest, HelpWithoutABrowserSaysWhereTheManualIs)
