@@ -273,8 +273,10 @@ void COrvaneView::OnOptions()
         }
         RefillList(nullptr); // every row in the new date and time forms
     }
-    // No due check here: what came due meanwhile fires at the next one.
+    // No due check here, but the wake-up that waited while the sheet was
+    // open is armed again: what comes due now is not left to the minute check.
     m_bBusy = false;
+    ArmDueTimer();
 }
 
 bool COrvaneView::OnUpdateSelection() const

@@ -571,6 +571,26 @@ TEST_F(CommandsTest, OptionsOkShowsTheNewFormsAtOnceAndCancelWritesNothing)
     EXPECT_EQ(view.seen.size(), 1u);
 }
 
+TEST_F(CommandsTest, AfterOptionsTheWakeUpWaitsForTheNextDueRecordAgain)
+{
+    CAlarmInfo* pNext = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 1, 20), "tea"));
+    CommandView& view = View();
+    SetNow(2026, 3, 11, 10, 1, 0);
+    view.CheckDueAlarms();
+    ASSERT_EQ(m_wakeUp.armed, std::optional<std::time_t>(pNext->m_time.GetTime()));
+    // The sheet holds the view: nothing waits while it is open.
+    std::optional<std::time_t> armedDuringSheet;
+    view.answer = Answer<COptionsSheet>([&](COptionsSheet&) {
+        m_pDoc->AlarmsChanged();
+        armedDuringSheet = m_wakeUp.armed;
+        return IDOK;
+    });
+    view.OnOptions();
+    EXPECT_FALSE(armedDuringSheet);
+    // Closed, it waits for the countdown again, not for the minute check.
+    EXPECT_EQ(m_wakeUp.armed, std::optional<std::time_t>(pNext->m_time.GetTime()));
+}
+
 TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)
 {
     CAlarmInfo* pTimer = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "timer"));
