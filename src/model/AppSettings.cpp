@@ -49,6 +49,16 @@ void LoadColumnWidths(int nWidths[3])
         nWidths[i] = GetProfile().GetProfileInt(kSectionWindowPos, kColumnEntries[i], 100);
 }
 
+bool ColumnWidthsStored()
+{
+    constexpr int kNotStored = -0x7fffffff;
+    for (const char* pszEntry : kColumnEntries) {
+        if (GetProfile().GetProfileInt(kSectionWindowPos, pszEntry, kNotStored) != kNotStored)
+            return true;
+    }
+    return false;
+}
+
 void SaveColumnWidths(const int nWidths[3])
 {
     for (int i = 0; i < 3; ++i)

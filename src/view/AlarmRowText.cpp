@@ -3,6 +3,7 @@
 #include "dates/TextEncoding.h"
 #include "model/ActiveFormats.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -25,14 +26,33 @@ CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now)
     case lcTime:
         if (alarm.m_nKind == akTimer)
             return FormatRunningTime(alarm.m_baseTime - alarm.m_time);
+        // An overdue countdown waits for its alert (behind another one, say):
+        // it shows no time left, never a negative one.
         if (alarm.m_nKind == akCountdown && !alarm.m_bOccurred)
-            return FormatRunningTime(alarm.m_time - now);
+            return FormatRunningTime(std::max<long long>(0, alarm.m_time - now));
         return FormatTimeForDisplay(alarm.m_time, false, false);
     case lcDescription:
         return Utf8Left(alarm.m_strDescription, kMaxListDescription);
     default:
         return {};
     }
+}
+
+std::vector<CString> ColumnSampleTexts(int nColumn)
+{
+    std::vector<CString> texts;
+    if (nColumn == lcDate) {
+        // The 22nd to the 28th of each month: every weekday with every month.
+        for (int nMonth = 1; nMonth <= 12; ++nMonth) {
+            for (int nDay = 22; nDay <= 28; ++nDay)
+                texts.push_back(FormatDateForDisplay(CTime(2026, nMonth, nDay, 12, 0, 0)));
+        }
+    } else if (nColumn == lcTime) {
+        for (int nHour : {0, 10, 12, 22, 23})
+            texts.push_back(FormatTimeForDisplay(CTime(2026, 1, 1, nHour, 58, 58), false, false));
+        texts.push_back(FormatRunningTime(99 * 3600 + 58 * 60 + 58));
+    }
+    return texts;
 }
 
 int AlarmImageIndex(const CAlarmInfo& alarm)

@@ -4,6 +4,8 @@
 
 #include "model/AlarmInfo.h"
 
+#include <vector>
+
 // Columns of the list (column index = the record's field shown).
 enum ListColumn { lcDate = 0, lcTime = 1, lcDescription = 2 };
 inline constexpr int kListColumnCount = 3;
@@ -16,6 +18,10 @@ CString FormatRunningTime(long long nSeconds);
 
 // The text of one cell; now is the moment a pending countdown counts down to.
 CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now);
+// Texts as wide as a date or time cell can be under the active formats
+// (every month and weekday name, morning and afternoon hours), for sizing a
+// column before it holds rows; none for the description.
+std::vector<CString> ColumnSampleTexts(int nColumn);
 // The picture of a row: the kind, plus 5 once occurred (a timer: stopped).
 int AlarmImageIndex(const CAlarmInfo& alarm);
 

@@ -12,15 +12,19 @@
 #include "view/ListingPrinter.h"
 #include "view/ViewRange.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
 #include <QDialogButtonBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QStyleOptionViewItem>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -198,6 +202,54 @@ void COrvaneView::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
     QTreeView::mouseDoubleClickEvent(pEvent);
     OnDblClk();
+}
+
+void COrvaneView::keyPressEvent(QKeyEvent* pEvent)
+{
+    if (pEvent->matches(QKeySequence::Copy)) {
+        pEvent->ignore();
+        return;
+    }
+    QTreeView::keyPressEvent(pEvent);
+}
+
+void COrvaneView::FitColumnsAtFirstShow()
+{
+    m_bFitColumnsOnShow = true;
+    if (isVisible())
+        FitColumnsToContents();
+}
+
+void COrvaneView::FitColumnsToContents()
+{
+    m_bFitColumnsOnShow = false;
+    QHeaderView* pHeader = header();
+    // A cell's width for a text, measured as the delegate draws it (the
+    // Date column with its picture).
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    auto cellWidth = [&](int nColumn, const CString& strText) {
+        QStyleOptionViewItem cell = option;
+        cell.text = QString::fromStdString(strText);
+        cell.features |= QStyleOptionViewItem::HasDisplay;
+        if (nColumn == lcDate && !m_imageList.isEmpty()) {
+            cell.icon = m_imageList.front();
+            cell.features |= QStyleOptionViewItem::HasDecoration;
+            cell.decorationSize = iconSize();
+        }
+        return itemDelegate()->sizeHint(cell, QModelIndex()).width();
+    };
+    int nTaken = 0;
+    const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
+    for (int i = 0; i < kListColumnCount; ++i) {
+        int nWidth = std::max(pHeader->sectionSizeHint(i), sizeHintForColumn(i));
+        for (const CString& strText : ColumnSampleTexts(i))
+            nWidth = std::max(nWidth, cellWidth(i, strText));
+        pHeader->resizeSection(i, nWidth);
+        if (i != nLast)
+            nTaken += nWidth;
+    }
+    pHeader->resizeSection(nLast, std::max(pHeader->sectionSize(nLast), viewport()->width() - nTaken));
 }
 
 void COrvaneView::focusInEvent(QFocusEvent* pEvent)

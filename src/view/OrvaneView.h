@@ -203,9 +203,20 @@ protected:
     void focusInEvent(QFocusEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    // Ctrl+C is the Copy command only: the item view's own copy of a cell
+    // is turned off.
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
+public:
+    // No widths stored yet (a first start): the next show sizes each column
+    // to its header and contents under the current formats, and the last
+    // one takes the rest of the width. At once if the list is showing.
+    void FitColumnsAtFirstShow();
 
 private:
     void OnCreate();
+    void FitColumnsToContents();
+    bool m_bFitColumnsOnShow = false;
     void CheckViewRangeItem(int nId);
     QAction* Command(int nId) const;
     void AttachAlarmCommands();

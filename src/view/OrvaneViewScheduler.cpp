@@ -225,6 +225,8 @@ void COrvaneView::showEvent(QShowEvent* pEvent)
     QTreeView::showEvent(pEvent);
     if (m_bDestroyed)
         return;
+    if (m_bFitColumnsOnShow)
+        FitColumnsToContents();
     // What ran on while the list was hidden is brought up to now first.
     RefreshRunningTimes();
     UpdateRefreshTimer(true);

@@ -7,7 +7,11 @@
 #include "frame/MainFrame.h"
 #include "support/SpinUntil.h"
 
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDate>
+#include <QFontMetrics>
+#include <QLocale>
 #include <QElapsedTimer>
 #include <QFileInfo>
 
@@ -72,6 +76,11 @@ TEST_F(StartupTest, FirstStartWritesEveryDefaultAndNamesTheDocumentAfterTheDefau
     EXPECT_FALSE(pApp->m_bOwnsInstanceAtom);
     const auto after = IniValues(IniFile());
     EXPECT_EQ(after.at("Recent File List/File1"), QString::fromStdString(DefaultData()));
+    // No widths were stored before this start: the columns were fitted to
+    // what they show (the system's long date) and those widths are kept.
+    const int nDateWidth = after.at("WindowPos/Col1Width").toInt();
+    const QString strLongDate = QLocale().toString(QDate(2026, 9, 23), QLocale::LongFormat);
+    EXPECT_GT(nDateWidth, QFontMetrics(QApplication::font()).horizontalAdvance(strLongDate)) << nDateWidth;
     EXPECT_TRUE(QDir(Dir("rt")).entryList(QDir::System | QDir::Files).isEmpty()); // marker gone
     // The list view saved the document as it closed.
     EXPECT_EQ(QFileInfo(QString::fromStdString(DefaultData())).size(), 6);

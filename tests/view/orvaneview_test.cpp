@@ -12,6 +12,8 @@
 #include <QAction>
 #include <QFocusEvent>
 #include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
 #include <QHeaderView>
 #include <QMap>
 #include <QMenu>
@@ -337,4 +339,45 @@ TEST_F(OrvaneViewTest, AttachedToTheFrameItAnswersTheViewAndPrintCommands)
     ASSERT_EQ(pMenu->actions().size(), 7);
     EXPECT_EQ(pMenu->actions()[0], frame.CommandAction(ID_EDIT_CUT));
     EXPECT_EQ(pMenu->actions()[6], frame.CommandAction(ID_ALARM_TEST));
+}
+
+TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTheWidth)
+{
+    m_pDoc->m_nDateFormat = 2; // "Wednesday, September 23, 2026"
+    m_pDoc->m_nTimeFormat = 1; // "10:58 PM"
+    COrvaneView& view = View();
+    view.header()->moveSection(2, 0); // Description first: Time is the last column shown
+    view.resize(700, 300);
+    view.FitColumnsAtFirstShow();
+    EXPECT_EQ(view.header()->sectionSize(0), 100); // nothing happens before the list shows
+    view.show();
+
+    const QFontMetrics metrics(view.font());
+    const int nLongest = metrics.horizontalAdvance(QStringLiteral("Wednesday, September 23, 2026"));
+    EXPECT_GT(view.header()->sectionSize(lcDate), nLongest + view.iconSize().width());
+    EXPECT_GE(view.header()->sectionSize(lcDescription), view.header()->sectionSizeHint(lcDescription));
+    EXPECT_GT(view.header()->sectionSize(lcTime), metrics.horizontalAdvance(QStringLiteral("10:58 PM")));
+    int nTotal = 0;
+    for (int i = 0; i < kListColumnCount; ++i)
+        nTotal += view.header()->sectionSize(i);
+    EXPECT_EQ(nTotal, view.viewport()->width());
+
+    // Once fitted, a later show keeps what the user made of them.
+    view.header()->resizeSection(lcDate, 90);
+    view.hide();
+    view.show();
+    EXPECT_EQ(view.header()->sectionSize(lcDate), 90);
+}
+
+TEST_F(OrvaneViewTest, CtrlCIsTheCopyCommandOnlyNotTheViewsOwnCellCopy)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 18, 0, 0), "secret"));
+    COrvaneView& view = View();
+    view.RefillList(nullptr);
+    view.setCurrentIndex(view.model()->index(0, 2));
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));
+    QApplication::sendEvent(&view, &press);
+    EXPECT_FALSE(press.isAccepted()); // left to the frame's shortcut
+    EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("before"));
 }

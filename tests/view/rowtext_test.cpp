@@ -33,6 +33,7 @@ TEST_F(RowTextTest, TimeColumnByKind)
 
     CAlarmInfo countdown = MakeRecord(akCountdown, now + 65, "Tea");
     EXPECT_EQ(AlarmCellText(countdown, lcTime, now), "0:01.5");
+    EXPECT_EQ(AlarmCellText(countdown, lcTime, now + 79), "0:00.0"); // overdue, alert still waiting
     countdown.m_bOccurred = true;
     EXPECT_EQ(AlarmCellText(countdown, lcTime, now), "10:01");
 
