@@ -31,7 +31,9 @@ Alarm=$1
 INI
 }
 
-# A data file of countdowns: alert_write_data FILE EPOCH:DESCRIPTION ...
+# A data file of pending records: alert_write_data FILE [KIND@]EPOCH:DESCRIPTION ...
+# KIND is countdown (the default), alarm, timer (started at EPOCH, running)
+# or recurring (daily).
 alert_write_data() {
     python3 - "$@" <<'PY'
 import struct, sys
@@ -43,15 +45,19 @@ def text(s):
 out = struct.pack("<i", 0) + struct.pack("<H", len(records))
 for i, rec in enumerate(records):
     when, desc = rec.split(":", 1)
+    kind = 1
+    if "@" in when:
+        name, when = when.split("@", 1)
+        kind = {"alarm": 0, "countdown": 1, "timer": 2, "recurring": 3}[name]
     when = int(when)
     if i == 0:
         name = b"CAlarmInfo"
         out += struct.pack("<HHH", 0xFFFF, 1, len(name)) + name
     else:
         out += struct.pack("<H", 0x8001)
-    # countdown, pending, due moment, description, base moment, base description,
+    # kind, pending, due moment, description, base moment, base description,
     # daily every 1 day, no weekday, day 0, first, ends never
-    out += struct.pack("<iii", 1, 0, when) + text(desc) + struct.pack("<i", when) + text(desc)
+    out += struct.pack("<iii", kind, 0, when) + text(desc) + struct.pack("<i", when) + text(desc)
     out += struct.pack("<iiBiii", 0, 1, 0, 0, 0, 2464728)
 open(path, "wb").write(out)
 PY

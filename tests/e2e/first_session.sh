@@ -92,20 +92,12 @@ W=$(wait_window ' - Orvane$' 15) || fail "the main window did not appear"
 e2e_wait 15 e2e_has_tray_icon "$E2E_APP_PID" || fail "no tray icon"
 e2e_wait 5 alert_take_normal_picture || fail "cannot take a picture of the tray icon"
 TITLE=$(xdotool getwindowname "$W")
-# A roomier window, and the Date column widened by dragging its header
-# divider, as a user does on the first day.
+# A roomier window, as a user makes it on the first day. The columns were
+# fitted to what they show at this first start: no date is cut.
 xdotool windowsize --sync "$W" 760 420
 xdotool windowmove --sync "$W" 40 60
 sleep 0.5
 focus "$W"
-eval "$(xdotool getwindowgeometry --shell "$W")"
-HEADER_Y=$((Y + 41)) # below the menu bar and the toolbar
-drag() {
-    xdotool mousemove "$1" $HEADER_Y sleep 0.2 mousedown 1 sleep 0.2 mousemove $((($1 + $2) / 2)) $HEADER_Y \
-        sleep 0.2 mousemove "$2" $HEADER_Y sleep 0.2 mouseup 1
-    sleep 0.3
-}
-drag $((X + 101)) $((X + 211))
 
 # The one-time alarm is due at the start of the next minute; the steps up
 # to the weekly alarm fit before it when they start in its first half.
@@ -152,6 +144,7 @@ xdotool type --delay 30 "Tea is ready"
 shot 02-new-countdown
 COUNTDOWN_DUE=$(($(date +%s) + 60)) # at the earliest
 xdotool key Return
+COUNTDOWN_LATEST=$(($(date +%s) + 60))
 e2e_wait 5 no_window '^New Countdown$' || fail "OK did not close New Countdown"
 e2e_wait 5 listed " Tea is ready\$" || fail "the data file does not hold the countdown: $(listing)"
 # The Time column counts down: two pictures of the list a second apart differ.
@@ -241,16 +234,11 @@ xdotool key Return # "Don't remind me again."
 e2e_wait 5 no_window '^Alarm$' || fail "OK did not close the alarm"
 e2e_wait 5 listed "^\*Occurred\* $ALARM_HM .* Stretch\$" || fail "the alarm is not marked gone off: $(listing)"
 
-# The countdown: up to a minute late when it falls between two checks.
-A=""
-n=900
-while ((n-- > 0)); do
-    A=$(windows_titled '^Alarm$' | head -n1)
-    [[ -n "$A" ]] && break
-    sleep 0.1
-done
-[[ -n "$A" ]] || fail "the countdown did not go off"
-(($(date +%s) >= COUNTDOWN_DUE)) || fail "the countdown went off early"
+# The countdown goes off on its second, even right after another alert.
+read -r A delay < <(alert_wait_dialog "$COUNTDOWN_DUE") || true
+[[ -n "${A:-}" ]] || fail "the countdown did not go off"
+python3 -c "import sys; sys.exit(0 if -0.05 <= float(sys.argv[1]) <= $((COUNTDOWN_LATEST - COUNTDOWN_DUE)) + 1.0 else 1)" \
+    "$delay" || fail "the countdown went off ${delay} s after $COUNTDOWN_DUE (OK pressed by $COUNTDOWN_LATEST)"
 e2e_wait 3 alert_has_stream || fail "no sound stream while the alert is open: $(pactl list sink-inputs)"
 e2e_orvane_window_count_is "$E2E_APP_PID" 1 || fail "the main window is not up"
 e2e_wait 3 alert_tray_shows_alarm || fail "the tray icon does not flash"
