@@ -2,9 +2,7 @@
 
 #include "frame/XkbIndicators.h"
 
-#include <QApplication>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 
 namespace {
@@ -26,20 +24,21 @@ CKeyStatePanes::CKeyStatePanes(QWidget* pParent) : QWidget(pParent)
         pLayout->addWidget(m_pPanes[i]);
     }
     SetStates(false, false, false);
-    if (CXkbIndicators* pIndicators = CXkbIndicators::Create(this)) {
+    if (CXkbIndicators* pIndicators = CXkbIndicators::Create(this))
         FollowIndicators(pIndicators);
-    } else {
-        m_bCountsKeys = true;
-        qApp->installEventFilter(this);
-    }
+    else
+        SetPanesShown(false);
+}
+
+void CKeyStatePanes::SetPanesShown(bool bShown)
+{
+    for (QLabel* pPane : m_pPanes)
+        pPane->setVisible(bShown);
 }
 
 void CKeyStatePanes::FollowIndicators(CXkbIndicators* pIndicators)
 {
-    if (m_bCountsKeys) {
-        m_bCountsKeys = false;
-        qApp->removeEventFilter(this);
-    }
+    SetPanesShown(true);
     SetStates(pIndicators->IsOn(CXkbIndicators::kCaps), pIndicators->IsOn(CXkbIndicators::kNum),
               pIndicators->IsOn(CXkbIndicators::kScroll));
     connect(pIndicators, &CXkbIndicators::changed, this, &CKeyStatePanes::SetStates);
@@ -55,24 +54,3 @@ void CKeyStatePanes::SetStates(bool bCaps, bool bNum, bool bScroll)
 bool CKeyStatePanes::IsCapsOn() const { return m_pPanes[0]->isEnabled(); }
 bool CKeyStatePanes::IsNumOn() const { return m_pPanes[1]->isEnabled(); }
 bool CKeyStatePanes::IsScrollOn() const { return m_pPanes[2]->isEnabled(); }
-
-bool CKeyStatePanes::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    if (m_bCountsKeys && pEvent->type() == QEvent::KeyPress && !static_cast<QKeyEvent*>(pEvent)->isAutoRepeat()
-        && pWatched->isWindowType()) {
-        switch (static_cast<QKeyEvent*>(pEvent)->key()) {
-        case Qt::Key_CapsLock:
-            SetStates(!IsCapsOn(), IsNumOn(), IsScrollOn());
-            break;
-        case Qt::Key_NumLock:
-            SetStates(IsCapsOn(), !IsNumOn(), IsScrollOn());
-            break;
-        case Qt::Key_ScrollLock:
-            SetStates(IsCapsOn(), IsNumOn(), !IsScrollOn());
-            break;
-        default:
-            break;
-        }
-    }
-    return QWidget::eventFilter(pWatched, pEvent);
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The CAP, NUM and SCRL indicators of the status bar: lit while the lock is
 // on. On X11 they follow the keyboard's indicators, told by the X server when
-// one changes; elsewhere presses of the lock keys are counted (once each, at
-// the window) from the state seen at start (all off).
+// one changes. Where nothing tells the lock state (Wayland, an X server
+// without XKB) they are hidden: a guess would mislead.
 
 #include <QWidget>
 
@@ -20,14 +20,11 @@ public:
     bool IsScrollOn() const;
     QLabel* Pane(int nIndex) const { return m_pPanes[nIndex]; }
 
-    // The panes show what pIndicators tells from now on, instead of
-    // counting key presses.
+    // The panes show what pIndicators tells from now on, and show themselves.
     void FollowIndicators(CXkbIndicators* pIndicators);
 
-protected:
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
-
 private:
+    void SetPanesShown(bool bShown);
+
     QLabel* m_pPanes[3] = {};
-    bool m_bCountsKeys = false;
 };

@@ -7,6 +7,7 @@
 #include "frame/ResourceTables.h"
 #include "frame/ScreenPixels.h"
 #include "frame/TrayHost.h"
+#include "frame/WindowPlacement.h"
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
@@ -75,7 +76,9 @@ void CMainFrame::PreCreateWindow()
     CRect rect;
     LoadWindowRect(rect);
     const QRect outer = FittedFromScreenPixels(QRect(QPoint(rect.left, rect.top), QPoint(rect.right - 1, rect.bottom - 1)));
-    move(outer.topLeft()); // the outer top-left corner
+    // Where the compositor places windows, only the size is ours to restore.
+    if (ProgramPlacesWindows())
+        move(outer.topLeft()); // the outer top-left corner
     resize(outer.size());
 }
 
@@ -369,7 +372,15 @@ bool CMainFrame::OnClose()
 void CMainFrame::OnDestroy()
 {
     const QRect outer = ToScreenPixels(frameGeometry());
-    SaveWindowRect({outer.left(), outer.top(), outer.left() + outer.width(), outer.top() + outer.height()});
+    QPoint topLeft = outer.topLeft();
+    if (!ProgramPlacesWindows()) {
+        // Nothing tells where the compositor put the window: the stored
+        // position stays as it was, for a session where it counts.
+        CRect stored;
+        LoadWindowRect(stored);
+        topLeft = QPoint(stored.left, stored.top);
+    }
+    SaveWindowRect({topLeft.x(), topLeft.y(), topLeft.x() + outer.width(), topLeft.y() + outer.height()});
 }
 
 void CMainFrame::OnHelp()

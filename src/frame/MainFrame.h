@@ -46,7 +46,8 @@ public:
     bool OnCommand(int nCommandId);
     // The exit confirmation; true when the user answered Yes (rect stored, exitConfirmed sent).
     bool OnClose();
-    // Hands the current outer rectangle to the settings store.
+    // Hands the current outer rectangle to the settings store (only its size
+    // where the compositor places windows).
     void OnDestroy();
     void OnOpen();
     void OnHelp();

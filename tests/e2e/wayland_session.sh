@@ -4,11 +4,15 @@
 # alarm goes off on time with its sound and the alert dialog focused, a
 # second start brings back a window that was put away (with its activation
 # token), the tray menu is the one waybar shows, and Exit ends the program.
-# Screenshots go to docs/. Without sway and its companions it is skipped.
+# The CAP / NUM / SCRL panes are hidden (nothing tells the lock state here);
+# an alarm over another program's fullscreen window reaches the user through
+# its notification; the stored window size comes back, the position is left
+# to sway. Screenshots go to docs/. Without sway and its companions it is
+# skipped.
 set -u
 ORVANE=${1:-}
 [[ -x "$ORVANE" ]] || { echo "FAIL: usage: bash $0 /path/to/orvane" >&2; exit 1; }
-for tool in sway swaymsg waybar mako wtype grim dbus-run-session busctl pulseaudio pactl python3; do
+for tool in sway swaymsg waybar mako makoctl wtype grim dbus-run-session busctl pulseaudio pactl python3 convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
         echo "SKIP: $tool is not installed (scripts/install-deps test installs the Wayland session)"
         exit 0
@@ -76,6 +80,11 @@ export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
 pulseaudio -n --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
     --exit-idle-time=-1 --daemonize=no >"$T/pulse.log" 2>&1 &
 PIDS+=($!)
+# Critical notifications (an alarm's) in the overlay layer, the one sway
+# still draws over a fullscreen window, as a user who wants alarms there
+# sets mako up.
+mkdir -p "$XDG_CONFIG_HOME/mako"
+printf '[urgency=critical]\nlayer=overlay\n' >"$XDG_CONFIG_HOME/mako/config"
 mako >"$T/mako.log" 2>&1 &
 PIDS+=($!)
 # The headless seat has no keyboard of its own: one wtype kept waiting gives
@@ -102,6 +111,21 @@ def walk(n):
     for c in n.get("nodes", []) + n.get("floating_nodes", []):
         walk(c)
 walk(json.load(sys.stdin))' "$APP"
+}
+# The main window's client area on the screen and sway's id of it: "x y width height id".
+main_rect() {
+    swaymsg -t get_tree | python3 -c '
+import json, sys
+pid = int(sys.argv[1])
+def walk(n):
+    if n.get("pid") == pid and str(n.get("name")).endswith(" - Orvane"):
+        r, w = n["rect"], n["window_rect"]
+        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], n["id"])
+        sys.exit(0)
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))
+sys.exit(1)' "$APP"
 }
 main_shown() { windows | grep -q '^[01] 1 .* - Orvane$'; }
 main_focused() { windows | grep -q '^1 1 .* - Orvane$'; }
@@ -147,6 +171,12 @@ docked() { our_item >/dev/null; }
 wait_for 10 docked || fail "the icon did not dock in waybar: $(watcher RegisteredStatusNotifierItems)"
 sleep 1
 grim "$T/shots/wayland-main-window.png" || fail "no screenshot"
+# Nothing reads the lock keys here: the right end of the status bar, where
+# the CAP, NUM and SCRL panes would be, is bare (one colour, or two).
+read -r mx my mw mh _ < <(main_rect) || fail "no rectangle of the main window"
+colours=$(convert "$T/shots/wayland-main-window.png" -crop "150x16+$((mx + mw - 170))+$((my + mh - 20))" +repage \
+    -format %k info:)
+((colours <= 2)) || fail "the lock-key panes show a guess ($colours colours where they would be)"
 
 # The alarm: on time, with its sound, the dialog focused. sway's own focus
 # event is what tells when, so the delay measured is the program's.
@@ -279,6 +309,123 @@ token_sent() { grep -F 'xdg_activation_v1@' "$T/orvane-debug.log" | grep -qF 'ac
 wait_for 5 token_sent || fail "the activation token was not handed to the compositor"
 kill -TERM "$APP"
 wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
+
+# An alarm while another program's window is fullscreen and focused. What
+# sway makes of it is told; what must hold is that the alert reaches the
+# user: its notification is up, drawn over the fullscreen window, and
+# answering it answers the alert.
+if command -v foot >/dev/null 2>&1; then
+    due=$(($(date +%s) + 12))
+    alert_write_data "$T/fullscreen.ovd" "$due:Fullscreen check"
+    WAYLAND_DEBUG=1 "$T/orvane" "$T/fullscreen.ovd" >"$T/orvane-fullscreen.log" 2>&1 &
+    APP=$!
+    PIDS+=($APP)
+    wait_for 15 main_shown || fail "the main window did not show for the fullscreen check: $(windows)"
+    foot >"$T/foot-fullscreen.log" 2>&1 &
+    FOOT=$!
+    PIDS+=($FOOT)
+    foot_fullscreen() {
+        swaymsg -t get_tree | python3 -c '
+import json, sys
+pid = int(sys.argv[1])
+def walk(n):
+    if n.get("pid") == pid and n.get("focused") and n.get("fullscreen_mode") == 1:
+        sys.exit(0)
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))
+sys.exit(1)' "$FOOT"
+    }
+    wait_for 10 sh -c "swaymsg -t get_tree | grep -q '\"pid\": $FOOT'" || fail "foot did not start"
+    swaymsg "[pid=$FOOT] fullscreen enable, focus" >/dev/null
+    wait_for 5 foot_fullscreen || fail "foot is not the focused fullscreen window"
+    (($(date +%s) < due)) || fail "the fullscreen window came up too late for the check"
+    alert_up() { windows | grep -q ' Alarm$'; }
+    noticed() { makoctl list | grep -q 'Fullscreen check'; }
+    wait_for $((due + 20 - $(date +%s))) alert_up || fail "no alert dialog over the fullscreen window: $(windows)"
+    wait_for 5 noticed || fail "mako shows no notification of the alarm: $(makoctl list)"
+    sleep 1
+    grim "$T/shots/wayland-alert-over-fullscreen.png" || fail "no screenshot"
+    # mako's corner (top right) shows more than the terminal's background.
+    colours=$(convert "$T/shots/wayland-alert-over-fullscreen.png" -crop 300x80+970+35 +repage -format %k info:)
+    ((colours > 2)) || fail "the notification is not drawn over the fullscreen window"
+    # What sway did: the dialog's state, the fullscreen window's, and the
+    # activation requests the program sent.
+    state=$(swaymsg -t get_tree | python3 -c '
+import json, sys
+pid, foot = int(sys.argv[1]), int(sys.argv[2])
+def walk(n):
+    if n.get("pid") == pid and n.get("name") == "Alarm":
+        print("alert dialog focused=%d visible=%d urgent=%d" % (n["focused"], n["visible"], n["urgent"]), end="; ")
+    if n.get("pid") == foot:
+        print("foot focused=%d fullscreen=%d" % (n["focused"], n["fullscreen_mode"]), end="; ")
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))' "$APP" "$FOOT")
+    requests=$(grep -cE -- '-> xdg_activation_(v1|token_v1)@[0-9]+\.(activate|get_activation_token|commit)' "$T/orvane-fullscreen.log")
+    echo "over a fullscreen window: ${state}xdg_activation requests sent: $requests"
+    # Dismiss on the notification is the alert's Esc.
+    id=$(makoctl list | python3 -c '
+import json, sys
+for n in json.load(sys.stdin)["data"][0]:
+    if "Fullscreen check" in n["body"]["data"]:
+        print(n["id"]["data"])' )
+    makoctl invoke -n "$id" dismiss || fail "mako could not invoke the notification's Dismiss"
+    wait_for 10 sh -c '! swaymsg -t get_tree | grep -q "\"name\": \"Alarm\""' || fail "Dismiss on the notification did not close the alert"
+    kill "$FOOT"
+    kill -TERM "$APP"
+    wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
+else
+    echo "no foot terminal: the fullscreen check is left out"
+fi
+
+# The window's size comes back from the settings; where it goes is sway's.
+# A floating window takes the size its program asks for (a tiled one gets
+# its tile), so the program's main window floats from here on.
+window_pos() {
+    python3 - "$XDG_CONFIG_HOME/Quillmar/Orvane.ini" "$@" <<'PY'
+import re, sys
+path, values = sys.argv[1], sys.argv[2:]
+text = open(path).read()
+section = re.search(r"^\[WindowPos\]\n((?:[^\[].*\n?)*)", text, re.M)
+body = section.group(1) if section else ""
+entries = dict(re.findall(r"^(\w+)=(.*)$", body, re.M))
+if not values:
+    print(*(entries.get(k, "") for k in ("Left", "Top", "Right", "Bottom")))
+    sys.exit(0)
+entries.update(zip(("Left", "Top", "Right", "Bottom"), values))
+lines = "".join("%s=%s\n" % kv for kv in entries.items())
+text = text.replace("[WindowPos]\n" + body, "") if section else text
+open(path, "w").write(text.rstrip("\n") + "\n\n[WindowPos]\n" + lines)
+PY
+}
+swaymsg 'for_window [app_id="orvane" title=" - Orvane$"] floating enable' >/dev/null
+window_pos 100 100 800 600
+size_is() { [[ "$(main_rect | awk '{print $3 "x" $4}')" == "$1" ]]; }
+"$T/orvane" "$T/alarms.ovd" >>"$T/orvane.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+wait_for 15 main_shown || fail "the main window did not show for the size check: $(windows)"
+wait_for 5 size_is 700x500 || fail "the stored size 700x500 was not restored: $(main_rect)"
+read -r _ _ _ _ con < <(main_rect)
+swaymsg "[con_id=$con] resize set width 820 px height 560 px" >"$T/resize.log" 2>&1
+resized() { ! size_is 700x500; }
+wait_for 5 resized || fail "sway did not resize the window: $(main_rect) $(cat "$T/resize.log")"
+sleep 0.5
+read -r _ _ w h _ < <(main_rect)
+kill -TERM "$APP"
+wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
+read -r left top right bottom < <(window_pos)
+[[ "$((right - left))x$((bottom - top))" == "${w}x${h}" ]] || fail "stored $left $top $right $bottom for a ${w}x${h} window"
+[[ "$left $top" == "100 100" ]] || fail "a position was stored that nobody told the program: $left $top"
+"$T/orvane" "$T/alarms.ovd" >>"$T/orvane.log" 2>&1 &
+APP=$!
+PIDS+=($APP)
+wait_for 15 main_shown || fail "the main window did not show again: $(windows)"
+wait_for 5 size_is "${w}x${h}" || fail "the size ${w}x${h} was not restored: $(main_rect)"
+echo "window size ${w}x${h} kept across a restart; placed by sway at $(main_rect | awk '{print $1 "," $2}')"
+kill -TERM "$APP"
+wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
 echo "session checks done"
 SESSION
 
@@ -288,11 +435,14 @@ rc=$?
 if [[ $rc -eq 0 ]]; then
     mkdir -p "$DOCS"
     cp "$T/shots/wayland-main-window.png" "$T/shots/wayland-alert.png" "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
+    if [[ -f "$T/shots/wayland-alert-over-fullscreen.png" ]]; then
+        cp "$T/shots/wayland-alert-over-fullscreen.png" "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
+    fi
     echo PASS
 else
     # The logs of a failed run stay for a look.
     keep=$(mktemp -d /tmp/orvane-wayland-failed.XXXXXX)
-    cp "$T"/*.log "$keep/" 2>/dev/null
+    cp "$T"/*.log "$T"/shots/*.png "$keep/" 2>/dev/null
     echo "logs kept in $keep" >&2
 fi
 exit $rc

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 
 #include <QEnterEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -200,25 +201,30 @@ TEST_F(FrameTest, StatusBarShowsReadyThePromptOfWhatIsPointedAtAndTheKeyPanes)
     EXPECT_EQ(pKeys->Pane(2)->text(), "SCRL");
 }
 
-TEST(KeyStatePanes, LockKeysToggleTheirPane)
+TEST_F(FrameTest, WhereNothingTellsTheLockStateTheKeyPanesAreHidden)
 {
-    CKeyStatePanes panes;
-    panes.SetStates(false, true, false);
-    EXPECT_FALSE(panes.IsCapsOn());
-    EXPECT_TRUE(panes.IsNumOn());
-    EXPECT_FALSE(panes.Pane(0)->isEnabled()); // greyed while off
-
-    // Offscreen there is no keyboard to read: presses at a window are counted.
-    QWidget window;
-    window.show();
+    // Offscreen, as on Wayland, no keyboard indicators can be read.
+    MakeFrame();
+    frame->ShowAtStartup();
+    Flush();
+    CKeyStatePanes* pKeys = frame->KeyStatePanes();
+    ASSERT_TRUE(frame->statusBar()->isVisible());
+    for (int i = 0; i < 3; ++i)
+        EXPECT_FALSE(pKeys->Pane(i)->isVisible()) << i;
+    // A lock key pressed at the window is no reason to show a guess.
     QKeyEvent caps(QEvent::KeyPress, Qt::Key_CapsLock, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &caps);
-    EXPECT_TRUE(panes.IsCapsOn());
-    QKeyEvent num(QEvent::KeyPress, Qt::Key_NumLock, Qt::NoModifier);
-    QApplication::sendEvent(window.windowHandle(), &num);
-    EXPECT_FALSE(panes.IsNumOn());
-    QApplication::sendEvent(window.windowHandle(), &caps);
-    EXPECT_FALSE(panes.IsCapsOn());
+    QApplication::sendEvent(frame->windowHandle(), &caps);
+    EXPECT_FALSE(pKeys->Pane(0)->isVisible());
+    EXPECT_FALSE(pKeys->IsCapsOn());
+
+    // Once the indicators tell, the panes show what they tell.
+    const bool bInitial[CXkbIndicators::kCount] = {true, false, false};
+    pKeys->FollowIndicators(new CXkbIndicators(CXkbIndicators::Layout{}, bInitial, pKeys));
+    Flush();
+    for (int i = 0; i < 3; ++i)
+        EXPECT_TRUE(pKeys->Pane(i)->isVisible()) << i;
+    EXPECT_TRUE(pKeys->IsCapsOn());
+    EXPECT_FALSE(pKeys->Pane(1)->isEnabled()); // greyed while off
 }
 
 TEST(KeyStatePanes, FollowTheKeyboardIndicatorEventsWithoutATimer)

@@ -3,6 +3,7 @@
 
 #include "frame/CommandIds.h"
 #include "frame/HelpManual.h"
+#include "frame/WindowPlacement.h"
 #include "model/AppSettings.h"
 
 #include <QCloseEvent>
@@ -219,6 +220,26 @@ TEST_F(FrameTest, TheStoredRectangleIsTheOuterOneAtTheNextStartToo)
     CRect stored;
     LoadWindowRect(stored);
     EXPECT_EQ(stored, (CRect{100, 90, 700, 510}));
+}
+
+TEST_F(FrameTest, WhereTheCompositorPlacesWindowsOnlyTheSizeIsRestoredAndStored)
+{
+    struct PlacedByCompositor {
+        PlacedByCompositor() { SetProgramPlacesWindows(false); }
+        ~PlacedByCompositor() { SetProgramPlacesWindows(std::nullopt); }
+    } placed;
+    SaveWindowRect({120, 80, 720, 480});
+    MakeFrame();
+    EXPECT_EQ(frame->size(), QSize(600, 400));
+    EXPECT_NE(frame->pos(), QPoint(120, 80)) << "the position is the compositor's";
+    // The user resized the window; where it is nobody says: the stored
+    // position is kept for a session that places windows.
+    frame->move(7, 9);
+    frame->resize(500, 300);
+    frame->OnDestroy();
+    CRect stored;
+    LoadWindowRect(stored);
+    EXPECT_EQ(stored, (CRect{120, 80, 620, 380}));
 }
 
 TEST_F(FrameTest, FirstTwoActivationsOfStartUpStayHidden)

@@ -1,0 +1,19 @@
+#include "frame/WindowPlacement.h"
+
+#include <QGuiApplication>
+
+namespace {
+std::optional<bool> g_bPlacesOverride;
+} // namespace
+
+bool ProgramPlacesWindows()
+{
+    if (g_bPlacesOverride)
+        return *g_bPlacesOverride;
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+}
+
+void SetProgramPlacesWindows(std::optional<bool> bPlaces)
+{
+    g_bPlacesOverride = bPlaces;
+}
