@@ -1,7 +1,6 @@
 #include "frame/ResourceTables.h"
 
 #include <QFile>
-#include <QRegularExpression>
 #include <QTextStream>
 
 // Outside any namespace, as Q_INIT_RESOURCE requires.
@@ -35,10 +34,32 @@ std::optional<QStringList> ReadTableLines(const QString& strPath)
     return lines;
 }
 
+// One "popup|item "text" [number]" line: its keyword, text and number text;
+// false for any other line.
+bool SplitMenuLine(const QString& strLine, QStringView& keyword, QString& strText, QStringView& number)
+{
+    const qsizetype nSpace = strLine.indexOf(u' ');
+    const qsizetype nOpen = strLine.indexOf(u'"');
+    if (nSpace <= 0 || nOpen < nSpace || !strLine.mid(nSpace, nOpen - nSpace).trimmed().isEmpty())
+        return false;
+    keyword = QStringView(strLine).left(nSpace);
+    if (keyword != u"popup" && keyword != u"item")
+        return false;
+    const qsizetype nClose = strLine.indexOf(u'"', nOpen + 1);
+    if (nClose < 0)
+        return false;
+    strText = strLine.mid(nOpen + 1, nClose - nOpen - 1);
+    number = QStringView(strLine).mid(nClose + 1).trimmed();
+    for (QChar c : number) {
+        if (c < u'0' || c > u'9')
+            return false;
+    }
+    return true;
+}
+
 // Parses entries up to the matching "end" (or the end of the table).
 bool ParseMenuEntries(const QStringList& lines, qsizetype& i, std::vector<MenuEntry>& entries)
 {
-    static const QRegularExpression reEntry(QString::fromLatin1(R"re(^(popup|item)\s+"([^"]*)"\s*(\d*)$)re"));
     while (i < lines.size()) {
         const QString& strLine = lines[i++];
         if (strLine == u"end")
@@ -47,17 +68,18 @@ bool ParseMenuEntries(const QStringList& lines, qsizetype& i, std::vector<MenuEn
             entries.push_back({MenuEntry::Kind::separator, {}, 0, {}});
             continue;
         }
-        const auto match = reEntry.match(strLine);
-        if (!match.hasMatch())
+        QStringView keyword, number;
+        QString strText;
+        if (!SplitMenuLine(strLine, keyword, strText, number))
             return false;
         MenuEntry entry;
-        entry.strText = match.captured(2).replace(QStringLiteral("\\t"), QStringLiteral("\t"));
-        if (match.captured(1) == u"popup") {
+        entry.strText = strText.replace(QStringLiteral("\\t"), QStringLiteral("\t"));
+        if (keyword == u"popup") {
             entry.kind = MenuEntry::Kind::popup;
             if (!ParseMenuEntries(lines, i, entry.children))
                 return false;
         } else {
-            entry.nCommand = match.captured(3).toInt();
+            entry.nCommand = number.toInt();
             if (entry.nCommand == 0)
                 return false;
         }
