@@ -122,8 +122,8 @@ bool COrvaneApp::StartUp(const QStringList& args)
     AppSettings settings;
     LoadSettings(settings);
     // Asked before the defaults are written back: a first start fits the
-    // list's columns to what they show.
-    m_bFitColumns = !ColumnWidthsStored();
+    // list's columns to what they show and sizes the window for the screen.
+    m_bFirstStart = !WindowPosStored();
     SaveSettings(settings);
     m_bStartMinimized = settings.m_bStartMinimized;
 
@@ -199,8 +199,10 @@ void COrvaneApp::CreateMainFrame()
     // (view ranges, printing and print setup).
     auto* pView = new COrvaneView(m_pDoc.get());
     pView->AttachToFrame(m_pFrame.get());
-    if (m_bFitColumns)
+    if (m_bFirstStart) {
+        m_pFrame->SizeForFirstStart();
         pView->FitColumnsAtFirstShow();
+    }
     m_pFrame->SetClientView(pView);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &COrvaneApp::OnAppAbout);
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {

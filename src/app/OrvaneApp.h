@@ -57,7 +57,7 @@ public:
 
     bool m_bOwnsInstanceAtom = false;
     bool m_bStartMinimized = false;
-    bool m_bFitColumns = false; // no column widths were stored before this start
+    bool m_bFirstStart = false; // no window rectangle or column width was stored before this start
 
 private:
     // InitInstance without writing the settings file.

@@ -82,6 +82,13 @@ void CMainFrame::PreCreateWindow()
     resize(outer.size());
 }
 
+void CMainFrame::SizeForFirstStart()
+{
+    CRect rect;
+    LoadWindowRect(rect);
+    resize(rect.right - rect.left, rect.bottom - rect.top);
+}
+
 void CMainFrame::CreateCommands()
 {
     const QMap<int, CommandPrompt> prompts = LoadPromptTable();

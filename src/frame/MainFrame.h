@@ -27,6 +27,9 @@ public:
     // A second start woke us: restore, show, raise, activate. strActivationToken:
     // the Wayland activation token the second start was launched with, if any.
     void OnActivateInstance(const QString& strActivationToken = QString());
+    // A first start: the default size in the screen's own units, so that a
+    // scaled screen does not shrink it (stored rectangles are in pixels).
+    void SizeForFirstStart();
     void ShowAtStartup();                    // start-up step "show the main window"
     // Start-up with StartMinimized: hidden with only the tray icon, or, without
     // a notification area, shown minimized (shown where the platform does not

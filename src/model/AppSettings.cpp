@@ -49,10 +49,10 @@ void LoadColumnWidths(int nWidths[3])
         nWidths[i] = GetProfile().GetProfileInt(kSectionWindowPos, kColumnEntries[i], 100);
 }
 
-bool ColumnWidthsStored()
+bool WindowPosStored()
 {
     constexpr int kNotStored = -0x7fffffff;
-    for (const char* pszEntry : kColumnEntries) {
+    for (const char* pszEntry : {kColumnEntries[0], kColumnEntries[1], kColumnEntries[2], "Left", "Top", "Right", "Bottom"}) {
         if (GetProfile().GetProfileInt(kSectionWindowPos, pszEntry, kNotStored) != kNotStored)
             return true;
     }

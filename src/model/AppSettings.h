@@ -30,8 +30,9 @@ void LoadSettings(AppSettings& settings);
 void SaveSettings(const AppSettings& settings);
 void LoadColumnWidths(int nWidths[3]);
 void SaveColumnWidths(const int nWidths[3]);
-// Whether any column width has been stored yet (false at a first start).
-bool ColumnWidthsStored();
+// Whether the window's rectangle or a column width has been stored yet
+// (false at a first start).
+bool WindowPosStored();
 void LoadWindowRect(CRect& rect);
 void SaveWindowRect(CRect rect);
 void ValidateWindowRect(CRect& rect);

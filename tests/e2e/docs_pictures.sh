@@ -1,6 +1,7 @@
 # The pictures of the manual and the README, taken as a user sees them at
 # scales 1 and 2 on a desktop with a window manager, a tray and a sound
-# server: the main window at a first start with a few alarms, the alert
+# server: the main window at a first start with a few alarms (the default
+# size and the columns fitted to the screen and the formats), the alert
 # dialog, the tray while an alarm goes off (its tooltip shown) and the About
 # box. Each is checked for what it must show; with ORVANE_SCREENSHOT_DIR set
 # the pictures go there (docs/ in the tree).
@@ -42,6 +43,9 @@ for scale in 1 2; do
     W=""
     e2e_wait 15 eval 'W=$(visible_titled " - Orvane$"); [[ -n $W ]]' || e2e_fail "no main window at scale $scale"
     e2e_wait 15 e2e_has_tray_icon "$E2E_APP_PID" || e2e_fail "no tray icon at scale $scale"
+    # The default size counts in the screen's units: twice the pixels at scale 2.
+    width=$(xwininfo -id "$W" | awk '/Width:/ {print $NF}')
+    ((width >= 380 * scale)) || e2e_fail "the first window is $width pixels wide at scale $scale"
     xdotool windowmove --sync "$W" 30 40
     sleep 1
     frame_shot "$W" "$SHOTS/main-window-first-start-scale$scale.png"
