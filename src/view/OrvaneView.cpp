@@ -242,7 +242,9 @@ void COrvaneView::FitColumnsToContents()
     int nTaken = 0;
     const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
     for (int i = 0; i < kListColumnCount; ++i) {
-        int nWidth = std::max(pHeader->sectionSizeHint(i), sizeHintForColumn(i));
+        // The samples stand for the rows: measuring each row would format
+        // them all, which a big file makes slow to start.
+        int nWidth = pHeader->sectionSizeHint(i);
         for (const CString& strText : ColumnSampleTexts(i))
             nWidth = std::max(nWidth, cellWidth(i, strText));
         pHeader->resizeSection(i, nWidth);

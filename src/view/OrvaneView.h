@@ -209,8 +209,8 @@ protected:
 
 public:
     // No widths stored yet (a first start): the next show sizes each column
-    // to its header and contents under the current formats, and the last
-    // one takes the rest of the width. At once if the list is showing.
+    // to its header and the widest text the current formats give it, and the
+    // last one takes the rest of the width. At once if the list is showing.
     void FitColumnsAtFirstShow();
 
 private:
