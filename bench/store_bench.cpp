@@ -8,10 +8,13 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
+#include <malloc.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -93,6 +96,39 @@ void BM_OpenDocument(benchmark::State& state)
     state.counters["records"] = double(nRecords);
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+// Bytes the allocator has handed out, from its arena and mapped on their own.
+std::size_t HeapInUse()
+{
+    const struct mallinfo2 info = ::mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
+
+// What the records of an open document hold on the heap, by record and next
+// to the file's own bytes by record: the list's nodes and the texts that do
+// not fit in place. Not a timing.
+void BM_HeapPerRecord(benchmark::State& state)
+{
+    const std::string path = LargeFile().string();
+    double dHeapPerRecord = 0, dFilePerRecord = 0;
+    for (auto _ : state) {
+        const std::size_t nBefore = HeapInUse();
+        auto pDoc = std::make_unique<COrvaneDoc>();
+        if (!pDoc->OnOpenDocument(path))
+            state.SkipWithError("open failed");
+        const std::size_t nAfter = HeapInUse();
+        const double dRecords = double(std::max<std::size_t>(pDoc->m_alarmList.size(), 1));
+        dHeapPerRecord = double(nAfter - nBefore) / dRecords;
+        dFilePerRecord = double(fs::file_size(path)) / dRecords;
+        state.PauseTiming();
+        pDoc.reset();
+        state.ResumeTiming();
+    }
+    state.counters["heap_bytes_per_record"] = dHeapPerRecord;
+    state.counters["file_bytes_per_record"] = dFilePerRecord;
+    state.counters["record_size"] = double(sizeof(CAlarmInfo));
+}
+BENCHMARK(BM_HeapPerRecord)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The in-memory form alone: the same records built straight into the list,
 // with no file and no decoding. What opening cannot go below.

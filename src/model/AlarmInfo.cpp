@@ -45,15 +45,15 @@ CAlarmInfo::CAlarmInfo() : m_time(NowWithoutSeconds())
 }
 
 CAlarmInfo::CAlarmInfo(const CDate& date, const CTime& timeOfDay, const CString& strDescription, int nKind)
-    : m_nKind(nKind), m_time(CombineDateAndTime(date, timeOfDay)), m_strDescription(strDescription)
+    : m_nKind(nKind), m_strDescription(strDescription), m_time(CombineDateAndTime(date, timeOfDay))
 {
     ResetRecurrence();
 }
 
 CAlarmInfo::CAlarmInfo(const CString& strDescription, int nKind)
     : m_nKind(nKind),
-      m_time(nKind == akCountdown || nKind == akTimer ? CTime::GetCurrentTime() : NowWithoutSeconds()),
-      m_strDescription(strDescription)
+      m_strDescription(strDescription),
+      m_time(nKind == akCountdown || nKind == akTimer ? CTime::GetCurrentTime() : NowWithoutSeconds())
 {
     ResetRecurrence();
 }
@@ -71,6 +71,8 @@ void CAlarmInfo::ResetRecurrence()
     m_baseTime = m_time;
     m_strBaseDescription = m_strDescription;
 }
+
+static_assert(sizeof(CAlarmInfo) == 64, "a record's fields are laid out without padding");
 
 CDate CAlarmInfo::GetNeverDate() { return CDate::FromJulianDay(2464728); }
 
@@ -140,7 +142,7 @@ void CAlarmInfo::Serialize(CArchive& ar)
         m_time = CTime(std::int32_t(CArchive::LoadU32(p + 8)));
         ar.ReadString(m_strDescription);
         m_baseTime = CTime(std::int32_t(CArchive::LoadU32(ar.Take(4))));
-        ar.ReadString(m_strBaseDescription);
+        ar.ReadString(m_strBaseDescription, &m_strDescription); // mostly the same text
         p = ar.Take(21);
         m_nRecurType = std::int32_t(CArchive::LoadU32(p));
         m_nInterval = std::int32_t(CArchive::LoadU32(p + 4));

@@ -4,6 +4,7 @@
 
 #include "dates/Date.h"
 #include "dates/Time.h"
+#include "RecordText.h"
 
 #include <cstdint>
 #include <string>
@@ -69,21 +70,22 @@ public:
     void SetTime(const CTime& time) { m_time = time; }
     CTime GetBaseTime() const { return m_baseTime; }
     void SetBaseTime(const CTime& time) { m_baseTime = time; }
-    const CString& GetDescription() const { return m_strDescription; }
+    CString GetDescription() const { return m_strDescription; }
     void SetDescription(const CString& str) { m_strDescription = str; }
-    const CString& GetBaseDescription() const { return m_strBaseDescription; }
+    CString GetBaseDescription() const { return m_strBaseDescription; }
     CDate GetEndDate() const { return m_endDate; }
     void SetEndDate(const CDate& date) { m_endDate = date; }
 
-    // The fields of the data file (Serialize gives their order there), laid
-    // out without padding: a large file holds many records.
+    // The fields of the data file (Serialize gives their order there),
+    // ordered here so that they lie without padding, the texts in 13 bytes
+    // each: a large file holds many records.
     std::int32_t m_nKind = akAlarm;
     bool m_bOccurred = false;
     std::uint8_t m_byWeekdays = 0;
+    CRecordText m_strDescription;
+    CRecordText m_strBaseDescription;
     CTime m_time;
     CTime m_baseTime;
-    CString m_strDescription;
-    CString m_strBaseDescription;
     std::int32_t m_nRecurType = rtDaily;
     std::int32_t m_nInterval = 1;
     std::int32_t m_nDayOfMonth = 0;

@@ -18,6 +18,19 @@ CArchive::CArchive(IArchiveSource& source, std::size_t nSize, std::uint8_t* pBuf
 {
 }
 
+CArchive::CArchive(IArchiveSink& sink, std::string& out) : m_pOut(&out), m_pSink(&sink)
+{
+    m_pOut->reserve(m_pOut->size() + kSinkChunk + 1024);
+}
+
+void CArchive::Flush()
+{
+    if (!m_pSink || m_pOut->empty())
+        return;
+    m_pSink->Write(reinterpret_cast<const std::uint8_t*>(m_pOut->data()), m_pOut->size());
+    m_pOut->clear();
+}
+
 void CArchive::Refill(std::size_t nBytes)
 {
     if (!m_pSource || nBytes > BytesLeft())
@@ -107,7 +120,7 @@ std::uint32_t CArchive::ReadCount()
     return wCount != 0xFFFF ? wCount : Get(4);
 }
 
-void CArchive::WriteString(const std::string& str)
+void CArchive::WriteString(std::string_view str)
 {
     const std::size_t nLen = str.size();
     if (nLen < 0xFF) {
@@ -118,6 +131,7 @@ void CArchive::WriteString(const std::string& str)
         *this << std::uint8_t(0xFF) << std::uint16_t(0xFFFF) << std::uint32_t(nLen);
     }
     m_pOut->append(str);
+    Appended();
 }
 
 std::uint32_t CArchive::ReadStringLength(bool* pbWide)
@@ -184,6 +198,7 @@ void CArchive::WriteObjectTag(const char* pszClass, std::uint16_t wSchema)
     const std::size_t nNameLen = std::strlen(pszClass);
     *this << kNewClassTag << wSchema << std::uint16_t(nNameLen);
     m_pOut->append(pszClass, nNameLen);
+    Appended();
     m_classes.push_back({pszClass, m_nMapCount++});
     ++m_nMapCount;
 }

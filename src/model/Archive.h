@@ -6,6 +6,7 @@
 // from a source through a small buffer, and bounds every length and count by
 // the bytes that are left.
 
+#include "RecordText.h"
 #include "dates/TextEncoding.h"
 
 #include <cstddef>
@@ -13,6 +14,7 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CDate;
@@ -32,10 +34,23 @@ public:
     virtual std::size_t Read(std::uint8_t* p, std::size_t nMax) = 0;
 };
 
+// Where a storing archive writes to as it goes (a file being saved).
+class IArchiveSink {
+public:
+    virtual ~IArchiveSink() = default;
+    // Writes all nSize bytes at p. Failures throw.
+    virtual void Write(const std::uint8_t* p, std::size_t nSize) = 0;
+};
+
 class CArchive {
 public:
     // A storing archive appending to out.
     explicit CArchive(std::string& out) : m_pOut(&out) {}
+    // A storing archive writing to sink through the buffer out, which is
+    // passed on whenever it holds kSinkChunk bytes, and by Flush: saving a
+    // large document holds no copy of all of the file.
+    CArchive(IArchiveSink& sink, std::string& out);
+    static constexpr std::size_t kSinkChunk = 64 * 1024;
     // A loading archive over [pData, pData + nSize).
     CArchive(const std::uint8_t* pData, std::size_t nSize) : m_pIn(pData), m_nInSize(nSize) {}
     // A loading archive over the nSize bytes of source, read through the
@@ -51,7 +66,13 @@ public:
     // Bytes of a loading archive not read yet, including those still in the source.
     std::size_t BytesLeft() const { return m_nInSize - m_nPos + m_nSourceLeft; }
     // A hint for a storing archive of how many bytes will follow.
-    void Reserve(std::size_t nBytes) { m_pOut->reserve(m_pOut->size() + nBytes); }
+    void Reserve(std::size_t nBytes)
+    {
+        if (!m_pSink)
+            m_pOut->reserve(m_pOut->size() + nBytes);
+    }
+    // Passes what a storing archive over a sink holds on to the sink.
+    void Flush();
 
     CArchive& operator<<(std::int32_t n) { return Put(std::uint32_t(n), 4); }
     CArchive& operator<<(std::uint32_t n) { return Put(n, 4); }
@@ -69,21 +90,27 @@ public:
     // Strings: UTF-8 bytes with a 1-, 3- or 7-byte length prefix. Reading
     // also takes the UTF-16LE form (FF FE FF prefix) and converts a string
     // that is not valid UTF-8 from Windows-1252.
-    void WriteString(const std::string& str);
+    void WriteString(std::string_view str);
     std::string ReadString();
     void ReadString(std::string& str)
     {
-        // Most stored strings are short ASCII with a 1-byte prefix.
-        if (m_nPos < m_nInSize) {
-            const std::size_t nLen = m_pIn[m_nPos];
-            const char* p = reinterpret_cast<const char*>(m_pIn + m_nPos + 1);
-            if (nLen < 0xFF && nLen + 8 < m_nInSize - m_nPos && IsAsciiPadded(p, nLen)) {
-                AssignText(str, p, nLen);
-                m_nPos += 1 + nLen;
-                return;
-            }
+        std::size_t nLen = 0;
+        if (const char* p = TakeShortAscii(nLen))
+            AssignText(str, p, nLen);
+        else
+            ReadAnyString(str);
+    }
+    // With pSame, a text equal to *pSame shares its storage.
+    void ReadString(CRecordText& text, const CRecordText* pSame = nullptr)
+    {
+        std::size_t nLen = 0;
+        if (const char* p = TakeShortAscii(nLen)) {
+            AssignText(text, std::string_view(p, nLen), pSame);
+            return;
         }
+        std::string str;
         ReadAnyString(str);
+        AssignText(text, str, pSame);
     }
 
     // Tag of an object of class szClass (with its schema): the full class
@@ -113,7 +140,11 @@ public:
         return p;
     }
     // Appends raw bytes to a storing archive.
-    void Append(const std::uint8_t* p, std::size_t nBytes) { m_pOut->append(reinterpret_cast<const char*>(p), nBytes); }
+    void Append(const std::uint8_t* p, std::size_t nBytes)
+    {
+        m_pOut->append(reinterpret_cast<const char*>(p), nBytes);
+        Appended();
+    }
     static void StoreU32(std::uint8_t* p, std::uint32_t n)
     {
         p[0] = std::uint8_t(n), p[1] = std::uint8_t(n >> 8), p[2] = std::uint8_t(n >> 16), p[3] = std::uint8_t(n >> 24);
@@ -127,6 +158,11 @@ public:
 
 private:
     CArchive& Put(std::uint32_t n, int nBytes);
+    void Appended()
+    {
+        if (m_pSink && m_pOut->size() >= kSinkChunk)
+            Flush();
+    }
     std::uint32_t Get(int nBytes);
     // Makes the next nBytes readable at m_pIn + m_nPos.
     void Need(std::size_t nBytes)
@@ -138,13 +174,35 @@ private:
     // A length prefix; with pbWide, the wide form's mark is taken (setting
     // *pbWide) and the length after it returned.
     std::uint32_t ReadStringLength(bool* pbWide);
+    // Most stored strings are short ASCII with a 1-byte prefix: such a one
+    // at the read position is taken, its bytes returned and its length set.
+    // nullptr, with nothing taken, for any other form.
+    const char* TakeShortAscii(std::size_t& nLen)
+    {
+        if (m_nPos >= m_nInSize)
+            return nullptr;
+        nLen = m_pIn[m_nPos];
+        const char* p = reinterpret_cast<const char*>(m_pIn + m_nPos + 1);
+        if (nLen == 0xFF || nLen + 8 >= m_nInSize - m_nPos || !IsAsciiPadded(p, nLen))
+            return nullptr;
+        m_nPos += 1 + nLen;
+        return p;
+    }
     void ReadAnyString(std::string& str);
     // Out of line on purpose: inline, a copy whose length the compiler knows
     // to be below 256 is expanded as 'rep movs', slow for a few dozen bytes.
     [[gnu::noinline]] static void AssignText(std::string& str, const char* p, std::size_t nLen);
+    static void AssignText(CRecordText& text, std::string_view str, const CRecordText* pSame)
+    {
+        if (pSame && *pSame == str)
+            text = *pSame;
+        else
+            text = str;
+    }
     std::uint16_t ReadAnyObjectTag(const char* pszClass);
 
     std::string* m_pOut = nullptr;
+    IArchiveSink* m_pSink = nullptr;
     const std::uint8_t* m_pIn = nullptr;
     std::size_t m_nInSize = 0;
     std::size_t m_nPos = 0;

@@ -36,11 +36,15 @@ private:
         }
         if (!Serves(nBytes, nAlign))
             return std::pmr::new_delete_resource()->allocate(nBytes, nAlign);
-        if (!m_pFree)
+        if (FreeBlock* pBlock = m_pFree) {
+            m_pFree = pBlock->pNext;
+            return pBlock;
+        }
+        if (m_pNext == m_pEnd)
             AddSlab();
-        FreeBlock* pBlock = m_pFree;
-        m_pFree = pBlock->pNext;
-        return pBlock;
+        void* p = m_pNext;
+        m_pNext += m_nBlock;
+        return p;
     }
 
     void do_deallocate(void* p, std::size_t nBytes, std::size_t nAlign) override
@@ -56,18 +60,16 @@ private:
 
     bool do_is_equal(const std::pmr::memory_resource& other) const noexcept override { return this == &other; }
 
-    // Slabs grow from 64 blocks to 4096, so small documents stay small.
+    // Slabs grow from 64 blocks to 4096, so small documents stay small. A
+    // slab is handed out front to back as asked for and never written
+    // ahead: the pages of its unused end are not made resident.
     void AddSlab()
     {
         const std::size_t nBlocks = std::min<std::size_t>(std::size_t(64) << m_slabs.size(), 4096);
         const std::size_t nSlabUnits = (nBlocks * m_nBlock + sizeof(Slab) - 1) / sizeof(Slab);
         m_slabs.push_back(std::make_unique_for_overwrite<Slab[]>(nSlabUnits));
-        std::byte* pBase = reinterpret_cast<std::byte*>(m_slabs.back().get());
-        for (std::size_t i = nBlocks; i-- > 0;) {
-            auto* pBlock = reinterpret_cast<FreeBlock*>(pBase + i * m_nBlock);
-            pBlock->pNext = m_pFree;
-            m_pFree = pBlock;
-        }
+        m_pNext = reinterpret_cast<std::byte*>(m_slabs.back().get());
+        m_pEnd = m_pNext + nBlocks * m_nBlock;
     }
 
     struct alignas(kAlign) Slab {
@@ -76,5 +78,8 @@ private:
     std::size_t m_nBlock = 0;
     std::size_t m_nAlign = kAlign;
     FreeBlock* m_pFree = nullptr;
+    // The part of the newest slab not handed out yet.
+    std::byte* m_pNext = nullptr;
+    std::byte* m_pEnd = nullptr;
     std::vector<std::unique_ptr<Slab[]>> m_slabs;
 };

@@ -10,6 +10,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <filesystem>
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,11 +81,11 @@ private:
     int m_fd;
 };
 
-void WriteAll(int fd, const std::string& data)
+void WriteAll(int fd, const std::uint8_t* p, std::size_t nSize)
 {
     std::size_t nDone = 0;
-    while (nDone < data.size()) {
-        const ssize_t n = ::write(fd, data.data() + nDone, data.size() - nDone);
+    while (nDone < nSize) {
+        const ssize_t n = ::write(fd, p + nDone, nSize - nDone);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -93,6 +94,16 @@ void WriteAll(int fd, const std::string& data)
         nDone += std::size_t(n);
     }
 }
+
+// An open file written as the archive passes its bytes on.
+class FileSink : public IArchiveSink {
+public:
+    explicit FileSink(int fd) : m_fd(fd) {}
+    void Write(const std::uint8_t* p, std::size_t nSize) override { WriteAll(m_fd, p, nSize); }
+
+private:
+    int m_fd;
+};
 
 // The temporary that a save of the file named strFileName writes beside it:
 // ".<name>.<process id>.<try>.tmp".
@@ -141,9 +152,9 @@ void RemoveLeftoverTemporaries(const std::string& strPath)
     }
 }
 
-// Writes data to a new file beside strPath, flushes it and renames it over
+// Has write fill a new file beside strPath, flushes it and renames it over
 // strPath; on any failure the temporary is removed and strPath is untouched.
-void ReplaceFile(const std::string& strPath, const std::string& data)
+void ReplaceFile(const std::string& strPath, const std::function<void(int fd)>& write)
 {
     const fs::path path(strPath);
     const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
@@ -168,7 +179,7 @@ void ReplaceFile(const std::string& strPath, const std::string& data)
     try {
         if (bHadOld)
             ::fchmod(fd, stOld.st_mode & 07777);
-        WriteAll(fd, data);
+        write(fd);
         if (::fsync(fd) != 0)
             ThrowErrno();
         file.Close();
@@ -272,7 +283,13 @@ bool CDocument::OnOpenDocument(const std::string& strPath)
 bool CDocument::OnSaveDocument(const std::string& strPath)
 {
     try {
-        ReplaceFile(strPath, SaveToBytes());
+        ReplaceFile(strPath, [this](int fd) {
+            FileSink sink(fd);
+            std::string buffer;
+            CArchive ar(sink, buffer);
+            Serialize(ar);
+            ar.Flush();
+        });
     } catch (const FileFailure& failure) {
         ReportError(FileErrorText(failure.cause, strPath));
         return false;

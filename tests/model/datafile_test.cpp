@@ -71,14 +71,21 @@ TEST_F(DataFile, LargeCountsAndLongStringsUseTheirWideForms)
     for (int i = 0; i < 70000; ++i)
         doc.m_alarmList.push_back(alarm);
     doc.m_alarmList.front().m_strDescription = std::string(300, 'x');
+    doc.m_alarmList.front().m_strBaseDescription = std::string(300, 'x');
     doc.m_alarmList.back().m_strDescription = std::string(70000, 'y');
     const std::string bytes = doc.SaveToBytes();
     EXPECT_EQ(Hex(bytes.substr(4, 6)), "ff ff 70 11 01 00 ");
+    // Saved to a file in pieces, one string longer than a piece: the same bytes.
+    ASSERT_TRUE(doc.OnSaveDocument(path));
+    EXPECT_EQ(ReadFileBytes(path), bytes);
 
     COrvaneDoc back;
     ASSERT_TRUE(back.LoadFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()));
     ASSERT_EQ(back.m_alarmList.size(), 70000u);
     EXPECT_EQ(back.m_alarmList.front().m_strDescription, std::string(300, 'x'));
+    EXPECT_EQ(back.m_alarmList.front().m_strBaseDescription, std::string(300, 'x'));
+    back.m_alarmList.front().m_strDescription = "changed";
+    EXPECT_EQ(back.m_alarmList.front().m_strBaseDescription, std::string(300, 'x'));
     EXPECT_EQ(back.m_alarmList.back().m_strDescription, std::string(70000, 'y'));
 }
 

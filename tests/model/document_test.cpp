@@ -39,7 +39,7 @@ class RecordingView : public IAlarmListView {
 public:
     void RefillList(CAlarmInfo* pSelect) override
     {
-        calls.push_back("refill " + (pSelect ? pSelect->m_strDescription : std::string("(none)")));
+        calls.push_back("refill " + (pSelect ? std::string(pSelect->m_strDescription) : std::string("(none)")));
     }
     void DeleteRowOf(const CAlarmInfo* pAlarm) override { calls.push_back("delete " + pAlarm->m_strDescription); }
     void OnUpdate() override { calls.push_back("update"); }
