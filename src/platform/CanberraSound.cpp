@@ -1,9 +1,10 @@
 #include "CanberraSound.h"
 
-#include <canberra.h>
+#include <canberra.h> // for the types; the functions are looked up in the loaded library
 
 #include <QMetaObject>
 
+#include <dlfcn.h>
 #include <mutex>
 #include <sys/stat.h>
 
@@ -20,22 +21,69 @@ CCanberraSound::Link* CCanberraSound::s_pKeptLinks = nullptr;
 
 namespace {
 std::mutex g_keptMutex;
+
+// The libcanberra functions this player calls.
+struct Canberra {
+    decltype(&ca_context_create) context_create = nullptr;
+    decltype(&ca_context_change_props) context_change_props = nullptr;
+    decltype(&ca_context_play_full) context_play_full = nullptr;
+    decltype(&ca_context_cancel) context_cancel = nullptr;
+    decltype(&ca_proplist_create) proplist_create = nullptr;
+    decltype(&ca_proplist_sets) proplist_sets = nullptr;
+    decltype(&ca_proplist_destroy) proplist_destroy = nullptr;
+};
+
+template <class Function> bool Resolve(void* pLibrary, const char* pszName, Function& function)
+{
+    function = reinterpret_cast<Function>(::dlsym(pLibrary, pszName));
+    return function != nullptr;
+}
+
+// libcanberra, loaded on the first call and never unloaded (see the
+// destructor); nullptr when it is not installed or lacks a function.
+const Canberra* LoadCanberra()
+{
+    static const Canberra* const pLoaded = []() -> const Canberra* {
+        void* pLibrary = ::dlopen("libcanberra.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (pLibrary == nullptr)
+            return nullptr;
+        static Canberra calls;
+        if (Resolve(pLibrary, "ca_context_create", calls.context_create) &&
+            Resolve(pLibrary, "ca_context_change_props", calls.context_change_props) &&
+            Resolve(pLibrary, "ca_context_play_full", calls.context_play_full) &&
+            Resolve(pLibrary, "ca_context_cancel", calls.context_cancel) &&
+            Resolve(pLibrary, "ca_proplist_create", calls.proplist_create) &&
+            Resolve(pLibrary, "ca_proplist_sets", calls.proplist_sets) &&
+            Resolve(pLibrary, "ca_proplist_destroy", calls.proplist_destroy))
+            return &calls;
+        ::dlclose(pLibrary);
+        return nullptr;
+    }();
+    return pLoaded;
+}
+
+// Only called once a context was made, so the library is loaded.
+const Canberra& Loaded() { return *LoadCanberra(); }
 } // namespace
 
-CCanberraSound::CCanberraSound()
+bool CCanberraSound::MakeContext()
 {
-    if (ca_context_create(&m_pContext) != CA_SUCCESS) {
+    if (m_pContext != nullptr)
+        return true;
+    const Canberra* pCanberra = LoadCanberra();
+    if (pCanberra == nullptr || pCanberra->context_create(&m_pContext) != CA_SUCCESS) {
         m_pContext = nullptr;
-        return;
+        return false;
     }
-    ca_context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, "Orvane", CA_PROP_APPLICATION_ID, "orvane",
-                            CA_PROP_APPLICATION_ICON_NAME, "orvane", nullptr);
+    pCanberra->context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, "Orvane", CA_PROP_APPLICATION_ID,
+                                    "orvane", CA_PROP_APPLICATION_ICON_NAME, "orvane", nullptr);
     m_pLink = new Link;
     m_pLink->pContext = m_pContext;
     m_pLink->pOwner = this;
     const std::lock_guard lock(g_keptMutex);
     m_pLink->pNextKept = s_pKeptLinks;
     s_pKeptLinks = m_pLink;
+    return true;
 }
 
 CCanberraSound::~CCanberraSound()
@@ -51,12 +99,12 @@ CCanberraSound::~CCanberraSound()
 bool CCanberraSound::Play(const std::string& strPath, bool bLoop)
 {
     Stop();
-    if (m_pContext == nullptr)
-        return false;
     // libcanberra opens the file on this thread: a pipe would wait for a
     // writer, a device might never end. Only plain files are played.
     struct stat st {};
     if (::stat(strPath.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        return false;
+    if (!MakeContext())
         return false;
     m_strPath = strPath;
     m_bLoop = bLoop;
@@ -65,20 +113,21 @@ bool CCanberraSound::Play(const std::string& strPath, bool bLoop)
 
 int CCanberraSound::Start()
 {
+    const Canberra& ca = Loaded();
     ca_proplist* pProps = nullptr;
-    if (ca_proplist_create(&pProps) != CA_SUCCESS)
+    if (ca.proplist_create(&pProps) != CA_SUCCESS)
         return CA_ERROR_OOM;
-    ca_proplist_sets(pProps, CA_PROP_MEDIA_FILENAME, m_strPath.c_str());
-    ca_proplist_sets(pProps, CA_PROP_MEDIA_ROLE, "event");
-    ca_proplist_sets(pProps, CA_PROP_MEDIA_NAME, "Alarm");
+    ca.proplist_sets(pProps, CA_PROP_MEDIA_FILENAME, m_strPath.c_str());
+    ca.proplist_sets(pProps, CA_PROP_MEDIA_ROLE, "event");
+    ca.proplist_sets(pProps, CA_PROP_MEDIA_NAME, "Alarm");
     // The file is the user's choice and may change between alarms: never
     // play a copy kept by the sound server.
-    ca_proplist_sets(pProps, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
+    ca.proplist_sets(pProps, CA_PROP_CANBERRA_CACHE_CONTROL, "never");
     const std::uint32_t nId = m_nNextId++;
     if (m_nNextId == 0)
         m_nNextId = 1;
-    const int nResult = ca_context_play_full(m_pContext, nId, pProps, &CCanberraSound::OnFinishedCallback, m_pLink);
-    ca_proplist_destroy(pProps);
+    const int nResult = ca.context_play_full(m_pContext, nId, pProps, &CCanberraSound::OnFinishedCallback, m_pLink);
+    ca.proplist_destroy(pProps);
     if (nResult == CA_SUCCESS) {
         m_nPlayId = nId;
         m_bPlaying = true;
@@ -92,7 +141,7 @@ int CCanberraSound::Start()
 void CCanberraSound::Stop()
 {
     if (m_pContext && m_nPlayId != 0)
-        ca_context_cancel(m_pContext, m_nPlayId);
+        Loaded().context_cancel(m_pContext, m_nPlayId);
     m_nPlayId = 0;
     m_bPlaying = false;
 }

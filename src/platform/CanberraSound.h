@@ -1,7 +1,8 @@
 #pragma once
-// The alarm sound on libcanberra (through the desktop's sound server). A
-// looping sound is started again from its finish callback, on the GUI
-// thread, until Stop.
+// The alarm sound on libcanberra (through the desktop's sound server). The
+// library is loaded, and its context made, when the first sound plays, so a
+// session without one never maps it. A looping sound is started again from
+// its finish callback, on the GUI thread, until Stop.
 
 #include "Sound.h"
 
@@ -14,7 +15,7 @@ struct ca_context;
 
 class CCanberraSound final : public ISound {
 public:
-    CCanberraSound();
+    CCanberraSound() = default;
     // Stops the sound. The libcanberra context stays until the process ends:
     // destroying it unloads its backend, whose ALSA player thread may still
     // be running there after the sound was cancelled.
@@ -36,6 +37,9 @@ private:
 
     static void OnFinishedCallback(ca_context* pContext, std::uint32_t nId, int nError, void* pUserData);
     void OnFinished(std::uint32_t nId, int nError);
+    // Loads the library and makes the context when there is none yet; false
+    // when either fails, and then no sound plays.
+    bool MakeContext();
     int Start();
 
     Link* m_pLink = nullptr;

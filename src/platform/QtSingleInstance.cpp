@@ -3,19 +3,26 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
 #include <QLockFile>
-#include <QPointer>
+#include <QSocketNotifier>
 #include <QThread>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/time.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
+constexpr int kListenBacklog = 50;
 // Activation tokens are short printable words; anything else is not passed on.
 constexpr qsizetype kMaxTokenLength = 255;
 
@@ -43,6 +50,97 @@ bool TakeLock(QLockFile& lock)
     }
     return true;
 }
+
+// The address of a socket path; false when the path does not fit in one.
+bool ToAddress(const QByteArray& path, sockaddr_un& addr)
+{
+    addr = sockaddr_un{};
+    addr.sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof addr.sun_path)
+        return false;
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+const sockaddr* AsSockaddr(const sockaddr_un& addr) { return reinterpret_cast<const sockaddr*>(&addr); }
+
+// Whether the process on the other end of a connected socket runs as this user.
+bool PeerIsThisUser(int fd)
+{
+    ucred cred{};
+    socklen_t nSize = sizeof cred;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &cred, &nSize) == 0 && nSize == sizeof cred &&
+           cred.uid == ::getuid();
+}
+
+bool WriteAll(int fd, const QByteArray& data)
+{
+    qsizetype nDone = 0;
+    while (nDone < data.size()) {
+        const ssize_t n = ::send(fd, data.constData() + nDone, size_t(data.size() - nDone), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        nDone += n;
+    }
+    return true;
+}
+
+// One accepted connection, read whenever data arrives until its line is
+// complete, then closed. A peer that writes nothing holds only its socket.
+class WakeConnection : public QObject {
+public:
+    WakeConnection(int fd, std::function<void(const QByteArray&)> onLine, QObject* pParent)
+        : QObject(pParent), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this), m_onLine(std::move(onLine))
+    {
+        connect(&m_notifier, &QSocketNotifier::activated, this, &WakeConnection::OnReadable);
+    }
+    ~WakeConnection() override
+    {
+        m_notifier.setEnabled(false);
+        ::close(m_fd);
+    }
+
+private:
+    void OnReadable()
+    {
+        char chunk[512];
+        for (;;) {
+            const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
+            if (n > 0) {
+                m_buffer.append(chunk, n);
+                // Anything longer than the message is not ours and is cut off.
+                const qsizetype nEnd = m_buffer.indexOf('\n');
+                if (nEnd >= 0 || m_buffer.size() >= MaxWakeLine()) {
+                    Finish(m_buffer.left(nEnd >= 0 ? std::min(nEnd + 1, MaxWakeLine()) : MaxWakeLine()));
+                    return;
+                }
+                continue;
+            }
+            if (n < 0 && errno == EINTR)
+                continue;
+            if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
+                return; // the rest comes later
+            // Closed before its line end: an unfinished message wakes nobody.
+            Finish({});
+            return;
+        }
+    }
+
+    void Finish(const QByteArray& line)
+    {
+        m_notifier.setEnabled(false);
+        deleteLater();
+        if (!line.isEmpty())
+            m_onLine(line);
+    }
+
+    int m_fd;
+    QSocketNotifier m_notifier;
+    QByteArray m_buffer;
+    std::function<void(const QByteArray&)> m_onLine;
+};
 } // namespace
 
 CQtSingleInstance::CQtSingleInstance() : CQtSingleInstance(SocketPathFor(kInstanceMarkerText)) {}
@@ -77,7 +175,7 @@ ISingleInstance::Claim CQtSingleInstance::ClaimOrWake()
     if (Listen())
         return Claim::owner;
     // Nobody answers on the socket: it was left by an instance that died.
-    QLocalServer::removeServer(m_strSocketPath);
+    QFile::remove(m_strSocketPath);
     return Listen() ? Claim::owner : Claim::failed;
 }
 
@@ -105,39 +203,69 @@ bool CQtSingleInstance::ParseWakeLine(const QByteArray& line, std::string& strTo
 
 bool CQtSingleInstance::TryWake() const
 {
-    QLocalSocket socket;
-    socket.connectToServer(m_strSocketPath);
-    if (!socket.waitForConnected(kConnectTimeoutMs))
+    sockaddr_un addr;
+    if (!ToAddress(QFile::encodeName(m_strSocketPath), addr))
         return false;
-    // The token this start was launched with belongs to the window that comes up.
-    socket.write(WakeLine(qgetenv("XDG_ACTIVATION_TOKEN")));
-    const bool bSent = socket.waitForBytesWritten(kConnectTimeoutMs) || socket.bytesToWrite() == 0;
-    socket.disconnectFromServer();
-    if (socket.state() != QLocalSocket::UnconnectedState)
-        socket.waitForDisconnected(kConnectTimeoutMs);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0)
+        return false;
+    // The connect and the write block, each for at most the send timeout: a
+    // running owner takes the connection at once, or at least within it.
+    const timeval timeout{kConnectTimeoutMs / 1000, (kConnectTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    // The token this start was launched with belongs to the window that
+    // comes up: it goes to an owner of this user only.
+    const bool bSent = ::connect(fd, AsSockaddr(addr), sizeof addr) == 0 && PeerIsThisUser(fd) &&
+                       WriteAll(fd, WakeLine(qgetenv("XDG_ACTIVATION_TOKEN")));
+    ::close(fd); // what was written stays readable for the owner
     return bSent;
 }
 
 bool CQtSingleInstance::Listen()
 {
-    auto pServer = std::make_unique<QLocalServer>();
-    pServer->setSocketOptions(QLocalServer::UserAccessOption);
-    if (!pServer->listen(m_strSocketPath))
+    // The socket is bound in a new folder that only this user may enter,
+    // given the user's permissions alone, and only then moved into place:
+    // nobody else can reach it at any moment. The move replaces a socket
+    // file left there.
+    const QByteArray path = QFile::encodeName(m_strSocketPath);
+    QByteArray folder = path + ".XXXXXX";
+    if (::mkdtemp(folder.data()) == nullptr)
         return false;
-    connect(pServer.get(), &QLocalServer::newConnection, this, &CQtSingleInstance::OnNewConnection);
-    m_pServer = std::move(pServer);
+    const QByteArray tempPath = folder + "/s";
+    sockaddr_un addr;
+    int fd = -1;
+    bool bOk = ToAddress(tempPath, addr);
+    if (bOk) {
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        bOk = fd >= 0 && ::bind(fd, AsSockaddr(addr), sizeof addr) == 0 &&
+              ::chmod(tempPath.constData(), S_IRWXU) == 0 && ::listen(fd, kListenBacklog) == 0 &&
+              ::rename(tempPath.constData(), path.constData()) == 0;
+    }
+    ::unlink(tempPath.constData()); // only there when the move failed
+    ::rmdir(folder.constData());
+    if (!bOk) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    m_nListenFd = fd;
+    m_pListenNotifier = new QSocketNotifier(fd, QSocketNotifier::Read, this);
+    connect(m_pListenNotifier, &QSocketNotifier::activated, this, &CQtSingleInstance::OnNewConnection);
     return true;
 }
 
 void CQtSingleInstance::Release()
 {
-    if (!m_pServer)
+    if (m_nListenFd < 0)
         return;
-    m_pServer->close(); // removes the socket file
-    m_pServer.reset();
+    delete m_pListenNotifier;
+    m_pListenNotifier = nullptr;
+    ::close(m_nListenFd);
+    m_nListenFd = -1;
+    QFile::remove(m_strSocketPath);
 }
 
-bool CQtSingleInstance::OwnsMarker() const { return m_pServer != nullptr; }
+bool CQtSingleInstance::OwnsMarker() const { return m_nListenFd >= 0; }
 
 void CQtSingleInstance::SetWakeHandler(std::function<void(const std::string&)> handler)
 {
@@ -146,25 +274,26 @@ void CQtSingleInstance::SetWakeHandler(std::function<void(const std::string&)> h
 
 void CQtSingleInstance::OnNewConnection()
 {
-    while (QLocalSocket* pSocket = m_pServer->nextPendingConnection()) {
-        pSocket->setParent(this);
-        QPointer<QLocalSocket> pGuard(pSocket);
-        // The message may arrive in pieces; it is complete at its line end.
-        // Anything longer than the message is not ours and is dropped.
-        auto onData = [this, pGuard]() {
-            if (!pGuard)
-                return;
-            if (pGuard->canReadLine() || pGuard->bytesAvailable() >= MaxWakeLine()) {
-                const QByteArray line = pGuard->readLine(MaxWakeLine() + 1);
-                pGuard->disconnectFromServer();
-                pGuard->deleteLater();
-                std::string strToken;
-                if (ParseWakeLine(line, strToken) && m_wakeHandler)
-                    m_wakeHandler(strToken);
-            }
-        };
-        connect(pSocket, &QLocalSocket::readyRead, this, onData);
-        connect(pSocket, &QLocalSocket::disconnected, pSocket, &QObject::deleteLater);
-        onData();
+    for (;;) {
+        const int fd = ::accept4(m_nListenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
+        if (fd < 0) {
+            if (errno == EINTR || errno == ECONNABORTED)
+                continue;
+            return; // none left
+        }
+        // Another user's program could reach the socket only through a
+        // folder opened to it; what it sends is not listened to.
+        if (!PeerIsThisUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        new WakeConnection(fd, [this](const QByteArray& line) { OnWakeLine(line); }, this);
     }
+}
+
+void CQtSingleInstance::OnWakeLine(const QByteArray& line) const
+{
+    std::string strToken;
+    if (ParseWakeLine(line, strToken) && m_wakeHandler)
+        m_wakeHandler(strToken);
 }

@@ -2,16 +2,15 @@
 // The single-instance marker as a per-user local socket: whoever listens on
 // it holds the marker; a second start connects and writes the wake-up
 // message, a line of its own, followed by a blank and the Wayland activation
-// token ($XDG_ACTIVATION_TOKEN) when the second start was given one.
+// token ($XDG_ACTIVATION_TOKEN) when the second start was given one. Only
+// messages from the same user are heard.
 
 #include "SingleInstance.h"
 
 #include <QObject>
 #include <QString>
 
-#include <memory>
-
-class QLocalServer;
+class QSocketNotifier;
 
 class CQtSingleInstance : public QObject, public ISingleInstance {
     Q_OBJECT
@@ -40,8 +39,10 @@ private:
     bool TryWake() const;
     bool Listen();
     void OnNewConnection();
+    void OnWakeLine(const QByteArray& line) const;
 
     QString m_strSocketPath;
-    std::unique_ptr<QLocalServer> m_pServer;
+    int m_nListenFd = -1; // the listening socket; -1 when the marker is not held
+    QSocketNotifier* m_pListenNotifier = nullptr;
     std::function<void(const std::string&)> m_wakeHandler;
 };

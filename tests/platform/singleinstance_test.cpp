@@ -7,11 +7,11 @@
 #include <QElapsedTimer>
 #include <QDir>
 #include <QFile>
-#include <QLocalSocket>
 #include <QTemporaryDir>
 
 #include <csignal>
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -24,6 +24,39 @@
 
 namespace {
 using Claim = ISingleInstance::Claim;
+
+sockaddr_un AddressOf(const QString& strPath)
+{
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray path = QFile::encodeName(strPath);
+    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
+    return addr;
+}
+
+// A connection of its own to the socket, as another program would make it; -1 when refused.
+int ConnectTo(const sockaddr_un& addr)
+{
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr) == 0)
+        return fd;
+    if (fd >= 0)
+        ::close(fd);
+    return -1;
+}
+
+int ConnectTo(const QString& strPath) { return ConnectTo(AddressOf(strPath)); }
+
+bool Send(int fd, const std::string& strText)
+{
+    return ::send(fd, strText.data(), strText.size(), MSG_NOSIGNAL) == ssize_t(strText.size());
+}
+
+void RunEventsAWhile()
+{
+    for (int i = 0; i < 10; ++i)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
@@ -56,6 +89,7 @@ TEST_F(SingleInstanceTest, ReleaseLetsTheNextStartOwn)
         ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
         first.Release();
         EXPECT_FALSE(first.OwnsMarker());
+        EXPECT_FALSE(QFile::exists(Path()));
         CQtSingleInstance second(Path());
         EXPECT_EQ(second.ClaimOrWake(), Claim::owner);
     } // the owner going away releases too
@@ -68,11 +102,8 @@ TEST_F(SingleInstanceTest, StaleSocketOfADeadInstanceIsTakenOver)
     // A bound socket file that nobody listens on, as a crashed instance leaves it.
     const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
     ASSERT_GE(fd, 0);
-    sockaddr_un addr{};
-    addr.sun_family = AF_UNIX;
-    const QByteArray path = QFile::encodeName(Path());
-    std::memcpy(addr.sun_path, path.constData(), size_t(path.size()));
-    ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+    const sockaddr_un addr = AddressOf(Path());
+    ASSERT_EQ(::bind(fd, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
     ::close(fd);
     ASSERT_TRUE(QFile::exists(Path()));
 
@@ -84,25 +115,94 @@ TEST_F(SingleInstanceTest, StaleSocketOfADeadInstanceIsTakenOver)
     EXPECT_TRUE(SpinUntil([&] { return nWakes == 1; }));
 }
 
+TEST_F(SingleInstanceTest, TheSocketIsOnlyThisUsers)
+{
+    CQtSingleInstance first(Path());
+    ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
+    struct stat st {};
+    ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &st), 0);
+    EXPECT_TRUE(S_ISSOCK(st.st_mode));
+    EXPECT_EQ(st.st_mode & 077, 0u);
+    // Nothing of the folder the socket was made in is left beside it.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+              QStringList{QStringLiteral("orvane-test")});
+}
+
 TEST_F(SingleInstanceTest, ForeignTextOnTheSocketWakesNobody)
 {
     CQtSingleInstance first(Path());
     int nWakes = 0;
     first.SetWakeHandler([&](const std::string&) { ++nWakes; });
     ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
-    auto sent = std::async(std::launch::async, [&] {
-        QLocalSocket socket;
-        socket.connectToServer(Path());
-        if (!socket.waitForConnected(1000))
-            return false;
-        socket.write("Hello there, this is not the message\n");
-        return socket.waitForBytesWritten(1000);
-    });
-    SpinUntil([&] { return sent.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-    ASSERT_TRUE(sent.get());
-    for (int i = 0; i < 10; ++i)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    const std::string strMessage = kActivateInstanceMessage;
+    for (const std::string& strText : {std::string("Hello there, this is not the message\n"),
+                                       strMessage + " " + std::string(400, 'x') + "\n", // longer than any
+                                       strMessage}) {                                 // closed before its line end
+        const int fd = ConnectTo(Path());
+        ASSERT_GE(fd, 0);
+        EXPECT_TRUE(Send(fd, strText));
+        ::close(fd);
+        RunEventsAWhile();
+    }
     EXPECT_EQ(nWakes, 0);
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    EXPECT_TRUE(SpinUntil([&] { return nWakes == 1; }));
+}
+
+TEST_F(SingleInstanceTest, AQuietConnectionHoldsUpNobodyAndPiecesMakeAMessage)
+{
+    CQtSingleInstance first(Path());
+    std::vector<std::string> tokens;
+    first.SetWakeHandler([&](const std::string& strToken) { tokens.push_back(strToken); });
+    ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
+    const int quiet = ConnectTo(Path()); // connects and never writes
+    ASSERT_GE(quiet, 0);
+    RunEventsAWhile();
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    EXPECT_TRUE(SpinUntil([&] { return tokens.size() == 1; }));
+
+    const int fd = ConnectTo(Path());
+    ASSERT_GE(fd, 0);
+    const std::string strLine = CQtSingleInstance::WakeLine("tok-9").toStdString();
+    EXPECT_TRUE(Send(fd, strLine.substr(0, 10)));
+    RunEventsAWhile();
+    EXPECT_EQ(tokens.size(), 1u);
+    EXPECT_TRUE(Send(fd, strLine.substr(10)));
+    EXPECT_TRUE(SpinUntil([&] { return tokens.size() == 2; }));
+    EXPECT_EQ(tokens, (std::vector<std::string>{"", "tok-9"}));
+    ::close(fd);
+    ::close(quiet);
+}
+
+TEST_F(SingleInstanceTest, AnotherUsersWakeUpIsNotHeard)
+{
+    if (::getuid() != 0)
+        GTEST_SKIP() << "needs root to connect as another user";
+    CQtSingleInstance first(Path());
+    int nWakes = 0;
+    first.SetWakeHandler([&](const std::string&) { ++nWakes; });
+    ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
+    // Opened to everyone, so that only the check of the peer stands in the way.
+    ASSERT_EQ(::chmod(QFile::encodeName(m_dir.path()).constData(), 0777), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(Path()).constData(), 0777), 0);
+    const std::string strLine = CQtSingleInstance::WakeLine("").toStdString();
+    const sockaddr_un addr = AddressOf(Path());
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+        if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+            ::_exit(2);
+        const int fd = ConnectTo(addr);
+        ::_exit(fd >= 0 && Send(fd, strLine) ? 0 : 1);
+    }
+    int nStatus = 0;
+    ASSERT_EQ(::waitpid(pid, &nStatus, 0), pid);
+    ASSERT_TRUE(WIFEXITED(nStatus));
+    ASSERT_EQ(WEXITSTATUS(nStatus), 0) << "the other user could not send";
+    RunEventsAWhile();
+    EXPECT_EQ(nWakes, 0);
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    EXPECT_TRUE(SpinUntil([&] { return nWakes == 1; }));
 }
 
 TEST_F(SingleInstanceTest, TheSecondStartsActivationTokenReachesTheFirst)
