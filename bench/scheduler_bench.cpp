@@ -8,6 +8,8 @@
 #include "model/OrvaneDoc.h"
 #include "view/OrvaneView.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -85,18 +87,12 @@ BENCHMARK(BM_DueCheck)->Arg(700)->Arg(70000)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    for (int n : {700, 70000}) {
-        Setting& s = SettingOf(n);
-        const std::string strPath = s.pDoc->GetPathName();
-        s.pView.reset();
-        std::remove(strPath.c_str());
-    }
-    return 0;
+    return RunQtBenchmarks(argc, argv, [] {
+        for (int n : {700, 70000}) {
+            Setting& s = SettingOf(n);
+            const std::string strPath = s.pDoc->GetPathName();
+            s.pView.reset();
+            std::remove(strPath.c_str());
+        }
+    });
 }

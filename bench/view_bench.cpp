@@ -5,6 +5,8 @@
 #include "model/OrvaneDoc.h"
 #include "view/OrvaneView.h"
 
+#include "QtBenchmarkMain.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -99,14 +101,8 @@ BENCHMARK(BM_RefillListAndShow)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    delete &View();
-    std::remove(Document().GetPathName().c_str());
-    return 0;
+    return RunQtBenchmarks(argc, argv, [] {
+        delete &View();
+        std::remove(Document().GetPathName().c_str());
+    });
 }

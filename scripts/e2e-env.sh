@@ -148,6 +148,23 @@ e2e_click_tray_icon() {
     xdotool click "$2"
 }
 
+# Visible windows of the program (E2E_APP_PID) whose title matches.
+e2e_windows_titled() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "$1" 2>/dev/null; }
+# Waits up to $2 seconds for a visible window of the program whose title
+# matches $1; prints its id.
+e2e_wait_window() {
+    local id n=$(($2 * 10))
+    while ((n-- > 0)); do
+        id=$(e2e_windows_titled "$1" | head -n1)
+        [[ -n "$id" ]] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+e2e_no_window() { [[ -z "$(e2e_windows_titled "$1")" ]]; }
+# Gives a window the focus as a click on it would.
+e2e_focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; }
+
 # Visible top-level windows of a process whose title ends in "Orvane".
 e2e_orvane_windows() {
     xdotool search --all --onlyvisible --pid "$1" --name ' - Orvane$' 2>/dev/null

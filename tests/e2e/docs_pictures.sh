@@ -16,7 +16,6 @@ e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
 wav="$E2E_TMP/beep.wav"
 alert_make_wav "$wav" 0.3
 
-visible_titled() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "$1" 2>/dev/null | head -n1; }
 # A window with its frame, as on the screen.
 frame_shot() {
     local id=$1 file=$2
@@ -40,8 +39,7 @@ for scale in 1 2; do
     alert_write_data "$data" "alarm@$((now + 7200)):Dentist" "recurring@$((now + 86400)):Weekly staff meeting" \
         "timer@$((now - 4000)):Sourdough rising" "$due:Tea is ready" "alarm@$((now + 3 * 86400)):Call the plumber"
     QT_SCALE_FACTOR=$scale e2e_run_orvane "$data"
-    W=""
-    e2e_wait 15 eval 'W=$(visible_titled " - Orvane$"); [[ -n $W ]]' || e2e_fail "no main window at scale $scale"
+    W=$(e2e_wait_window " - Orvane$" 15) || e2e_fail "no main window at scale $scale"
     e2e_wait 15 e2e_has_tray_icon "$E2E_APP_PID" || e2e_fail "no tray icon at scale $scale"
     # The default size counts in the screen's units: twice the pixels at scale 2.
     width=$(xwininfo -id "$W" | awk '/Width:/ {print $NF}')
@@ -65,16 +63,15 @@ for scale in 1 2; do
     e2e_wait 5 alert_no_dialog || e2e_fail "OK did not close the alert at scale $scale"
 
     # Help > About.
-    xdotool windowactivate --sync "$W" 2>/dev/null || xdotool windowfocus --sync "$W"
+    e2e_focus "$W"
     xdotool key alt+h
     sleep 0.4
     xdotool key a
-    B=""
-    e2e_wait 5 eval 'B=$(visible_titled "^About Orvane$"); [[ -n $B ]]' || e2e_fail "no About box at scale $scale"
+    B=$(e2e_wait_window "^About Orvane$" 5) || e2e_fail "no About box at scale $scale"
     sleep 0.5
     frame_shot "$B" "$SHOTS/about-scale$scale.png"
     xdotool key Escape
-    e2e_wait 5 eval '[[ -z $(visible_titled "^About Orvane$") ]]' || e2e_fail "Esc did not close the About box"
+    e2e_wait 5 e2e_no_window "^About Orvane$" || e2e_fail "Esc did not close the About box"
 
     e2e_exit_and_answer "$W" alt+y
     e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || e2e_fail "the program did not end at scale $scale"

@@ -31,19 +31,6 @@ e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
 
 # --- helpers -------------------------------------------------------------
 step() { e2e_log "step $*  (+$(($(date +%s) - START))s)"; }
-windows_titled() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "$1" 2>/dev/null; }
-# Waits for a visible window of the program whose title matches; prints its id.
-wait_window() {
-    local id n=$(($2 * 10))
-    while ((n-- > 0)); do
-        id=$(windows_titled "$1" | head -n1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-no_window() { [[ -z "$(windows_titled "$1")" ]]; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; }
 # The list as the data file holds it, one record a line.
 listing() { "$E2E_ORVANE" --list; }
 listed() { listing | grep -q -- "$1"; }
@@ -88,7 +75,7 @@ secs_to_midnight=$(($(date -d 'tomorrow 00:00' +%s) - $(date +%s)))
 ((secs_to_midnight < 330)) && sleep $((secs_to_midnight + 2))
 
 e2e_run_orvane
-W=$(wait_window ' - Orvane$' 15) || fail "the main window did not appear"
+W=$(e2e_wait_window ' - Orvane$' 15) || fail "the main window did not appear"
 e2e_wait 15 e2e_has_tray_icon "$E2E_APP_PID" || fail "no tray icon"
 e2e_wait 5 alert_take_normal_picture || fail "cannot take a picture of the tray icon"
 TITLE=$(xdotool getwindowname "$W")
@@ -97,7 +84,7 @@ TITLE=$(xdotool getwindowname "$W")
 xdotool windowsize --sync "$W" 760 420
 xdotool windowmove --sync "$W" 40 60
 sleep 0.5
-focus "$W"
+e2e_focus "$W"
 
 # The one-time alarm is due at the start of the next minute; the steps up
 # to the weekly alarm fit before it when they start in its first half.
@@ -106,11 +93,11 @@ s=$(date +%-S)
 
 # --- 1. New Alarm ----------------------------------------------------------
 step "1: New Alarm"
-focus "$W"
+e2e_focus "$W"
 now=$(date +%s)
 xdotool key ctrl+n
-D=$(wait_window '^New Alarm$' 5) || fail "Ctrl+N opened no New Alarm dialog"
-focus "$D"
+D=$(e2e_wait_window '^New Alarm$' 5) || fail "Ctrl+N opened no New Alarm dialog"
+e2e_focus "$D"
 proposed_date=$(field_text)
 DATE_FORM=$(date_form_of "$proposed_date") || fail "the proposed date '$proposed_date' is not today"
 xdotool key Tab
@@ -128,16 +115,16 @@ xdotool key Tab
 xdotool type --delay 30 "Stretch"
 shot 01-new-alarm
 xdotool key Return
-e2e_wait 5 no_window '^New Alarm$' || fail "OK did not close New Alarm"
+e2e_wait 5 e2e_no_window '^New Alarm$' || fail "OK did not close New Alarm"
 ALARM_HM=$(date -d "@$ALARM_DUE" +%H:%M)
 e2e_wait 5 listed "^$ALARM_HM .* Stretch\$" || fail "the data file does not hold the alarm: $(listing)"
 
 # --- 2. New Countdown, New Timer, Stop and Start ---------------------------
 step "2: New Countdown and New Timer"
-focus "$W"
+e2e_focus "$W"
 xdotool key ctrl+d
-D=$(wait_window '^New Countdown$' 5) || fail "Ctrl+D opened no New Countdown dialog"
-focus "$D"
+D=$(e2e_wait_window '^New Countdown$' 5) || fail "Ctrl+D opened no New Countdown dialog"
+e2e_focus "$D"
 xdotool type 1
 xdotool key alt+d
 xdotool type --delay 30 "Tea is ready"
@@ -145,24 +132,24 @@ shot 02-new-countdown
 COUNTDOWN_DUE=$(($(date +%s) + 60)) # at the earliest
 xdotool key Return
 COUNTDOWN_LATEST=$(($(date +%s) + 60))
-e2e_wait 5 no_window '^New Countdown$' || fail "OK did not close New Countdown"
+e2e_wait 5 e2e_no_window '^New Countdown$' || fail "OK did not close New Countdown"
 e2e_wait 5 listed " Tea is ready\$" || fail "the data file does not hold the countdown: $(listing)"
 # The Time column counts down: two pictures of the list a second apart differ.
-focus "$W"
+e2e_focus "$W"
 import -silent -window "$W" "$E2E_TMP/tick1.png"
 sleep 1.2
 import -silent -window "$W" "$E2E_TMP/tick2.png"
 (($(alert_pixels_differ "$E2E_TMP/tick1.png" "$E2E_TMP/tick2.png") > 0)) || fail "the countdown's row does not tick"
 
 xdotool key ctrl+i
-D=$(wait_window '^New Timer$' 5) || fail "Ctrl+I opened no New Timer dialog"
-focus "$D"
+D=$(e2e_wait_window '^New Timer$' 5) || fail "Ctrl+I opened no New Timer dialog"
+e2e_focus "$D"
 xdotool type --delay 30 "Boil eggs"
 shot 03-new-timer
 xdotool key Return # "Start"
-e2e_wait 5 no_window '^New Timer$' || fail "Start did not close New Timer"
+e2e_wait 5 e2e_no_window '^New Timer$' || fail "Start did not close New Timer"
 e2e_wait 5 listed "^0 days, 0 hours, 0 minutes, [0-9]* seconds Boil eggs\$" || fail "no running timer: $(listing)"
-focus "$W"
+e2e_focus "$W"
 xdotool key ctrl+r
 e2e_wait 5 listed "^\*Occurred\* .* Boil eggs\$" || fail "Ctrl+R did not stop the timer: $(listing)"
 stopped=$(listing | grep 'Boil eggs$')
@@ -182,8 +169,8 @@ done
 WEEKLY_DAY=$(date -d "+$k day" +%Y-%m-%d)
 WEEKLY_AT=$(date -d "$WEEKLY_DAY 07:30" +%s)
 xdotool key ctrl+n
-D=$(wait_window '^New Alarm$' 5) || fail "Ctrl+N opened no New Alarm dialog"
-focus "$D"
+D=$(e2e_wait_window '^New Alarm$' 5) || fail "Ctrl+N opened no New Alarm dialog"
+e2e_focus "$D"
 xdotool key ctrl+a
 xdotool type --delay 30 "$(date -d "$WEEKLY_DAY" +"$DATE_FORM")"
 xdotool key Tab ctrl+a
@@ -205,7 +192,7 @@ for d in 1 2 3 4 5 6 7; do
 done
 shot 05-weekly-alarm
 xdotool key Return
-e2e_wait 5 no_window '^New Alarm$' || fail "OK did not close the weekly alarm's editor"
+e2e_wait 5 e2e_no_window '^New Alarm$' || fail "OK did not close the weekly alarm's editor"
 WEEKLY_HM=$(date -d "@$WEEKLY_AT" +%H:%M)
 e2e_wait 5 listed "^$WEEKLY_HM .* Gym\$" || fail "the weekly alarm is not listed at $WEEKLY_DAY: $(listing)"
 # Its rule in the data file: weekly, every week, Mondays and Thursdays.
@@ -229,9 +216,9 @@ step "1-3 done"
 step "4: alerts"
 read -r A delay < <(alert_wait_dialog "$ALARM_DUE") || true
 [[ -n "${A:-}" ]] || fail "the alarm did not go off"
-focus "$A"
+e2e_focus "$A"
 xdotool key Return # "Don't remind me again."
-e2e_wait 5 no_window '^Alarm$' || fail "OK did not close the alarm"
+e2e_wait 5 e2e_no_window '^Alarm$' || fail "OK did not close the alarm"
 e2e_wait 5 listed "^\*Occurred\* $ALARM_HM .* Stretch\$" || fail "the alarm is not marked gone off: $(listing)"
 
 # The countdown goes off on its second, even right after another alert.
@@ -243,7 +230,7 @@ e2e_wait 3 alert_has_stream || fail "no sound stream while the alert is open: $(
 e2e_orvane_window_count_is "$E2E_APP_PID" 1 || fail "the main window is not up"
 e2e_wait 3 alert_tray_shows_alarm || fail "the tray icon does not flash"
 shot 06-alert
-focus "$A"
+e2e_focus "$A"
 xdotool key alt+r # "Remind me again in:", which enables the amount
 sleep 0.3
 xdotool key Tab
@@ -251,7 +238,7 @@ sleep 0.2
 xdotool type 1 # minute(s)
 snoozed_at=$(date +%s)
 xdotool key Return
-e2e_wait 5 no_window '^Alarm$' || fail "OK did not close the countdown's alert"
+e2e_wait 5 e2e_no_window '^Alarm$' || fail "OK did not close the countdown's alert"
 e2e_wait 3 alert_no_stream || fail "the sound goes on after OK"
 e2e_wait 3 alert_tray_normal || fail "the tray icon did not return to normal"
 SNOOZE_DUE=$(((snoozed_at / 60 + 1) * 60))
@@ -260,15 +247,15 @@ e2e_wait 5 listed "^$SNOOZE_HM .* Tea is ready\$" || fail "the snooze is not at 
 shot 07-snoozed
 read -r A delay < <(alert_wait_dialog "$SNOOZE_DUE") || true
 [[ -n "${A:-}" ]] || fail "the snoozed countdown did not go off again"
-focus "$A"
+e2e_focus "$A"
 xdotool key Return
-e2e_wait 5 no_window '^Alarm$' || fail "OK did not close the snoozed countdown"
+e2e_wait 5 e2e_no_window '^Alarm$' || fail "OK did not close the snoozed countdown"
 e2e_wait 5 listed "^\*Occurred\* $SNOOZE_HM .* Tea is ready\$" || fail "the countdown is not gone off: $(listing)"
 
 # --- 5. Copy two rows ------------------------------------------------------
 step "5: copy"
 # The rows by time: the timer, the alarm, the countdown, the weekly alarm.
-focus "$W"
+e2e_focus "$W"
 xdotool key Home Down shift+Down
 sleep 0.3
 xdotool key ctrl+c
@@ -288,51 +275,51 @@ stretch=$(listing | grep ' Stretch$')
 xdotool key Home Down # the alarm alone
 sleep 0.2
 xdotool key ctrl+s
-T=$(wait_window '^TEST - Changes have no effect$' 5) || fail "Ctrl+S showed no test alert"
+T=$(e2e_wait_window '^TEST - Changes have no effect$' 5) || fail "Ctrl+S showed no test alert"
 e2e_wait 3 alert_has_stream || fail "no sound while the test alert is open"
 shot 09-test
-focus "$T"
+e2e_focus "$T"
 xdotool key alt+r # a snooze, which a test ignores
 sleep 0.3
 xdotool key Tab
 sleep 0.2
 xdotool type 9
 xdotool key Return
-e2e_wait 5 no_window '^TEST' || fail "OK did not close the test alert"
+e2e_wait 5 e2e_no_window '^TEST' || fail "OK did not close the test alert"
 [[ "$(listing | grep ' Stretch$')" == "$stretch" ]] || fail "the test changed the alarm: $(listing)"
 
 # --- 6. Modify opens the weekly alarm; delete it, change the date form -----
 step "6: modify, delete and options"
-focus "$W"
+e2e_focus "$W"
 xdotool key End
 sleep 0.2
 xdotool key Return
-M=$(wait_window '^Modify$' 5) || fail "Enter opened no Modify dialog"
+M=$(e2e_wait_window '^Modify$' 5) || fail "Enter opened no Modify dialog"
 shot 10-modify
-focus "$M"
+e2e_focus "$M"
 xdotool key Escape
-e2e_wait 5 no_window '^Modify$' || fail "Esc did not close Modify"
-focus "$W"
+e2e_wait 5 e2e_no_window '^Modify$' || fail "Esc did not close Modify"
+e2e_focus "$W"
 xdotool key Delete
-Q=$(wait_window '^Delete Alarm$' 5) || fail "Delete asked nothing"
+Q=$(e2e_wait_window '^Delete Alarm$' 5) || fail "Delete asked nothing"
 shot 11-delete-question
-focus "$Q"
+e2e_focus "$Q"
 xdotool key alt+y
 # The second question comes in a window of its own.
-other_question() { windows_titled '^Delete Alarm$' | grep -vx "$Q" | grep .; }
+other_question() { e2e_windows_titled '^Delete Alarm$' | grep -vx "$Q" | grep .; }
 e2e_wait 5 other_question || fail "no question about the recurring alarm"
 Q=$(other_question | head -n1)
 shot 12-delete-recurring
-focus "$Q"
+e2e_focus "$Q"
 xdotool key alt+y
-e2e_wait 5 no_window '^Delete Alarm$' || fail "the question stayed open"
+e2e_wait 5 e2e_no_window '^Delete Alarm$' || fail "the question stayed open"
 e2e_wait 5 not_listed ' Gym$' || fail "the weekly alarm is still there: $(listing)"
 
-focus "$W"
+e2e_focus "$W"
 shot 13-before-options
 xdotool key ctrl+o
-O=$(wait_window '^Options$' 5) || fail "Ctrl+O opened no Options"
-focus "$O"
+O=$(e2e_wait_window '^Options$' 5) || fail "Ctrl+O opened no Options"
+e2e_focus "$O"
 xdotool key ctrl+Tab # the Date page
 sleep 0.5
 # A click on "Feb. 28, 1971", the fourth form of the page.
@@ -341,7 +328,7 @@ xdotool mousemove $((X + 175)) $((Y + 149)) click 1
 sleep 0.3
 shot 14-options-date
 xdotool key Return
-e2e_wait 5 no_window '^Options$' || fail "OK did not close Options"
+e2e_wait 5 e2e_no_window '^Options$' || fail "OK did not close Options"
 [[ "$(e2e_setting Settings DateFormat)" == 3 ]] || fail "DateFormat is '$(e2e_setting Settings DateFormat)', not 3"
 short_date=$(date +'%b. %d, %Y')
 for what in Stretch "Tea is ready"; do
@@ -355,16 +342,16 @@ before=$(listing | grep -v 'Boil eggs$')
 e2e_click_tray_icon "$E2E_APP_PID" 3 || fail "cannot click the tray icon"
 sleep 0.8
 xdotool key x # "E&xit"
-X_BOX=$(wait_window '^Exit$' 5) || fail "Exit asked nothing"
+X_BOX=$(e2e_wait_window '^Exit$' 5) || fail "Exit asked nothing"
 shot 16-exit-question
-focus "$X_BOX"
+e2e_focus "$X_BOX"
 xdotool key alt+y
 e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || fail "the program did not end"
 wait $E2E_APP_PID || fail "the program ended with status $?"
 e2e_log "column widths $(e2e_setting WindowPos Col1Width) $(e2e_setting WindowPos Col2Width) $(e2e_setting WindowPos Col3Width)"
 
 e2e_run_orvane
-W=$(wait_window ' - Orvane$' 15) || fail "the main window did not come back"
+W=$(e2e_wait_window ' - Orvane$' 15) || fail "the main window did not come back"
 [[ "$(xdotool getwindowname "$W")" == "$TITLE" ]] || fail "the title is '$(xdotool getwindowname "$W")'"
 [[ "$(listing | grep -v 'Boil eggs$')" == "$before" ]] || fail "the records changed: $(listing)"
 listed "^0 days, .* Boil eggs\$" || fail "the timer does not run on: $(listing)"
@@ -373,8 +360,8 @@ shot 17-started-again
 e2e_click_tray_icon "$E2E_APP_PID" 3
 sleep 0.8
 xdotool key x
-X_BOX=$(wait_window '^Exit$' 5) || fail "Exit asked nothing the second time"
-focus "$X_BOX"
+X_BOX=$(e2e_wait_window '^Exit$' 5) || fail "Exit asked nothing the second time"
+e2e_focus "$X_BOX"
 xdotool key alt+y
 e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || fail "the program did not end the second time"
 

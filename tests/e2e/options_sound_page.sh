@@ -19,18 +19,6 @@ fail() {
 }
 e2e_wait 15 pactl info || fail "the sound server did not start"
 
-windows_titled() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name "$1" 2>/dev/null; }
-wait_window() {
-    local id n=$(($2 * 10))
-    while ((n-- > 0)); do
-        id=$(windows_titled "$1" | head -n1)
-        [[ -n "$id" ]] && { echo "$id"; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-no_window() { [[ -z "$(windows_titled "$1")" ]]; }
-focus() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null; sleep 0.2; }
 
 # True when one of the program's streams on the sound server plays the file.
 stream_plays() {
@@ -43,18 +31,18 @@ stream_plays() {
 
 # Opens Options from the main window and turns to its fourth page, Sound.
 open_sound_page() {
-    focus "$W"
+    e2e_focus "$W"
     xdotool key ctrl+o
-    O=$(wait_window '^Options$' 5) || fail "Ctrl+O opened no Options"
-    focus "$O"
+    O=$(e2e_wait_window '^Options$' 5) || fail "Ctrl+O opened no Options"
+    e2e_focus "$O"
     xdotool key --delay 150 ctrl+Tab ctrl+Tab ctrl+Tab
     sleep 0.3
 }
 # OK on the sheet: Return, as the page's buttons leave it to the default one.
 sheet_ok() {
-    focus "$O"
+    e2e_focus "$O"
     xdotool key Return
-    e2e_wait 5 no_window '^Options$' || fail "OK did not close Options"
+    e2e_wait 5 e2e_no_window '^Options$' || fail "OK did not close Options"
 }
 # Waits for the alert due at $1; its window id in $A.
 wait_alert() {
@@ -89,18 +77,18 @@ data="$E2E_TMP/alarms.ovd"
 alert_write_data "$data" "$DUE1:Chosen sound" "$DUE2:No sound"
 
 e2e_run_orvane "$data"
-W=$(wait_window ' - Orvane$' 15) || fail "the main window did not appear"
+W=$(e2e_wait_window ' - Orvane$' 15) || fail "the main window did not appear"
 
 # --- Browse to the WAV file, OK; the next alert plays it --------------------
 open_sound_page
 xdotool key alt+b
-F=$(wait_window '^Alarm Sound$' 5) || fail "Browse opened no file dialog"
-focus "$F"
+F=$(e2e_wait_window '^Alarm Sound$' 5) || fail "Browse opened no file dialog"
+e2e_focus "$F"
 # The file name field has the focus when the dialog opens.
 xdotool type --delay 20 "$wav"
 xdotool key Return
-e2e_wait 5 no_window '^Alarm Sound$' || fail "the file dialog did not take $wav"
-focus "$O"
+e2e_wait 5 e2e_no_window '^Alarm Sound$' || fail "the file dialog did not take $wav"
+e2e_focus "$O"
 import -silent -window "$O" "$SHOTS/sound-page.png" || fail "no screenshot of the page"
 sheet_ok
 e2e_wait 5 eval '[[ "$(e2e_setting Sounds Alarm)" == "$wav" ]]' ||
