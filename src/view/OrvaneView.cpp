@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QHeaderView>
 #include <QMenu>
@@ -24,7 +25,8 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPushButton>
-#include <QStyleOptionViewItem>
+#include <QResizeEvent>
+#include <QStyle>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 
@@ -215,6 +217,12 @@ void COrvaneView::keyPressEvent(QKeyEvent* pEvent)
 
 void COrvaneView::FitColumnsAtFirstShow()
 {
+    // Until the user sizes a column, the last one follows the window's
+    // width (a compositor may size the window after it shows).
+    connect(header(), &QHeaderView::sectionResized, this, [this] {
+        if (!m_bSizingColumns)
+            m_bFillLastColumn = false;
+    });
     m_bFitColumnsOnShow = true;
     if (isVisible())
         FitColumnsToContents();
@@ -224,34 +232,51 @@ void COrvaneView::FitColumnsToContents()
 {
     m_bFitColumnsOnShow = false;
     QHeaderView* pHeader = header();
-    // A cell's width for a text, measured as the delegate draws it (the
-    // Date column with its picture).
-    QStyleOptionViewItem option;
-    initViewItemOption(&option);
+    // A cell's width for a text, as an item view lays a cell out: the text,
+    // and in the Date column its picture, each with the focus frame's
+    // margins on both sides.
+    const int nMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
+    const QFontMetrics metrics(font());
     auto cellWidth = [&](int nColumn, const CString& strText) {
-        QStyleOptionViewItem cell = option;
-        cell.text = QString::fromStdString(strText);
-        cell.features |= QStyleOptionViewItem::HasDisplay;
-        if (nColumn == lcDate && !m_imageList.isEmpty()) {
-            cell.icon = m_imageList.front();
-            cell.features |= QStyleOptionViewItem::HasDecoration;
-            cell.decorationSize = iconSize();
-        }
-        return itemDelegate()->sizeHint(cell, QModelIndex()).width();
+        int nWidth = metrics.horizontalAdvance(QString::fromStdString(strText)) + 2 * nMargin;
+        if (nColumn == lcDate)
+            nWidth += iconSize().width() + 2 * nMargin;
+        return nWidth;
     };
-    int nTaken = 0;
-    const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
+    m_bSizingColumns = true;
     for (int i = 0; i < kListColumnCount; ++i) {
         // The samples stand for the rows: measuring each row would format
         // them all, which a big file makes slow to start.
         int nWidth = pHeader->sectionSizeHint(i);
         for (const CString& strText : ColumnSampleTexts(i))
             nWidth = std::max(nWidth, cellWidth(i, strText));
+        m_nFittedWidths[i] = nWidth;
         pHeader->resizeSection(i, nWidth);
-        if (i != nLast)
-            nTaken += nWidth;
     }
-    pHeader->resizeSection(nLast, std::max(pHeader->sectionSize(nLast), viewport()->width() - nTaken));
+    m_bSizingColumns = false;
+    m_bFillLastColumn = true;
+    FillLastColumn();
+}
+
+void COrvaneView::FillLastColumn()
+{
+    QHeaderView* pHeader = header();
+    const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
+    int nTaken = 0;
+    for (int i = 0; i < kListColumnCount; ++i) {
+        if (i != nLast)
+            nTaken += pHeader->sectionSize(i);
+    }
+    m_bSizingColumns = true;
+    pHeader->resizeSection(nLast, std::max(m_nFittedWidths[nLast], viewport()->width() - nTaken));
+    m_bSizingColumns = false;
+}
+
+void COrvaneView::resizeEvent(QResizeEvent* pEvent)
+{
+    QTreeView::resizeEvent(pEvent);
+    if (m_bFillLastColumn)
+        FillLastColumn();
 }
 
 void COrvaneView::focusInEvent(QFocusEvent* pEvent)

@@ -203,6 +203,7 @@ protected:
     void focusInEvent(QFocusEvent* pEvent) override;
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
+    void resizeEvent(QResizeEvent* pEvent) override;
     // Ctrl+C is the Copy command only: the item view's own copy of a cell
     // is turned off.
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -216,7 +217,11 @@ public:
 private:
     void OnCreate();
     void FitColumnsToContents();
+    void FillLastColumn();
     bool m_bFitColumnsOnShow = false;
+    bool m_bFillLastColumn = false; // the last column takes the rest of the width
+    bool m_bSizingColumns = false;  // the view itself is resizing the columns
+    int m_nFittedWidths[3] = {};      // by column: what fitting gave
     void CheckViewRangeItem(int nId);
     QAction* Command(int nId) const;
     void AttachAlarmCommands();

@@ -362,11 +362,22 @@ TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTh
         nTotal += view.header()->sectionSize(i);
     EXPECT_EQ(nTotal, view.viewport()->width());
 
-    // Once fitted, a later show keeps what the user made of them.
+    // The window made wider (a compositor sizing it after it shows): the
+    // last column still takes the rest.
+    view.resize(1000, 300);
+    nTotal = 0;
+    for (int i = 0; i < kListColumnCount; ++i)
+        nTotal += view.header()->sectionSize(i);
+    EXPECT_EQ(nTotal, view.viewport()->width());
+
+    // Once the user sizes a column, what they made of them stays.
     view.header()->resizeSection(lcDate, 90);
+    const int nTimeWidth = view.header()->sectionSize(lcTime);
+    view.resize(700, 300);
     view.hide();
     view.show();
     EXPECT_EQ(view.header()->sectionSize(lcDate), 90);
+    EXPECT_EQ(view.header()->sectionSize(lcTime), nTimeWidth);
 }
 
 TEST_F(OrvaneViewTest, CtrlCIsTheCopyCommandOnlyNotTheViewsOwnCellCopy)
