@@ -229,16 +229,17 @@ wait_for 10 main_off_screen || fail "the window did not leave the screen: $(wind
 XDG_ACTIVATION_TOKEN=e2e-activation-token "$T/orvane" >"$T/second.log" 2>&1 || fail "the second start failed"
 wait_for 10 main_focused || fail "a second start did not bring the window back: $(windows)"
 
-# A window behind another one's focus comes forward too.
+# A window behind another one's focus comes forward too. The terminal is
+# given a command: the session's user (nobody, under root) has no login shell.
 if command -v foot >/dev/null 2>&1; then
-    foot >"$T/foot.log" 2>&1 &
+    foot sleep 3600 >"$T/foot.log" 2>&1 &
     PIDS+=($!)
     if wait_for 10 sh -c "swaymsg -t get_tree | grep -q '\"app_id\": \"foot\"'"; then
         wait_for 5 main_unfocused || fail "the other window took no focus: $(windows)"
         "$T/orvane" >>"$T/second.log" 2>&1 || fail "the third start failed"
         wait_for 10 main_focused || fail "a second start did not bring a covered window forward: $(windows)"
     else
-        echo "foot did not start: the covered-window check is left out"
+        fail "foot did not start: $(tail -n 3 "$T/foot.log")"
     fi
 else
     echo "no foot terminal: the covered-window check is left out"
@@ -321,7 +322,7 @@ if command -v foot >/dev/null 2>&1; then
     APP=$!
     PIDS+=($APP)
     wait_for 15 main_shown || fail "the main window did not show for the fullscreen check: $(windows)"
-    foot >"$T/foot-fullscreen.log" 2>&1 &
+    foot sleep 3600 >"$T/foot-fullscreen.log" 2>&1 &
     FOOT=$!
     PIDS+=($FOOT)
     foot_fullscreen() {
@@ -336,7 +337,7 @@ def walk(n):
 walk(json.load(sys.stdin))
 sys.exit(1)' "$FOOT"
     }
-    wait_for 10 sh -c "swaymsg -t get_tree | grep -q '\"pid\": $FOOT'" || fail "foot did not start"
+    wait_for 10 sh -c "swaymsg -t get_tree | grep -q '\"pid\": $FOOT'" || fail "foot did not start: $(tail -n 3 "$T/foot-fullscreen.log")"
     swaymsg "[pid=$FOOT] fullscreen enable, focus" >/dev/null
     wait_for 5 foot_fullscreen || fail "foot is not the focused fullscreen window"
     (($(date +%s) < due)) || fail "the fullscreen window came up too late for the check"
