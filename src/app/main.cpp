@@ -4,6 +4,7 @@
 #include "ListMode.h"
 #include "OrvaneApp.h"
 #include "dialogs/AppResources.h"
+#include "frame/FrameStyle.h"
 #include "platform/CanberraSound.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtMessageBox.h"
@@ -36,6 +37,7 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Quillmar"));
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setDesktopFileName(QStringLiteral("orvane"));
+    QApplication::setStyle(new CFrameStyle(QApplication::style()->name()));
     InitAppResources();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
 

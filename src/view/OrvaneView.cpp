@@ -8,6 +8,7 @@
 #include "platform/Profile.h"
 #include "view/AlarmListModel.h"
 #include "view/AlarmRowText.h"
+#include "view/ListHeader.h"
 #include "view/ListImages.h"
 #include "view/ListingPrinter.h"
 #include "view/ViewRange.h"
@@ -54,6 +55,7 @@ void COrvaneView::OnCreate()
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setFrameShape(QFrame::StyledPanel);
 
+    setHeader(new CListHeader(this));
     m_pModel = new CAlarmListModel(m_imageList, this);
     setModel(m_pModel);
 
