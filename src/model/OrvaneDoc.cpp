@@ -141,8 +141,7 @@ void COrvaneDoc::RefreshOptions()
 
 void COrvaneDoc::DeleteContents()
 {
-    while (!m_alarmList.empty())
-        m_alarmList.pop_front();
+    m_alarmList.clear();
     AlarmsChanged();
     // The rows must not outlive their records: a message shown while a file
     // is being replaced lets the list repaint.
@@ -192,6 +191,7 @@ void COrvaneDoc::Serialize(CArchive& ar)
     const std::uint32_t nCount = ar.ReadCount();
     if (std::uint64_t(nCount) * kMinRecordBytes > ar.BytesLeft())
         CArchive::ThrowFormatError();
+    m_alarmList.reserve(m_alarmList.size() + nCount);
     for (std::uint32_t i = 0; i < nCount; ++i) {
         ar.ReadObjectTag(CAlarmInfo::kClassName);
         m_alarmList.emplace_back(CAlarmInfo::ForLoading{});

@@ -4,12 +4,10 @@
 
 #include "AlarmInfo.h"
 #include "AppSettings.h"
-#include "BlockPool.h"
 #include "Document.h"
+#include "RecordList.h"
 
 #include <cstdint>
-#include <list>
-#include <memory_resource>
 #include <vector>
 
 class IAlarmListView;
@@ -17,9 +15,7 @@ class IAlarmListView;
 class COrvaneDoc : public CDocument {
 public:
     // Records in insertion order by due moment; element addresses are stable.
-    // The list's nodes come from a pool of the document, which keeps opening
-    // a large file from spending its time in the allocator.
-    using AlarmList = std::pmr::list<CAlarmInfo>;
+    using AlarmList = CRecordList;
 
     COrvaneDoc();
     ~COrvaneDoc() override;
@@ -64,8 +60,7 @@ public:
     void UpdateAllViews();
 
     IAlarmListView* m_pView = nullptr;
-    CBlockPool m_recordPool;
-    AlarmList m_alarmList{&m_recordPool};
+    AlarmList m_alarmList;
     bool m_bAutoDelete = false;
     bool m_bAutoMinimize = false;
     std::int32_t m_nNetAdded = 0;
