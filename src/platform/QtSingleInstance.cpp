@@ -4,10 +4,11 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QLockFile>
 #include <QSocketNotifier>
 #include <QThread>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -37,19 +38,42 @@ bool IsTokenText(const QByteArray& token)
     return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
 }
 
-// The lock is held only for a moment, so it is asked for often rather than
-// with QLockFile's growing pauses.
-bool TakeLock(QLockFile& lock)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!lock.tryLock(0)) {
-        if (lock.error() != QLockFile::LockFailedError || timer.elapsed() > kLockTimeoutMs)
-            return false;
-        QThread::msleep(10);
+// Held while a start takes the socket over: an flock on a file beside the
+// socket. The lock is held only for a moment, so it is asked for often; it
+// ends with its holder, so one left by a start that died holds nobody up.
+// The file stays (removing it would let two starts lock two different files)
+// and nothing is written to it.
+class StartLock {
+public:
+    explicit StartLock(const QString& strPath)
+        : m_fd(::open(QFile::encodeName(strPath).constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600))
+    {
     }
-    return true;
-}
+    ~StartLock()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    StartLock(const StartLock&) = delete;
+    StartLock& operator=(const StartLock&) = delete;
+
+    bool Take()
+    {
+        if (m_fd < 0)
+            return false;
+        QElapsedTimer timer;
+        timer.start();
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if ((errno != EWOULDBLOCK && errno != EINTR) || timer.elapsed() > kLockTimeoutMs)
+                return false;
+            QThread::msleep(10);
+        }
+        return true;
+    }
+
+private:
+    int m_fd;
+};
 
 // The address of a socket path; false when the path does not fit in one.
 bool ToAddress(const QByteArray& path, sockaddr_un& addr)
@@ -167,8 +191,8 @@ ISingleInstance::Claim CQtSingleInstance::ClaimOrWake()
         return Claim::woken;
     // Taking the socket over and listening happen under a lock, so that of
     // two starts at the same moment one listens and the other then finds it.
-    QLockFile lock(m_strSocketPath + QStringLiteral(".lock"));
-    if (!TakeLock(lock))
+    StartLock lock(m_strSocketPath + QStringLiteral(".flock"));
+    if (!lock.Take())
         return TryWake() ? Claim::woken : Claim::failed;
     if (TryWake())
         return Claim::woken;

@@ -81,7 +81,10 @@ TEST_F(StartupTest, FirstStartWritesEveryDefaultAndNamesTheDocumentAfterTheDefau
     const int nDateWidth = after.at("WindowPos/Col1Width").toInt();
     const QString strLongDate = QLocale().toString(QDate(2026, 9, 23), QLocale::LongFormat);
     EXPECT_GT(nDateWidth, QFontMetrics(QApplication::font()).horizontalAdvance(strLongDate)) << nDateWidth;
-    EXPECT_TRUE(QDir(Dir("rt")).entryList(QDir::System | QDir::Files).isEmpty()); // marker gone
+    // The marker is gone; only the lock that starts take turns with stays.
+    QStringList left = QDir(Dir("rt")).entryList(QDir::System | QDir::Files);
+    left.removeIf([](const QString& strName) { return strName.endsWith(QLatin1String(".flock")); });
+    EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
     // The list view saved the document as it closed.
     EXPECT_EQ(QFileInfo(QString::fromStdString(DefaultData())).size(), 6);
 }

@@ -123,9 +123,12 @@ TEST_F(SingleInstanceTest, TheSocketIsOnlyThisUsers)
     ASSERT_EQ(::stat(QFile::encodeName(Path()).constData(), &st), 0);
     EXPECT_TRUE(S_ISSOCK(st.st_mode));
     EXPECT_EQ(st.st_mode & 077, 0u);
-    // Nothing of the folder the socket was made in is left beside it.
+    // Nothing of the folder the socket was made in is left beside it; the
+    // lock that two starts take turns with stays, this user's only.
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
-              QStringList{QStringLiteral("orvane-test")});
+              (QStringList{QStringLiteral("orvane-test"), QStringLiteral("orvane-test.flock")}));
+    ASSERT_EQ(::stat(QFile::encodeName(Path() + QStringLiteral(".flock")).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 077, 0u);
 }
 
 TEST_F(SingleInstanceTest, ForeignTextOnTheSocketWakesNobody)
