@@ -3,6 +3,7 @@
 #include "DataPaths.h"
 #include "ListMode.h"
 #include "OrvaneApp.h"
+#include "controls/SvgIcon.h"
 #include "dialogs/AppResources.h"
 #include "frame/FrameStyle.h"
 #include "platform/CanberraSound.h"
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
     QApplication::setDesktopFileName(QStringLiteral("orvane"));
     QApplication::setStyle(new CFrameStyle(QApplication::style()->name()));
     InitAppResources();
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/orvane.svg")));
+    QApplication::setWindowIcon(LoadSvgIcon(QStringLiteral(":/icons/orvane.svg")));
 
     CQtMessageBox messageBox;
     SetMessageBox(&messageBox);

@@ -3,6 +3,7 @@
 #include "AppResources.h"
 #include "RadioTabStop.h"
 #include "controls/SpinButtonCtrl.h"
+#include "controls/SvgIcon.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -220,7 +221,7 @@ QWidget* MakeIcon(QWidget* pParent, const DlgItemTemplate& item, const QRect& re
 {
     InitAppResources();
     auto* pLabel = new QLabel(pParent);
-    const QIcon icon(QStringLiteral(":/icons/%1.svg").arg(Text(item)));
+    const QIcon icon = LoadSvgIcon(QStringLiteral(":/icons/%1.svg").arg(Text(item)));
     const int nSide = std::min(rect.width(), rect.height());
     if (!icon.isNull() && nSide > 0)
         pLabel->setPixmap(icon.pixmap(QSize(nSide, nSide), pLabel->devicePixelRatioF()));

@@ -1,5 +1,7 @@
 #include "FrameStyle.h"
 
+#include "controls/SvgIcon.h"
+
 #include <QGuiApplication>
 #include <QStyleOption>
 #include <QWidget>
@@ -17,7 +19,7 @@ namespace {
 const QIcon& LoadOnce(QIcon& icon, const char* pszPath)
 {
     if (icon.isNull())
-        icon = QIcon(QString::fromLatin1(pszPath));
+        icon = LoadSvgIcon(QString::fromLatin1(pszPath));
     return icon;
 }
 

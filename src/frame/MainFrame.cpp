@@ -1,5 +1,6 @@
 #include "frame/MainFrame.h"
 
+#include "controls/SvgIcon.h"
 #include "frame/CommandIds.h"
 #include "frame/HelpManual.h"
 #include "frame/KeyStatePanes.h"
@@ -124,7 +125,7 @@ void CMainFrame::CreateCommands()
     for (const ToolbarButton& button : LoadToolbarTable(IDR_MAINFRAME)) {
         if (button.nCommand != 0) {
             ensure(button.nCommand);
-            m_actions[button.nCommand]->setIcon(QIcon(ToolbarPicturePath(button.strPicture)));
+            m_actions[button.nCommand]->setIcon(LoadSvgIcon(ToolbarPicturePath(button.strPicture)));
         }
     }
     for (const Accelerator& accel : LoadAcceleratorTable(IDR_MAINFRAME)) {

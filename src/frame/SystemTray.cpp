@@ -1,5 +1,6 @@
 #include "frame/SystemTray.h"
 
+#include "controls/SvgIcon.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ResourceTables.h"
 
@@ -149,7 +150,7 @@ QIcon CSystemTray::LoadTrayIcon(int nIconResource)
 {
     InitFrameResources();
     const QString strPath = QStringLiteral(":/icons/tray/icon%1.svg").arg(nIconResource);
-    return QFile::exists(strPath) ? QIcon(strPath) : QIcon();
+    return LoadSvgIcon(strPath);
 }
 
 int CSystemTray::HandleTrayNotification(int nId, int nMouse)

@@ -1,5 +1,6 @@
 #include "view/ListImages.h"
 
+#include "controls/SvgIcon.h"
 #include <iterator>
 
 namespace {
@@ -28,6 +29,6 @@ QList<QIcon> LoadListImages()
     Q_UNUSED(bRegistered);
     QList<QIcon> images;
     for (int i = 0; i < int(std::size(kImageResources)); ++i)
-        images << QIcon(ListImagePath(i));
+        images << LoadSvgIcon(ListImagePath(i));
     return images;
 }
