@@ -232,6 +232,17 @@ void CMainFrame::CreateTray()
             pItem->setEnabled(pCommand && pCommand->isEnabled());
         });
     });
+    // The icon comes once the event loop runs, right after the window has
+    // been asked to show: the window comes first. Starting minimized asks
+    // for it at once.
+    QTimer::singleShot(0, this, [this] { ShowTrayIcon(); });
+}
+
+void CMainFrame::ShowTrayIcon()
+{
+    if (m_bTrayStarted)
+        return;
+    m_bTrayStarted = true;
     // Without a notification area the program still runs; the window then
     // stays reachable in the taskbar instead of hiding, until one starts.
     AddTrayIcon();
@@ -338,6 +349,7 @@ void CMainFrame::ShowAtStartup()
 void CMainFrame::StartMinimized()
 {
     m_nHiddenActivations = 0;
+    ShowTrayIcon();
     if (!m_bTrayAvailable)
         showMinimized();
 }

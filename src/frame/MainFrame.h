@@ -96,6 +96,8 @@ private:
     void CreateTray();
     // Shows the tray icon once a notification area takes it.
     void AddTrayIcon();
+    // The tray icon added, or watched for where no notification area runs; once.
+    void ShowTrayIcon();
     void ConnectFrameCommands();
     // Hides the window, or minimizes it when there is no tray to come back from.
     void HideToTray();
@@ -113,6 +115,7 @@ private:
     QMap<int, QAction*> m_actions;
     int m_nHiddenActivations = 2;
     bool m_bTrayAvailable = false;
+    bool m_bTrayStarted = false;
     bool m_bExitConfirmed = false;
     bool m_bRemapToRestore = false;
     // A window mapped again asks for the focus once it is on the screen.
