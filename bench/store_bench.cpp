@@ -196,7 +196,7 @@ void BM_AddAlarm(benchmark::State& state)
     alarm.m_time = CTime(915438600 + 5000 * 600);
     alarm.m_strDescription = "Inserted";
     for (auto _ : state) {
-        CAlarmInfo* pAdded = doc.AddAlarm(alarm);
+        CAlarmInfo* pAdded = doc.FindAlarm(doc.AddAlarm(alarm));
         state.PauseTiming();
         doc.m_alarmList.remove_if([pAdded](const CAlarmInfo& a) { return &a == pAdded; });
         state.ResumeTiming();

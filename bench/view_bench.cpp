@@ -3,6 +3,7 @@
 // m_time alone. Target: the rebuild within 10 times that baseline.
 
 #include "model/OrvaneDoc.h"
+#include "platform/Clock.h"
 #include "view/OrvaneView.h"
 
 #include "QtBenchmarkMain.h"
@@ -51,7 +52,7 @@ COrvaneDoc& Document()
 COrvaneView& View()
 {
     static COrvaneView* const pView = [] {
-        auto* p = new COrvaneView(&Document());
+        auto* p = new COrvaneView(&Document(), {GetClock(), nullptr});
         p->resize(600, 400);
         p->show();
         return p;
@@ -78,9 +79,10 @@ BENCHMARK(BM_CopyAndSortPointersByTime)->Unit(benchmark::kMillisecond);
 void BM_RefillList(benchmark::State& state)
 {
     COrvaneView& view = View();
-    CAlarmInfo* pSelect = &*std::next(Document().GetAlarmList().begin(), kRecords / 2);
+    const COrvaneDoc::AlarmList& list = Document().GetAlarmList();
+    const RecordId select = list.IdAt(std::next(list.begin(), kRecords / 2));
     for (auto _ : state)
-        view.RefillList(pSelect);
+        view.RefillList(select);
     state.SetItemsProcessed(state.iterations() * kRecords);
 }
 BENCHMARK(BM_RefillList)->Unit(benchmark::kMillisecond);
@@ -90,7 +92,7 @@ void BM_RefillListAndShow(benchmark::State& state)
 {
     COrvaneView& view = View();
     for (auto _ : state) {
-        view.RefillList(nullptr);
+        view.RefillList(kNoRecord);
         QApplication::processEvents();
     }
     state.SetItemsProcessed(state.iterations() * kRecords);

@@ -13,6 +13,7 @@
 #include "platform/QtProfile.h"
 #include "platform/QtSingleInstance.h"
 #include "view/ListingPrinter.h"
+#include "view/ColumnFitter.h"
 #include "view/OrvaneView.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,7 @@ std::vector<std::string> ArgumentsAfterProgram(const QStringList& args)
 
 COrvaneApp* AfxGetApp() { return g_pApp; }
 
-COrvaneApp::COrvaneApp() { g_pApp = this; }
+COrvaneApp::COrvaneApp(SchedulerSeams seams) : m_scheduler(seams) { g_pApp = this; }
 
 COrvaneApp::~COrvaneApp()
 {
@@ -197,11 +198,11 @@ void COrvaneApp::CreateMainFrame()
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
     // The list view fills the client area and handles its own commands
     // (view ranges, printing and print setup).
-    auto* pView = new COrvaneView(m_pDoc.get());
+    auto* pView = new COrvaneView(m_pDoc.get(), m_scheduler);
     pView->AttachToFrame(m_pFrame.get());
     if (m_bFirstStart) {
         m_pFrame->SizeForFirstStart();
-        pView->FitColumnsAtFirstShow();
+        new CColumnFitter(*pView);
     }
     m_pFrame->SetClientView(pView);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &COrvaneApp::OnAppAbout);

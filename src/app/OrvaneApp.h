@@ -6,6 +6,7 @@
 #include "AppDocumentHost.h"
 #include "CommandLine.h"
 #include "RecentFileList.h"
+#include "view/OrvaneView.h"
 
 #include <QObject>
 #include <QStringList>
@@ -26,7 +27,8 @@ inline constexpr const char* kUnregisterFailed = "Not all of the system registry
 class COrvaneApp : public QObject {
     Q_OBJECT
 public:
-    COrvaneApp();
+    // seams: the clock and the wake-up the alarm engine runs on.
+    explicit COrvaneApp(SchedulerSeams seams);
     ~COrvaneApp() override;
     COrvaneApp(const COrvaneApp&) = delete;
     COrvaneApp& operator=(const COrvaneApp&) = delete;
@@ -74,6 +76,7 @@ private:
     // SIGTERM, SIGINT or SIGHUP: quits without asking anything.
     void OnSignalQuit();
 
+    SchedulerSeams m_scheduler;
     std::unique_ptr<ISingleInstance> m_pInstance;
     std::unique_ptr<CQtProfile> m_pProfile;
     CRecentFileList m_recentFiles{4};

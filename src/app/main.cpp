@@ -7,6 +7,7 @@
 #include "dialogs/AppResources.h"
 #include "frame/FrameStyle.h"
 #include "platform/CanberraSound.h"
+#include "platform/Clock.h"
 #include "platform/QtClipboard.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtNotifications.h"
@@ -55,14 +56,12 @@ int main(int argc, char** argv)
     SetClipboard(&clipboard);
     // The scheduler's wake-up at the moment the next alarm comes due.
     CTimerFdWakeUp wakeUp;
-    SetWakeUp(&wakeUp);
     int nExitCode = 0;
     {
-        COrvaneApp theApp;
+        COrvaneApp theApp({GetClock(), &wakeUp});
         nExitCode = theApp.InitInstance(QApplication::arguments()) ? QApplication::exec() : theApp.ExitCode();
         nExitCode = theApp.ExitInstance(nExitCode);
     }
-    SetWakeUp(nullptr);
     SetClipboard(nullptr);
     SetNotifications(nullptr);
     SetSound(nullptr);

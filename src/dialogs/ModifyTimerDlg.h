@@ -40,3 +40,8 @@ protected:
     bool OnInitDialog() override;
     bool DoDataExchange(bool bSaveAndValidate) override;
 };
+
+// The dialog's members from a timer record, and its edited start, end and
+// description back into the record (ModifyTimerDlgTransfer.cpp).
+void FillModifyTimerDlg(CModifyTimerDlg& dlg, const CAlarmInfo& timer);
+void StoreModifyTimerDlg(const CModifyTimerDlg& dlg, CAlarmInfo& timer);

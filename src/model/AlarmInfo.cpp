@@ -3,13 +3,15 @@
 #include "Archive.h"
 
 namespace {
-CTime NowWithoutSeconds()
+CTime WithoutSeconds(const CTime& time)
 {
     std::tm tm{};
-    CTime::GetCurrentTime().GetLocalTm(tm);
+    time.GetLocalTm(tm);
     tm.tm_sec = 0;
     return CTime(MakeLocalTime(tm));
 }
+
+CTime NowWithoutSeconds() { return WithoutSeconds(CTime::GetCurrentTime()); }
 } // namespace
 
 int TimeUnitSeconds(int nUnit)
@@ -56,6 +58,20 @@ CAlarmInfo::CAlarmInfo(const CString& strDescription, int nKind)
       m_time(nKind == akCountdown || nKind == akTimer ? CTime::GetCurrentTime() : NowWithoutSeconds())
 {
     ResetRecurrence();
+}
+
+CAlarmInfo CAlarmInfo::Countdown(const CString& strDescription, int nAmount, int nUnit)
+{
+    CAlarmInfo alarm(strDescription, akCountdown);
+    alarm.AddAmount(nAmount, nUnit);
+    return alarm;
+}
+
+CAlarmInfo CAlarmInfo::Proposal(int nAmount, int nUnit)
+{
+    CAlarmInfo alarm;
+    alarm.AddAmount(nAmount, nUnit);
+    return alarm;
 }
 
 void CAlarmInfo::ResetRecurrence()
@@ -109,6 +125,37 @@ void CAlarmInfo::SetBaseTimeFromDate(const CDate& date, const CTime& timeOfDay)
 }
 
 void CAlarmInfo::MarkStoppedOn(const CTime& when) { m_endDate = LocalDateOf(when); }
+
+void CAlarmInfo::StopTimer(const CTime& now)
+{
+    m_bOccurred = true;
+    MarkStoppedOn(now);
+}
+
+void CAlarmInfo::RestartTimer(const CTime& now)
+{
+    m_bOccurred = false;
+    const std::int64_t nElapsed = m_baseTime - m_time;
+    m_baseTime = now;
+    m_time = now - nElapsed;
+}
+
+void CAlarmInfo::RemindAgain(const CTime& now, int nAmount, int nUnit, const CString& strDescription)
+{
+    m_time = WithoutSeconds(now);
+    m_strDescription = strDescription;
+    AddAmount(nAmount, nUnit);
+    if (m_nKind == akRecurring)
+        m_nKind = akRemindAgain;
+}
+
+void CAlarmInfo::Dismiss(const CTime& reference)
+{
+    if (m_nKind == akRecurring || m_nKind == akRemindAgain)
+        CompleteOccurrence(reference);
+    else
+        m_bOccurred = true;
+}
 
 CDate CAlarmInfo::GetDueDate() const { return LocalDateOf(m_time); }
 

@@ -1,6 +1,39 @@
 #pragma once
 // The one record type: one-time alarm, countdown, timer, recurring alarm or
-// a snoozed occurrence of a recurring alarm.
+// a snoozed occurrence of a recurring alarm (a reminder). The kinds share one
+// layout and the kind says what each field means:
+//
+// field                 alarm / countdown        timer                      recurring                 reminder
+// --------------------  -----------------------  -------------------------  ------------------------  --------------------------
+// m_time                when it goes off (a      the start: elapsed time    the next occurrence       the "Remind me again"
+//                       snooze moves it)         counts from it; moved on                             moment
+//                                                by a restart
+// m_bOccurred           dismissed: done          stopped                    no occurrence left        as recurring
+// m_strDescription      the text shown           the text shown             the text shown            the text given at the
+//                                                                                                     snooze
+// m_baseTime            a copy of m_time made    the end of the elapsed     equal to m_time           the occurrence that was
+//                       when created or edited;  span: now, once a second                             snoozed
+//                       not used                 while it runs
+// m_strBaseDescription  a copy; not used         a copy; not used           equal to the text shown   the series' own text
+// m_nRecurType          not used                 not used                   daily, weekly, monthly,   the series' rule
+//                                                                           yearly (RecurType)
+// m_nInterval           not used                 not used                   every N days, weeks or    the series' rule
+//                                                                           months; yearly: THE MONTH
+//                                                                           1 = January .. 12
+// m_byWeekdays          not used                 not used                   weekly: the days (bit     the series' rule
+//                                                                           1 << n, 0 Sunday); Nth
+//                                                                           weekday form: its one day
+// m_nDayOfMonth         not used                 not used                   monthly, yearly: the day  the series' rule
+//                                                                           1..31; 0: the Nth weekday
+// m_nWeekOrdinal        not used                 not used                   the N of the Nth weekday  the series' rule
+//                                                                           (WeekOrdinal)
+// m_endDate             "never"; not used        THE DATE OF ITS LAST STOP  the last date an          the series' end
+//                                                                           occurrence may fall on
+//                                                                           (GetNeverDate: never)
+//
+// Elapsed time of a timer: m_baseTime - m_time. Time left of a pending
+// countdown: m_time - now. The data file keeps the stored numbers of kinds
+// and rules; a kind this program does not know is kept as it was read.
 
 #include "dates/Date.h"
 #include "dates/Time.h"
@@ -35,6 +68,11 @@ public:
     // many records.
     ~CAlarmInfo() = default;
 
+    // A countdown from now (seconds kept) by an amount of units.
+    static CAlarmInfo Countdown(const CString& strDescription, int nAmount, int nUnit);
+    // What the editor proposes for a new alarm: this minute plus an amount of units.
+    static CAlarmInfo Proposal(int nAmount, int nUnit);
+
     // An empty record for the reader to fill; takes no clock or calendar work.
     struct ForLoading {};
     explicit CAlarmInfo(ForLoading) {}
@@ -47,6 +85,17 @@ public:
     void SetTimeFromDate(const CDate& date, const CTime& timeOfDay);
     void SetBaseTimeFromDate(const CDate& date, const CTime& timeOfDay);
     void MarkStoppedOn(const CTime& when);
+    // A timer stopped at now: its elapsed time freezes at the last refresh.
+    void StopTimer(const CTime& now);
+    // A stopped timer running again from now with the time it had: the
+    // start moves on by the time it stood.
+    void RestartTimer(const CTime& now);
+    // A snooze: due nAmount units after the minute of now, with the text the
+    // alert had; an occurrence of a series becomes its reminder.
+    void RemindAgain(const CTime& now, int nAmount, int nUnit, const CString& strDescription);
+    // Done with: a recurring series or its reminder completes its occurrence
+    // against the reference moment, any other record is marked occurred.
+    void Dismiss(const CTime& reference);
     CDate GetDueDate() const;
     CDate GetBaseDate() const;
 

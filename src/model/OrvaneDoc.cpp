@@ -26,43 +26,43 @@ COrvaneDoc::~COrvaneDoc()
         g_pActiveDocument = nullptr;
 }
 
-CAlarmInfo* COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
+RecordId COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
 {
     auto it = m_alarmList.begin();
     while (it != m_alarmList.end() && it->m_time < alarm.m_time)
         ++it;
-    CAlarmInfo* pNew = &*m_alarmList.insert(it, alarm);
+    const RecordId id = m_alarmList.IdAt(m_alarmList.insert(it, alarm));
     m_bScanned = false; // SaveNow tells the view
     ++m_nNetAdded;
     UpdateAllViews();
     SaveNow();
     if (m_pView)
-        m_pView->RefillList(pNew);
-    return pNew;
+        m_pView->RefillList(id);
+    return id;
 }
 
-void COrvaneDoc::RemoveAlarm(CAlarmInfo* pAlarm)
+void COrvaneDoc::RemoveAlarm(RecordId id)
 {
-    for (auto it = m_alarmList.begin(); it != m_alarmList.end(); ++it) {
-        if (&*it != pAlarm)
-            continue;
-        if (m_pView)
-            m_pView->DeleteRowOf(pAlarm);
-        m_alarmList.erase(it);
-        m_bScanned = false; // SaveNow tells the view
-        --m_nNetAdded;
-        UpdateAllViews();
-        SaveNow();
+    const auto it = m_alarmList.FindPosition(id);
+    if (it == m_alarmList.end())
         return;
-    }
+    if (m_pView)
+        m_pView->DeleteRowOf(id);
+    m_alarmList.erase(it);
+    m_bScanned = false; // SaveNow tells the view
+    --m_nNetAdded;
+    UpdateAllViews();
+    SaveNow();
 }
 
 void COrvaneDoc::ScanAlarms()
 {
-    m_pNextDue = nullptr;
+    const CAlarmInfo* pNextDue = nullptr;
+    m_nextDue = kNoRecord;
     m_runningTimers.clear();
     m_bPendingCountdowns = false;
-    for (CAlarmInfo& alarm : m_alarmList) {
+    for (auto it = m_alarmList.begin(); it != m_alarmList.end(); ++it) {
+        CAlarmInfo& alarm = *it;
         if (alarm.m_bOccurred)
             continue;
         if (alarm.m_nKind == akTimer) {
@@ -70,17 +70,19 @@ void COrvaneDoc::ScanAlarms()
             continue;
         }
         m_bPendingCountdowns = m_bPendingCountdowns || alarm.m_nKind == akCountdown;
-        if (!m_pNextDue || alarm.m_time < m_pNextDue->m_time)
-            m_pNextDue = &alarm;
+        if (!pNextDue || alarm.m_time < pNextDue->m_time) {
+            pNextDue = &alarm;
+            m_nextDue = m_alarmList.IdAt(it);
+        }
     }
     m_bScanned = true;
 }
 
-CAlarmInfo* COrvaneDoc::GetNextDueAlarm()
+RecordId COrvaneDoc::GetNextDueAlarm()
 {
     if (!m_bScanned)
         ScanAlarms();
-    return m_pNextDue;
+    return m_nextDue;
 }
 
 const std::vector<CAlarmInfo*>& COrvaneDoc::GetRunningTimers()
@@ -146,7 +148,7 @@ void COrvaneDoc::DeleteContents()
     // The rows must not outlive their records: a message shown while a file
     // is being replaced lets the list repaint.
     if (m_pView)
-        m_pView->RefillList(nullptr);
+        m_pView->RefillList(kNoRecord);
     CDocument::DeleteContents();
 }
 

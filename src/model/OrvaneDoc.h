@@ -5,6 +5,7 @@
 #include "AlarmInfo.h"
 #include "AppSettings.h"
 #include "Document.h"
+#include "RecordId.h"
 #include "RecordList.h"
 
 #include <cstdint>
@@ -23,13 +24,18 @@ public:
     COrvaneDoc& operator=(const COrvaneDoc&) = delete;
 
     // Stores a copy before the first record due at or after it, saves, and
-    // has the view select it. Returns the stored copy.
-    CAlarmInfo* AddAlarm(const CAlarmInfo& alarm);
-    // Unlinks and deletes a record of the list, then saves.
-    void RemoveAlarm(CAlarmInfo* pAlarm);
+    // has the view select it. Returns the stored copy's id.
+    RecordId AddAlarm(const CAlarmInfo& alarm);
+    // Unlinks and deletes a record of the list, then saves; nothing for an
+    // id that is no longer stored.
+    void RemoveAlarm(RecordId id);
+    // The stored record of an id; nullptr when it is gone.
+    CAlarmInfo* FindAlarm(RecordId id) const { return m_alarmList.Find(id); }
+    // The id of a stored record; kNoRecord for any other.
+    RecordId IdOf(const CAlarmInfo& alarm) const { return m_alarmList.IdOf(alarm); }
     // The pending record (not occurred, not a timer) due first, the first
-    // in document order among equal moments; nullptr when none.
-    CAlarmInfo* GetNextDueAlarm();
+    // in document order among equal moments; kNoRecord when none.
+    RecordId GetNextDueAlarm();
     // The timers that run, in document order.
     const std::vector<CAlarmInfo*>& GetRunningTimers();
     // True while the once-a-second refresh has something to do: a timer
@@ -78,7 +84,7 @@ private:
 
     // What the three above answer, while m_bScanned.
     bool m_bScanned = false;
-    CAlarmInfo* m_pNextDue = nullptr;
+    RecordId m_nextDue = kNoRecord;
     std::vector<CAlarmInfo*> m_runningTimers;
     bool m_bPendingCountdowns = false;
 };

@@ -1,16 +1,19 @@
 #pragma once
-// The document's records in their order. A record keeps its address from the
-// moment it is stored until it is erased (the list's rows point at records),
-// whatever is inserted or erased around it.
+// The document's records in their order. A record keeps its place from the
+// moment it is stored until it is erased, whatever is inserted or erased
+// around it, and has an id for that time (RecordId.h): the place's number and
+// the place's generation, which each store and each erase move on.
 //
 // Records live in slabs of 4096, handed out front to back and never written
 // ahead (a slab's unused end costs no memory), with erased places reused
-// first; the order is a vector of 4-byte place numbers. A record thus costs
-// its own size and 4 bytes, where a linked list's node adds 16 bytes of links.
+// first; the order is a vector of 4-byte place numbers, and each place has a
+// 4-byte generation. A record thus costs its own size and 8 bytes, where a
+// linked list's node adds 16 bytes of links and a hash map keyed by id more.
 // Iterators are random-access; like a vector's, they are invalidated by an
 // insert or an erase, the records themselves are not.
 
 #include "AlarmInfo.h"
+#include "RecordId.h"
 
 #include <compare>
 #include <cstddef>
@@ -126,6 +129,24 @@ public:
     // Room in the order for n records (the records' places come as needed).
     void reserve(size_type n) { m_order.reserve(n); }
 
+    // The id of the record at a position.
+    RecordId IdAt(const_iterator pos) const { return MakeId(m_order[pos.m_nIndex]); }
+    // The stored record of an id; nullptr when it is no longer stored.
+    CAlarmInfo* Find(RecordId id) const
+    {
+        const auto nId = static_cast<std::uint64_t>(id);
+        const auto nPlace = std::uint32_t(nId);
+        const auto nGeneration = std::uint32_t(nId >> 32);
+        if (nPlace >= m_nHanded || (nGeneration & 1u) == 0 || m_generations[nPlace] != nGeneration)
+            return nullptr;
+        return At(nPlace);
+    }
+    // The id of a stored record, found by its address; kNoRecord for any
+    // other object.
+    RecordId IdOf(const CAlarmInfo& alarm) const;
+    // The position of a stored record's id; end() when it is not stored.
+    iterator FindPosition(RecordId id);
+
     template <class... Args>
     CAlarmInfo& emplace_back(Args&&... args)
     {
@@ -202,14 +223,22 @@ private:
     }
     CAlarmInfo* At(std::uint32_t nPlace) const { return std::launder(static_cast<CAlarmInfo*>(Cell(nPlace))); }
 
+    // A stored place's generation is odd, a free one's even.
+    RecordId MakeId(std::uint32_t nPlace) const
+    {
+        return RecordId((std::uint64_t(m_generations[nPlace]) << 32) | nPlace);
+    }
+
     // A place for one record: the most recently given back, or the next one
-    // of the newest slab.
+    // of the newest slab. Its generation moves on to a stored one.
     std::uint32_t TakePlace();
     // An erased record's place; it holds the next free place's number.
     void GiveBack(std::uint32_t nPlace);
 
     std::vector<std::unique_ptr<Place[]>> m_slabs;
     std::vector<std::uint32_t> m_order;
+    // By place: kept when the slabs go, so that no id comes back.
+    std::vector<std::uint32_t> m_generations;
     std::uint32_t m_nHanded = 0; // places handed out of the slabs so far
     std::uint32_t m_nFree = kNoPlace;
 };

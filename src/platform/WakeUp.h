@@ -2,8 +2,8 @@
 // Wake-up seam: one call at a moment of the system clock. Unlike the
 // program's timers it counts the time the machine spends suspended, so a
 // moment that passed during a suspend is met right after the resume, and it
-// calls at once when the clock is set. The GUI installs the timerfd
-// implementation; tests install one they fire themselves.
+// calls at once when the clock is set. The program hands the timerfd
+// implementation to the alarm engine; tests hand it one they fire themselves.
 
 #include <ctime>
 #include <functional>
@@ -20,7 +20,3 @@ public:
     // Nothing is called until the next Arm.
     virtual void Disarm() = 0;
 };
-
-// The installed wake-up; nullptr when there is none.
-IWakeUp* GetWakeUp();
-void SetWakeUp(IWakeUp* pWakeUp);

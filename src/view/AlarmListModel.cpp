@@ -1,5 +1,6 @@
 #include "view/AlarmListModel.h"
 
+#include "model/RecordList.h"
 #include "view/AlarmRowText.h"
 
 #include <algorithm>
@@ -10,22 +11,26 @@ namespace {
 const char* const kHeaders[kListColumnCount] = {"Date", "Time", "Description"};
 } // namespace
 
-void SortAlarmRows(std::vector<CAlarmInfo*>& rows, int nColumn)
+CAlarmListModel::CAlarmListModel(const CRecordList& records, const QList<QIcon>& imageList, QObject* pParent)
+    : QAbstractTableModel(pParent), m_records(records), m_imageList(imageList)
 {
-    if (nColumn == lcDate || nColumn == lcTime) {
-        // The common case (every rebuild) compares the moments directly.
-        std::sort(rows.begin(), rows.end(),
-                  [](const CAlarmInfo* p1, const CAlarmInfo* p2) { return p1->m_time < p2->m_time; });
-        return;
-    }
-    std::sort(rows.begin(), rows.end(), [nColumn](const CAlarmInfo* p1, const CAlarmInfo* p2) {
-        return CompareAlarms(p1, p2, nColumn) < 0;
-    });
 }
 
-CAlarmListModel::CAlarmListModel(const QList<QIcon>& imageList, QObject* pParent)
-    : QAbstractTableModel(pParent), m_imageList(imageList)
+void CAlarmListModel::SortRows(int nColumn)
 {
+    // Each row's record looked up once, not at every comparison.
+    std::vector<std::pair<const CAlarmInfo*, RecordId>> keyed;
+    keyed.reserve(m_rows.size());
+    for (const RecordId id : m_rows)
+        keyed.emplace_back(m_records.Find(id), id);
+    auto byColumn = [nColumn](const auto& a, const auto& b) {
+        if (a.first == nullptr || b.first == nullptr)
+            return a.first != nullptr && b.first == nullptr;
+        return CompareAlarms(a.first, b.first, nColumn) < 0;
+    };
+    std::stable_sort(keyed.begin(), keyed.end(), byColumn);
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        m_rows[i] = keyed[i].second;
 }
 
 int CAlarmListModel::rowCount(const QModelIndex& parent) const
@@ -70,10 +75,11 @@ QVariant CAlarmListModel::headerData(int nSection, Qt::Orientation orientation, 
     return {};
 }
 
-void CAlarmListModel::SetRows(std::vector<CAlarmInfo*> rows)
+void CAlarmListModel::SetRows(std::vector<RecordId> rows, int nSortColumn)
 {
     beginResetModel();
     m_rows = std::move(rows);
+    SortRows(nSortColumn);
     RebuildRowMap();
     endResetModel();
 }
@@ -84,25 +90,27 @@ void CAlarmListModel::RebuildRowMap()
     m_rowsByRecord.resize(m_rows.size());
     for (std::size_t i = 0; i < m_rows.size(); ++i)
         m_rowsByRecord[i] = int(i);
-    std::sort(m_rowsByRecord.begin(), m_rowsByRecord.end(), [this](int n1, int n2) {
-        return std::less<const CAlarmInfo*>()(m_rows[std::size_t(n1)], m_rows[std::size_t(n2)]);
-    });
+    std::sort(m_rowsByRecord.begin(), m_rowsByRecord.end(),
+              [this](int n1, int n2) { return m_rows[std::size_t(n1)] < m_rows[std::size_t(n2)]; });
 }
 
-CAlarmInfo* CAlarmListModel::RecordAt(int nRow) const
+RecordId CAlarmListModel::IdAt(int nRow) const
 {
     if (nRow < 0 || std::size_t(nRow) >= m_rows.size())
-        return nullptr;
+        return kNoRecord;
     return m_rows[std::size_t(nRow)];
 }
 
-int CAlarmListModel::RowOf(const CAlarmInfo* pAlarm) const
+const CAlarmInfo* CAlarmListModel::RecordAt(int nRow) const
 {
-    const auto it = std::lower_bound(m_rowsByRecord.begin(), m_rowsByRecord.end(), pAlarm,
-                                     [this](int nRow, const CAlarmInfo* p) {
-                                         return std::less<const CAlarmInfo*>()(m_rows[std::size_t(nRow)], p);
-                                     });
-    if (it == m_rowsByRecord.end() || m_rows[std::size_t(*it)] != pAlarm)
+    return m_records.Find(IdAt(nRow));
+}
+
+int CAlarmListModel::RowOf(RecordId id) const
+{
+    const auto it = std::lower_bound(m_rowsByRecord.begin(), m_rowsByRecord.end(), id,
+                                     [this](int nRow, RecordId other) { return m_rows[std::size_t(nRow)] < other; });
+    if (it == m_rowsByRecord.end() || m_rows[std::size_t(*it)] != id)
         return -1;
     return *it;
 }
@@ -127,25 +135,25 @@ void CAlarmListModel::SortByColumn(int nColumn)
     emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
     // The records that selection and focus point at, and where they end up.
     const QModelIndexList persistent = persistentIndexList();
-    std::vector<const CAlarmInfo*> persistentRecords;
+    std::vector<RecordId> persistentRecords;
     persistentRecords.reserve(std::size_t(persistent.size()));
-    std::unordered_map<const CAlarmInfo*, int> newRowOf;
+    std::unordered_map<std::uint64_t, int> newRowOf;
     for (const QModelIndex& old : persistent) {
-        persistentRecords.push_back(RecordAt(old.row()));
-        newRowOf.emplace(persistentRecords.back(), -1);
+        persistentRecords.push_back(IdAt(old.row()));
+        newRowOf.emplace(std::uint64_t(persistentRecords.back()), -1);
     }
 
-    SortAlarmRows(m_rows, nColumn);
+    SortRows(nColumn);
     RebuildRowMap();
 
     for (std::size_t nRow = 0; nRow < m_rows.size(); ++nRow) {
-        if (const auto it = newRowOf.find(m_rows[nRow]); it != newRowOf.end())
+        if (const auto it = newRowOf.find(std::uint64_t(m_rows[nRow])); it != newRowOf.end())
             it->second = int(nRow);
     }
     QModelIndexList moved;
     moved.reserve(persistent.size());
     for (qsizetype i = 0; i < persistent.size(); ++i)
-        moved << index(newRowOf.at(persistentRecords[std::size_t(i)]), persistent[i].column());
+        moved << index(newRowOf.at(std::uint64_t(persistentRecords[std::size_t(i)])), persistent[i].column());
     changePersistentIndexList(persistent, moved);
     emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }

@@ -1,6 +1,9 @@
 #pragma once
-// The rows of the alarm list. A row holds only the address of its record in
-// the document; every cell is formatted from the record when it is shown.
+// The rows of the alarm list. A row holds only the id of its record in the
+// document; every cell is formatted from the record when it is shown, and a
+// row whose record is gone shows nothing.
+
+#include "model/RecordId.h"
 
 #include <QAbstractTableModel>
 #include <QIcon>
@@ -9,40 +12,43 @@
 #include <vector>
 
 class CAlarmInfo;
+class CRecordList;
 
 class CAlarmListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // imageList: the row pictures by image index; kept by reference.
-    CAlarmListModel(const QList<QIcon>& imageList, QObject* pParent = nullptr);
+    // records: the document's, where the rows' ids are looked up; imageList:
+    // the row pictures by image index. Both kept by reference.
+    CAlarmListModel(const CRecordList& records, const QList<QIcon>& imageList, QObject* pParent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int nRole = Qt::DisplayRole) const override;
     QVariant headerData(int nSection, Qt::Orientation orientation, int nRole = Qt::DisplayRole) const override;
 
-    // Replaces every row, in the order given.
-    void SetRows(std::vector<CAlarmInfo*> rows);
-    CAlarmInfo* RecordAt(int nRow) const;
+    // Replaces every row by the records given, ascending by a column.
+    void SetRows(std::vector<RecordId> rows, int nSortColumn);
+    RecordId IdAt(int nRow) const;
+    // The record of a row; nullptr outside the rows or when it is gone.
+    const CAlarmInfo* RecordAt(int nRow) const;
     // The row of a record; -1 when it has none. Looked up in the row map,
     // not searched along the rows.
-    int RowOf(const CAlarmInfo* pAlarm) const;
+    int RowOf(RecordId id) const;
     void RemoveRow(int nRow);
     // Re-sorts the rows ascending by a column; selection and focus stay with their records.
     void SortByColumn(int nColumn);
     // The record's cells changed: repaint them.
     void RowChanged(int nRow, int nFirstColumn, int nLastColumn);
 
-    const std::vector<CAlarmInfo*>& Rows() const { return m_rows; }
+    const std::vector<RecordId>& Rows() const { return m_rows; }
 
 private:
-    // The row map: the row numbers ordered by the address of their record.
+    // The row map: the row numbers ordered by the id of their record.
     void RebuildRowMap();
+    void SortRows(int nColumn);
 
+    const CRecordList& m_records;
     const QList<QIcon>& m_imageList;
-    std::vector<CAlarmInfo*> m_rows;
+    std::vector<RecordId> m_rows;
     std::vector<int> m_rowsByRecord;
 };
-
-// Sorts record pointers ascending by a column of the list.
-void SortAlarmRows(std::vector<CAlarmInfo*>& rows, int nColumn);

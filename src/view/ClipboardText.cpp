@@ -1,6 +1,6 @@
 #include "view/ClipboardText.h"
 
-CString ClipboardText(const std::vector<CAlarmInfo*>& alarms)
+CString ClipboardText(const std::vector<const CAlarmInfo*>& alarms)
 {
     CString strText;
     for (const CAlarmInfo* pAlarm : alarms) {

@@ -8,4 +8,4 @@
 // One line per record, in the order given: its due text (time, a blank,
 // date), two blanks and the whole description, each line ending in CR LF.
 // A description with line breaks keeps them.
-CString ClipboardText(const std::vector<CAlarmInfo*>& alarms);
+CString ClipboardText(const std::vector<const CAlarmInfo*>& alarms);

@@ -1,16 +1,21 @@
 #include "view/OrvaneView.h"
 
+#include "dialogs/AlarmAlertDlg.h"
+#include "dialogs/PropertySheet.h"
 #include "frame/CommandIds.h"
-#include "frame/MenuBuilder.h"
-#include "frame/ResourceTables.h"
+#include "frame/MainFrame.h"
+#include "model/AlarmEngine.h"
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
+#include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "view/AlarmCommands.h"
 #include "view/AlarmListModel.h"
 #include "view/AlarmRowText.h"
+#include "view/AlertPresenter.h"
 #include "view/ListHeader.h"
 #include "view/ListImages.h"
-#include "view/ListingPrinter.h"
+#include "view/ListPrinting.h"
 #include "view/ViewRange.h"
 
 #include <algorithm>
@@ -18,24 +23,19 @@
 #include <QAction>
 #include <QContextMenuEvent>
 #include <QFocusEvent>
-#include <QFontMetrics>
-#include <QKeyEvent>
 #include <QHeaderView>
-#include <QMenu>
-#include <QDialogButtonBox>
-#include <QPainter>
-#include <QPrintDialog>
-#include <QPushButton>
-#include <QResizeEvent>
-#include <QStyle>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QKeyEvent>
 
-COrvaneView::COrvaneView(COrvaneDoc* pDoc, QWidget* pParent) : QTreeView(pParent), m_pDocument(pDoc)
+COrvaneView::COrvaneView(COrvaneDoc* pDoc, SchedulerSeams seams, QWidget* pParent)
+    : QTreeView(pParent), m_pDocument(pDoc)
 {
     setObjectName(QStringLiteral("COrvaneView"));
+    m_pEngine = std::make_unique<CAlarmEngine>(*pDoc, seams.clock, seams.pWakeUp);
+    m_pAlerts = std::make_unique<CAlertPresenter>(*this);
+    m_pEngine->SetScreen(m_pAlerts.get());
     OnCreate();
-    AttachWakeUp();
+    m_pCommands = std::make_unique<CAlarmCommands>(*this);
+    m_pPrinting = std::make_unique<CListPrinting>(*pDoc, this);
 }
 
 COrvaneView::~COrvaneView()
@@ -56,7 +56,7 @@ void COrvaneView::OnCreate()
     setFrameShape(QFrame::StyledPanel);
 
     setHeader(new CListHeader(this));
-    m_pModel = new CAlarmListModel(m_imageList, this);
+    m_pModel = new CAlarmListModel(m_pDocument->GetAlarmList(), m_imageList, this);
     setModel(m_pModel);
 
     // Columns: headers clickable for sorting, movable by dragging (display
@@ -76,8 +76,7 @@ void COrvaneView::OnCreate()
     m_imageList = LoadListImages();
     setIconSize(QSize(16, 16));
 
-    if (m_pDocument)
-        m_pDocument->m_pView = this;
+    m_pDocument->m_pView = this;
 }
 
 void COrvaneView::OnDestroy()
@@ -85,43 +84,38 @@ void COrvaneView::OnDestroy()
     if (m_bDestroyed)
         return;
     m_bDestroyed = true;
-    DetachWakeUp();
+    m_pEngine->Stop();
     int nWidths[kListColumnCount];
     for (int i = 0; i < kListColumnCount; ++i)
         nWidths[i] = header()->sectionSize(i);
     SaveColumnWidths(nWidths);
-    if (m_pDocument) {
-        m_pDocument->SaveNow();
-        if (m_pDocument->m_pView == this)
-            m_pDocument->m_pView = nullptr;
-    }
+    m_pDocument->SaveNow();
+    if (m_pDocument->m_pView == this)
+        m_pDocument->m_pView = nullptr;
 }
 
 void COrvaneView::GetViewRangeBounds(CTime& timeFrom, CTime& timeTo) const
 {
-    const int nRange = m_pDocument ? m_pDocument->m_nViewRange : kDefaultViewRange;
-    ::GetViewRangeBounds(nRange, CTime::GetCurrentTime(), timeFrom, timeTo);
+    ::GetViewRangeBounds(m_pDocument->m_nViewRange, CTime::GetCurrentTime(), timeFrom, timeTo);
 }
 
-void COrvaneView::RefillList(CAlarmInfo* pSelect)
+void COrvaneView::RefillList(RecordId select)
 {
     CTime timeFrom, timeTo;
     GetViewRangeBounds(timeFrom, timeTo);
-    if (pSelect == nullptr)
-        pSelect = GetFocusedAlarm();
+    if (select == kNoRecord)
+        select = GetFocusedId();
 
-    std::vector<CAlarmInfo*> rows;
-    if (m_pDocument) {
-        rows.reserve(m_pDocument->GetAlarmList().size());
-        for (CAlarmInfo& alarm : m_pDocument->GetAlarmList()) {
-            if (alarm.m_time >= timeFrom && alarm.m_time <= timeTo)
-                rows.push_back(&alarm);
-        }
+    const COrvaneDoc::AlarmList& list = m_pDocument->GetAlarmList();
+    std::vector<RecordId> rows;
+    rows.reserve(list.size());
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (it->m_time >= timeFrom && it->m_time <= timeTo)
+            rows.push_back(list.IdAt(it));
     }
-    SortAlarmRows(rows, lcDate);
-    m_pModel->SetRows(std::move(rows));
+    m_pModel->SetRows(std::move(rows), lcDate);
 
-    const int nRow = pSelect ? m_pModel->RowOf(pSelect) : -1;
+    const int nRow = select != kNoRecord ? m_pModel->RowOf(select) : -1;
     if (nRow < 0)
         return;
     // Selected and focused where it is: the list keeps its scroll position.
@@ -132,9 +126,9 @@ void COrvaneView::RefillList(CAlarmInfo* pSelect)
     setAutoScroll(bAutoScroll);
 }
 
-void COrvaneView::DeleteRowOf(const CAlarmInfo* pAlarm)
+void COrvaneView::DeleteRowOf(RecordId id)
 {
-    m_pModel->RemoveRow(m_pModel->RowOf(pAlarm));
+    m_pModel->RemoveRow(m_pModel->RowOf(id));
 }
 
 void COrvaneView::OnUpdate()
@@ -145,9 +139,8 @@ void COrvaneView::OnUpdate()
 void COrvaneView::SetViewRange(int nId)
 {
     CheckViewRangeItem(nId);
-    if (m_pDocument)
-        m_pDocument->m_nViewRange = nId;
-    RefillList(nullptr);
+    m_pDocument->m_nViewRange = nId;
+    RefillList(kNoRecord);
     GetProfile().WriteProfileInt(kSectionSettings, "ViewRange", nId);
 }
 
@@ -166,46 +159,16 @@ void COrvaneView::OnColumnClick(int nColumn)
     m_pModel->SortByColumn(nColumn);
 }
 
-std::unique_ptr<QMenu> COrvaneView::CreateContextMenu()
-{
-    auto pMenu = std::make_unique<QMenu>(this);
-    pMenu->setObjectName(QStringLiteral("menu%1").arg(IDR_LIST_CONTEXT));
-    const auto entries = LoadMenuTable(IDR_LIST_CONTEXT);
-    if (!entries || entries->empty())
-        return pMenu;
-    QMenu* pOwner = pMenu.get();
-    FillMenu(pOwner, entries->front().children, [this, pOwner](const MenuEntry& item, QMenu*) {
-        if (QAction* pAction = Command(item.nCommand))
-            return pAction;
-        QAction* pAction = NewCommandAction(item, pOwner);
-        pAction->setEnabled(false); // nothing handles it without a frame
-        return pAction;
-    });
-    return pMenu;
-}
-
-void COrvaneView::OnRClick(const QPoint& ptScreen)
-{
-    const std::unique_ptr<QMenu> pMenu = CreateContextMenu();
-    if (!pMenu->isEmpty())
-        pMenu->exec(ptScreen);
-}
-
 void COrvaneView::contextMenuEvent(QContextMenuEvent* pEvent)
 {
-    OnRClick(pEvent->globalPos());
+    m_pCommands->OnRClick(pEvent->globalPos());
     pEvent->accept();
-}
-
-void COrvaneView::OnDblClk()
-{
-    OnModify();
 }
 
 void COrvaneView::mouseDoubleClickEvent(QMouseEvent* pEvent)
 {
     QTreeView::mouseDoubleClickEvent(pEvent);
-    OnDblClk();
+    m_pCommands->OnModify();
 }
 
 void COrvaneView::keyPressEvent(QKeyEvent* pEvent)
@@ -217,70 +180,6 @@ void COrvaneView::keyPressEvent(QKeyEvent* pEvent)
     QTreeView::keyPressEvent(pEvent);
 }
 
-void COrvaneView::FitColumnsAtFirstShow()
-{
-    // Until the user sizes a column, the last one follows the window's
-    // width (a compositor may size the window after it shows).
-    connect(header(), &QHeaderView::sectionResized, this, [this] {
-        if (!m_bSizingColumns)
-            m_bFillLastColumn = false;
-    });
-    m_bFitColumnsOnShow = true;
-    if (isVisible())
-        FitColumnsToContents();
-}
-
-void COrvaneView::FitColumnsToContents()
-{
-    m_bFitColumnsOnShow = false;
-    QHeaderView* pHeader = header();
-    // A cell's width for a text, as an item view lays a cell out: the text,
-    // and in the Date column its picture, each with the focus frame's
-    // margins on both sides.
-    const int nMargin = style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1;
-    const QFontMetrics metrics(font());
-    auto cellWidth = [&](int nColumn, const CString& strText) {
-        int nWidth = metrics.horizontalAdvance(QString::fromStdString(strText)) + 2 * nMargin;
-        if (nColumn == lcDate)
-            nWidth += iconSize().width() + 2 * nMargin;
-        return nWidth;
-    };
-    m_bSizingColumns = true;
-    for (int i = 0; i < kListColumnCount; ++i) {
-        // The samples stand for the rows: measuring each row would format
-        // them all, which a big file makes slow to start.
-        int nWidth = pHeader->sectionSizeHint(i);
-        for (const CString& strText : ColumnSampleTexts(i))
-            nWidth = std::max(nWidth, cellWidth(i, strText));
-        m_nFittedWidths[i] = nWidth;
-        pHeader->resizeSection(i, nWidth);
-    }
-    m_bSizingColumns = false;
-    m_bFillLastColumn = true;
-    FillLastColumn();
-}
-
-void COrvaneView::FillLastColumn()
-{
-    QHeaderView* pHeader = header();
-    const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
-    int nTaken = 0;
-    for (int i = 0; i < kListColumnCount; ++i) {
-        if (i != nLast)
-            nTaken += pHeader->sectionSize(i);
-    }
-    m_bSizingColumns = true;
-    pHeader->resizeSection(nLast, std::max(m_nFittedWidths[nLast], viewport()->width() - nTaken));
-    m_bSizingColumns = false;
-}
-
-void COrvaneView::resizeEvent(QResizeEvent* pEvent)
-{
-    QTreeView::resizeEvent(pEvent);
-    if (m_bFillLastColumn)
-        FillLastColumn();
-}
-
 void COrvaneView::focusInEvent(QFocusEvent* pEvent)
 {
     const bool bHadCurrent = currentIndex().isValid();
@@ -289,105 +188,41 @@ void COrvaneView::focusInEvent(QFocusEvent* pEvent)
         selectionModel()->clearCurrentIndex();
 }
 
-CAlarmInfo* COrvaneView::GetAlarmAt(int nRow) const
+const CAlarmInfo* COrvaneView::GetAlarmAt(int nRow) const
 {
     return m_pModel->RecordAt(nRow);
 }
 
-int COrvaneView::FindRow(const CAlarmInfo* pAlarm) const
+int COrvaneView::FindRow(RecordId id) const
 {
-    return m_pModel->RowOf(pAlarm);
+    return m_pModel->RowOf(id);
 }
 
-std::vector<CAlarmInfo*> COrvaneView::GetSelectedAlarms() const
+std::vector<RecordId> COrvaneView::GetSelectedIds() const
 {
     QModelIndexList selected = selectionModel()->selectedRows();
     std::sort(selected.begin(), selected.end(),
               [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
-    std::vector<CAlarmInfo*> alarms;
-    alarms.reserve(std::size_t(selected.size()));
+    std::vector<RecordId> ids;
+    ids.reserve(std::size_t(selected.size()));
     for (const QModelIndex& index : selected)
-        alarms.push_back(m_pModel->RecordAt(index.row()));
-    return alarms;
+        ids.push_back(m_pModel->IdAt(index.row()));
+    return ids;
 }
 
-int COrvaneView::GetSelectedCount() const
-{
-    return int(selectionModel()->selectedRows().size());
-}
-
-CAlarmInfo* COrvaneView::GetFocusedAlarm() const
+RecordId COrvaneView::GetFocusedId() const
 {
     const QModelIndex current = selectionModel()->currentIndex();
-    return current.isValid() ? m_pModel->RecordAt(current.row()) : nullptr;
+    return current.isValid() ? m_pModel->IdAt(current.row()) : kNoRecord;
 }
 
-void COrvaneView::RedrawRow(const CAlarmInfo* pAlarm, int nColumn)
+void COrvaneView::RedrawRow(RecordId id, int nColumn)
 {
-    const int nRow = m_pModel->RowOf(pAlarm);
+    const int nRow = m_pModel->RowOf(id);
     if (nColumn < 0)
         m_pModel->RowChanged(nRow, 0, kListColumnCount - 1);
     else
         m_pModel->RowChanged(nRow, nColumn, nColumn);
-}
-
-void COrvaneView::OnDraw(QPainter& dc)
-{
-    if (m_pDocument)
-        DrawListing(dc, ListingLines(*m_pDocument));
-}
-
-bool COrvaneView::OnPreparePrinting(QPrinter& printer)
-{
-    const int nPages = m_pDocument ? ListingPageCount(printer, *m_pDocument) : 1;
-    QPrintDialog dialog(&printer, this);
-    dialog.setMinMax(1, nPages);
-    dialog.setFromTo(1, nPages);
-    return dialog.exec() == QDialog::Accepted;
-}
-
-QPrinter& COrvaneView::GetPrinter()
-{
-    if (!m_pPrinter)
-        m_pPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    return *m_pPrinter;
-}
-
-void COrvaneView::OnFilePrint()
-{
-    QPrinter& printer = GetPrinter();
-    if (m_pDocument && OnPreparePrinting(printer))
-        PrintListing(printer, *m_pDocument);
-}
-
-void COrvaneView::OnFilePrintDirect()
-{
-    if (m_pDocument)
-        PrintListingWithoutDialog(*m_pDocument, GetPrinter());
-}
-
-void COrvaneView::OnFilePrintPreview()
-{
-    QPrintPreviewDialog dialog(&GetPrinter(), this);
-    connect(&dialog, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* pPrinter) {
-        if (m_pDocument)
-            PrintListing(*pPrinter, *m_pDocument);
-    });
-    dialog.exec();
-}
-
-void COrvaneView::OnFilePrintSetup()
-{
-    // The printer choice with its page settings (Properties); confirming it
-    // only keeps the choice for the next print.
-    QPrintDialog dialog(&GetPrinter(), this);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile);
-    if (auto* pButtons = dialog.findChild<QDialogButtonBox*>()) {
-        if (QPushButton* pOK = pButtons->button(QDialogButtonBox::Ok))
-            pOK->setText(QStringLiteral("OK"));
-    }
-    dialog.exec();
 }
 
 QAction* COrvaneView::Command(int nId) const
@@ -398,19 +233,33 @@ QAction* COrvaneView::Command(int nId) const
 void COrvaneView::AttachCommands(CommandLookup lookup)
 {
     m_commands = std::move(lookup);
-    auto handle = [this](int nId, auto fn) {
+    for (int nId = ID_VIEW_TODAY; nId <= ID_VIEW_ALL; ++nId) {
         if (QAction* pAction = Command(nId)) {
             pAction->setEnabled(true);
-            connect(pAction, &QAction::triggered, this, fn);
+            connect(pAction, &QAction::triggered, this, [this, nId] { SetViewRange(nId); });
         }
-    };
-    for (int nId = ID_VIEW_TODAY; nId <= ID_VIEW_ALL; ++nId)
-        handle(nId, [this, nId] { SetViewRange(nId); });
-    handle(ID_FILE_PRINT, [this] { OnFilePrint(); });
-    handle(ID_FILE_PRINT_DIRECT, [this] { OnFilePrintDirect(); });
-    handle(ID_FILE_PRINT_PREVIEW, [this] { OnFilePrintPreview(); });
-    handle(ID_FILE_PRINT_SETUP, [this] { OnFilePrintSetup(); });
-    AttachAlarmCommands();
-    const int nRange = m_pDocument ? m_pDocument->m_nViewRange : kDefaultViewRange;
+    }
+    m_pPrinting->AttachCommands(m_commands);
+    m_pCommands->AttachCommands();
+    const int nRange = m_pDocument->m_nViewRange;
     CheckViewRangeItem(nRange >= ID_VIEW_TODAY && nRange < ID_VIEW_ALL ? nRange : ID_VIEW_ALL);
+}
+
+void COrvaneView::AttachToFrame(CMainFrame* pFrame)
+{
+    AttachCommands([pFrame](int nId) { return pFrame->CommandAction(nId); });
+}
+
+int COrvaneView::RunAlertDialog(CAlarmAlertDlg& dlg)
+{
+    return dlg.DoModal();
+}
+
+int COrvaneView::RunCommandDialog(QDialog& dlg)
+{
+    if (auto* pDialog = qobject_cast<CDialog*>(&dlg))
+        return pDialog->DoModal();
+    if (auto* pSheet = qobject_cast<CPropertySheet*>(&dlg))
+        return pSheet->DoModal();
+    return IDCANCEL;
 }

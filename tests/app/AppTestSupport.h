@@ -3,6 +3,7 @@
 // at a temporary folder, messages recorded, and a program path inside it.
 
 #include "app/OrvaneApp.h"
+#include "platform/Clock.h"
 #include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
 
@@ -55,7 +56,7 @@ protected:
     // A program object set to live in bin/.
     std::unique_ptr<COrvaneApp> NewApp() const
     {
-        auto pApp = std::make_unique<COrvaneApp>();
+        auto pApp = std::make_unique<COrvaneApp>(SchedulerSeams{GetClock(), nullptr});
         pApp->SetProgramPath(Path(QStringLiteral("bin/orvane")));
         return pApp;
     }

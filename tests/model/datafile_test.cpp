@@ -60,7 +60,7 @@ TEST_F(DataFile, EmptyDocumentsAndTheNetCountOfRemovals)
     COrvaneDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     reopened.SetPathName(path);
-    reopened.RemoveAlarm(&reopened.m_alarmList.front());
+    reopened.RemoveAlarm(reopened.IdOf(reopened.m_alarmList.front()));
     EXPECT_EQ(Hex(ReadFileBytes(path)), "ff ff ff ff 00 00 ");
 }
 

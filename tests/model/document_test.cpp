@@ -37,14 +37,21 @@ std::vector<std::string> Names(const COrvaneDoc& doc)
 
 class RecordingView : public IAlarmListView {
 public:
-    void RefillList(CAlarmInfo* pSelect) override
+    explicit RecordingView(const COrvaneDoc& doc) : m_doc(doc) {}
+    void RefillList(RecordId select) override
     {
-        calls.push_back("refill " + (pSelect ? std::string(pSelect->m_strDescription) : std::string("(none)")));
+        const CAlarmInfo* p = m_doc.FindAlarm(select);
+        calls.push_back("refill " + (p ? std::string(p->m_strDescription) : std::string("(none)")));
     }
-    void DeleteRowOf(const CAlarmInfo* pAlarm) override { calls.push_back("delete " + pAlarm->m_strDescription); }
+    void DeleteRowOf(RecordId id) override { calls.push_back("delete " + m_doc.FindAlarm(id)->m_strDescription); }
     void OnUpdate() override { calls.push_back("update"); }
     std::vector<std::string> calls;
+
+private:
+    const COrvaneDoc& m_doc;
 };
+
+CAlarmInfo* NextDue(COrvaneDoc& doc) { return doc.FindAlarm(doc.GetNextDueAlarm()); }
 
 class Document : public DocFixture {
 protected:
@@ -69,17 +76,17 @@ TEST_F(Document, AddAlarmInsertsBeforeTheFirstRecordDueAtOrAfter)
 
 TEST_F(Document, NextDueSkipsTimersAndOccurredAndKeepsTheFirstOfEqualMoments)
 {
-    EXPECT_EQ(doc.GetNextDueAlarm(), nullptr);
+    EXPECT_EQ(NextDue(doc), nullptr);
     doc.m_alarmList.push_back(At(50, "timer", akTimer));
     doc.m_alarmList.push_back(At(60, "done", akAlarm, true));
     doc.AlarmsChanged();
-    EXPECT_EQ(doc.GetNextDueAlarm(), nullptr);
+    EXPECT_EQ(NextDue(doc), nullptr);
     doc.m_alarmList.push_back(At(300, "later", akRecurring));
     doc.m_alarmList.push_back(At(200, "first", akCountdown));
     doc.m_alarmList.push_back(At(200, "second", akRemindAgain));
     doc.AlarmsChanged();
-    ASSERT_NE(doc.GetNextDueAlarm(), nullptr);
-    EXPECT_EQ(doc.GetNextDueAlarm()->m_strDescription, "first");
+    ASSERT_NE(NextDue(doc), nullptr);
+    EXPECT_EQ(NextDue(doc)->m_strDescription, "first");
 }
 
 TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
@@ -112,7 +119,7 @@ TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
         std::advance(it, std::ptrdiff_t(n % doc.m_alarmList.size()));
         return &*it;
     };
-    RecordingView view;
+    RecordingView view(doc);
     doc.m_pView = &view;
     std::mt19937 random(20260311);
     auto pick = [&random](int n) { return int(random() % unsigned(n)); };
@@ -121,7 +128,7 @@ TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
         if (nEdit == 0) { // few moments, so that equal ones are common
             doc.AddAlarm(At(pick(8) * 10, "r", pick(5), pick(4) == 0));
         } else if (nEdit == 1) {
-            doc.RemoveAlarm(nth(std::size_t(pick(1000))));
+            doc.RemoveAlarm(doc.IdOf(*nth(std::size_t(pick(1000)))));
         } else if (nEdit == 2) { // snoozed, rescheduled, finished, restarted, changed kind
             CAlarmInfo* p = nth(std::size_t(pick(1000)));
             p->m_time = CTime(pick(8) * 10);
@@ -138,7 +145,7 @@ TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
         } else if (nEdit == 4 && pick(10) == 0) {
             doc.DeleteContents();
         }
-        ASSERT_EQ(doc.GetNextDueAlarm(), scanNext()) << "step " << nStep;
+        ASSERT_EQ(NextDue(doc), scanNext()) << "step " << nStep;
         ASSERT_EQ(doc.GetRunningTimers(), scanTimers()) << "step " << nStep;
         ASSERT_EQ(doc.HasTickingAlarms(), scanTicking()) << "step " << nStep;
     }
@@ -147,12 +154,12 @@ TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
 
 TEST_F(Document, ViewHooksFollowAdditionsAndRemovals)
 {
-    RecordingView view;
+    RecordingView view(doc);
     doc.m_pView = &view;
-    CAlarmInfo* pAdded = doc.AddAlarm(At(10, "x"));
+    const RecordId added = doc.AddAlarm(At(10, "x"));
     EXPECT_EQ(view.calls, (std::vector<std::string>{"update", "refill x"}));
     view.calls.clear();
-    doc.RemoveAlarm(pAdded);
+    doc.RemoveAlarm(added);
     EXPECT_EQ(view.calls, (std::vector<std::string>{"delete x", "update"}));
     EXPECT_TRUE(doc.m_alarmList.empty());
     EXPECT_EQ(doc.m_nNetAdded, 0);
@@ -161,7 +168,7 @@ TEST_F(Document, ViewHooksFollowAdditionsAndRemovals)
 TEST_F(Document, DiscardedRecordsLeaveNoRowsBehind)
 {
     doc.AddAlarm(At(10, "x"));
-    RecordingView view;
+    RecordingView view(doc);
     doc.m_pView = &view;
     WriteFileBytes(dir.File("bad.ovd"), "\x01");
     ASSERT_EQ(doc.OpenDocumentFile(dir.File("bad.ovd")), CDocument::OpenResult::failed);
@@ -397,7 +404,7 @@ TEST_F(SaveFailure, FullDiskLeavesTheOldFile)
 TEST_F(SaveFailure, ReadOnlyFolderLeavesTheOldFile)
 {
     ASSERT_EQ(::mount(nullptr, mountPoint.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
-    doc.RemoveAlarm(&doc.m_alarmList.front());
+    doc.RemoveAlarm(doc.IdOf(doc.m_alarmList.front()));
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Access to " + file + " was denied.",
                                                           "Unable to save data!"}));
     EXPECT_EQ(ReadFileBytes(file), before);

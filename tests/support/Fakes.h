@@ -176,8 +176,6 @@ public:
 // A wake-up that keeps the moment it was armed at; the test makes it go off.
 class FakeWakeUp : public IWakeUp {
 public:
-    FakeWakeUp() { SetWakeUp(this); }
-    ~FakeWakeUp() override { SetWakeUp(nullptr); }
     void SetHandler(std::function<void()> h) override { handler = std::move(h); }
     void Arm(std::time_t tMoment) override
     {

@@ -3,6 +3,8 @@
 // the clock, the settings, the message boxes and the sound player in memory.
 
 #include "dialogs/AlarmAlertDlg.h"
+#include "model/AlarmEngine.h"
+#include "view/AlertPresenter.h"
 #include "view/OrvaneView.h"
 
 #include "ViewTestSupport.h"
@@ -43,8 +45,8 @@ inline AlertAnswer Snooze(unsigned int nAmount, int nUnits, const std::string& s
 
 class ScriptedView : public COrvaneView {
 public:
-    ScriptedView(COrvaneDoc* pDoc, RecordingMessageBox& messages, QWidget* pParent = nullptr)
-        : COrvaneView(pDoc, pParent), m_messages(messages)
+    ScriptedView(COrvaneDoc* pDoc, SchedulerSeams seams, RecordingMessageBox& messages, QWidget* pParent = nullptr)
+        : COrvaneView(pDoc, seams, pParent), m_messages(messages)
     {
     }
 
@@ -59,10 +61,9 @@ public:
     std::function<void(CAlarmAlertDlg&)> withRealDialog;
     std::set<int> refusedTimers;
 
-protected:
     int RunAlertDialog(CAlarmAlertDlg& dlg) override
     {
-        seen.push_back({dlg.m_strDateTime, dlg.m_strDescription, dlg.m_strCaption, dlg.m_nAmount, m_bBusy,
+        seen.push_back({dlg.m_strDateTime, dlg.m_strDescription, dlg.m_strCaption, dlg.m_nAmount, Engine().IsBusy(),
                         m_messages.shown.size()});
         if (duringDialog)
             duringDialog();
@@ -96,7 +97,7 @@ protected:
     ScriptedView& View()
     {
         if (!m_pView)
-            m_pView = std::make_unique<ScriptedView>(m_pDoc.get(), m_messages);
+            m_pView = std::make_unique<ScriptedView>(m_pDoc.get(), Seams(), m_messages);
         return *m_pView;
     }
     std::vector<std::string> SeenDescriptions() const

@@ -4,6 +4,7 @@
 // saved in a temporary folder with the 24-hour time and mm/dd/yyyy date forms.
 
 #include "model/OrvaneDoc.h"
+#include "view/OrvaneView.h"
 #include "support/Fakes.h"
 
 #include <QTemporaryDir>
@@ -12,6 +13,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 inline CAlarmInfo MakeRecord(int nKind, const CTime& time, const std::string& strDescription, bool bOccurred = false)
 {
@@ -38,7 +40,19 @@ protected:
     }
 
     // Stores a record as the document does, without a view attached.
-    CAlarmInfo* Add(const CAlarmInfo& alarm) { return m_pDoc->AddAlarm(alarm); }
+    CAlarmInfo* Add(const CAlarmInfo& alarm) { return m_pDoc->FindAlarm(m_pDoc->AddAlarm(alarm)); }
+    // The id of a stored record; kNoRecord for none.
+    RecordId Id(const CAlarmInfo* pAlarm) const { return pAlarm ? m_pDoc->IdOf(*pAlarm) : kNoRecord; }
+    // The records of ids, in their order.
+    std::vector<const CAlarmInfo*> Records(const std::vector<RecordId>& ids) const
+    {
+        std::vector<const CAlarmInfo*> records;
+        for (const RecordId id : ids)
+            records.push_back(m_pDoc->FindAlarm(id));
+        return records;
+    }
+    // What the engine of a view runs on here.
+    SchedulerSeams Seams() { return {m_clock, &m_wakeUp}; }
     void SetNow(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec = 0)
     {
         m_clock.Set(CTime(nYear, nMonth, nDay, nHour, nMin, nSec));

@@ -52,7 +52,7 @@ protected:
     {
         m_pTray = std::make_unique<FakeTrayHost>(true);
         m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
-        m_pView = std::make_unique<ScriptedView>(m_pDoc.get(), m_messages);
+        m_pView = std::make_unique<ScriptedView>(m_pDoc.get(), Seams(), m_messages);
         m_pFrame->SetClientView(m_pView.get());
         Flush();
     }
@@ -76,7 +76,7 @@ TEST_F(AlertTest, DialogShowsTheDueTextDescriptionAndDefaultAmount)
 {
     m_pDoc->m_nDefRemindAmt = 12;
     CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     ASSERT_EQ(View().seen.size(), 1u);
     EXPECT_EQ(View().seen[0].strDateTime, p->GetDueText());
     EXPECT_EQ(View().seen[0].strDescription, "Dentist");
@@ -94,7 +94,7 @@ TEST_F(AlertTest, SoundPlaysDuringTheDialogOnceOrLoopingAndStopsAfterIt)
         Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "ring"));
         bool bPlayingInDialog = false;
         View().duringDialog = [&] { bPlayingInDialog = m_sound.bPlaying; };
-        View().CheckDueAlarms();
+        View().Engine().CheckDueAlarms();
         ASSERT_EQ(m_sound.plays.size(), 1u);
         EXPECT_EQ(m_sound.plays[0].strPath, "/sounds/bell.oga");
         EXPECT_EQ(m_sound.plays[0].bLoop, bCycle);
@@ -110,7 +110,7 @@ TEST_F(AlertTest, UnplayableSoundIsReportedBeforeTheDialogWhichStillOpens)
     UseSound("/gone/alarm.wav");
     m_sound.refused = {"/gone/alarm.wav"};
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "ring"));
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     ASSERT_EQ(m_messages.shown.size(), 1u);
     const ShownMessage& m = m_messages.shown[0];
     EXPECT_EQ(m.text, "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is "
@@ -127,7 +127,7 @@ TEST_F(AlertTest, EmptySoundPathIsSilence)
 {
     UseSound("");
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "quiet"));
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(View().seen.size(), 1u);
     EXPECT_TRUE(m_sound.plays.empty());
     EXPECT_TRUE(m_messages.shown.empty());
@@ -149,14 +149,14 @@ TEST_F(AlertTest, TrayFlashesWhileTheDialogIsOpenAndReturnsToNormalAfter)
             tips.push_back(m_pTray->shown.szTip);
         }
     };
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(icons, (std::vector<int>{131, 130, 131}));
     for (const QString& str : tips)
         EXPECT_EQ(str, QStringLiteral("Alarm Going OFF!"));
     EXPECT_TRUE(ShowsIcon(m_pTray->shown.hIcon, 166));
     EXPECT_EQ(m_pTray->shown.szTip, QStringLiteral("Orvane"));
     EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), -1);
-    EXPECT_FALSE(View().m_bFlashPhase);
+    EXPECT_FALSE(View().Alerts().GetFlashPhase());
 }
 
 TEST_F(AlertTest, HiddenWindowComesUpForTheAlert)
@@ -168,7 +168,7 @@ TEST_F(AlertTest, HiddenWindowComesUpForTheAlert)
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "up"));
     bool bVisible = false;
     View().duringDialog = [&] { bVisible = m_pFrame->isVisible() && !m_pFrame->isMinimized(); };
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_TRUE(bVisible);
 }
 
@@ -185,13 +185,13 @@ TEST_F(AlertTest, SoundEntryIsCreatedOnceAndSeededFromTheThemeWhenItHasTheSound)
     oga.close();
     {
         ScopedDataDirs dirs(emptyDir.path() + QStringLiteral(":") + themeDir.path());
-        EXPECT_EQ(View().GetAlarmSoundPath(), (strStereo + QStringLiteral("/alarm-clock-elapsed.oga")).toStdString());
-        EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), View().GetAlarmSoundPath());
+        EXPECT_EQ(View().Alerts().GetAlarmSoundPath(), (strStereo + QStringLiteral("/alarm-clock-elapsed.oga")).toStdString());
+        EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), View().Alerts().GetAlarmSoundPath());
     }
     // Once it exists the entry is the user's: no new seed.
     m_profile.WriteProfileString("Sounds", "Alarm", "/home/me/gong.wav");
     ScopedDataDirs dirs(themeDir.path());
-    EXPECT_EQ(View().GetAlarmSoundPath(), "/home/me/gong.wav");
+    EXPECT_EQ(View().Alerts().GetAlarmSoundPath(), "/home/me/gong.wav");
 }
 
 TEST_F(AlertTest, FirstStartWithoutAThemeSoundCreatesAnEmptyEntryAndStaysSilent)
@@ -203,7 +203,7 @@ TEST_F(AlertTest, FirstStartWithoutAThemeSoundCreatesAnEmptyEntryAndStaysSilent)
     EXPECT_TRUE(m_profile.Has("Sounds", "Alarm")) << "start-up creates the entry";
     EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "");
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "silent"));
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(View().seen.size(), 1u);
     EXPECT_TRUE(m_sound.plays.empty());
     EXPECT_TRUE(m_messages.shown.empty());
@@ -221,7 +221,7 @@ TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
         bool bShownDuringDialog = false;
         View().duringDialog = [&] { bShownDuringDialog = notifications.bOpen; };
         View().answers = {answer};
-        View().CheckDueAlarms();
+        View().Engine().CheckDueAlarms();
         ASSERT_EQ(notifications.shown.size(), 1u) << answer.nChoice;
         EXPECT_EQ(notifications.shown[0].strSummary, "Alarm");
         EXPECT_EQ(notifications.shown[0].strBody, p->GetDueText() + "\nDentist");
@@ -233,7 +233,7 @@ TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
     // The Test alert carries its own caption.
     CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 12, 1, 8, 30, 0), "Later"));
     notifications.shown.clear();
-    View().ShowAlert(p, false, "TEST - Changes have no effect");
+    View().Engine().Test(Id(p));
     ASSERT_EQ(notifications.shown.size(), 1u);
     EXPECT_EQ(notifications.shown[0].strSummary, "TEST - Changes have no effect");
 }
@@ -256,7 +256,7 @@ TEST_F(AlertTest, ClickingTheNotificationRaisesTheDialogAndDismissIsEsc)
         // Dismiss: the dialog closes as with Esc, not to remind again.
         notifications.dismiss();
     };
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_TRUE(bRaised);
     EXPECT_EQ(notifications.nCloses, 1);
     EXPECT_TRUE(p->m_bOccurred);

@@ -10,6 +10,7 @@
 #include "dates/DisplayFormats.h"
 #include "view/AlarmListModel.h"
 #include "view/AlarmRowText.h"
+#include "view/AlarmCommands.h"
 #include "view/ClipboardText.h"
 
 #include "SchedulerTestSupport.h"
@@ -38,10 +39,9 @@ public:
     std::function<int(QDialog&)> answer;
     std::vector<SeenDialog> dialogs;
 
-protected:
     int RunCommandDialog(QDialog& dlg) override
     {
-        dialogs.push_back({dlg.metaObject()->className(), m_bBusy});
+        dialogs.push_back({dlg.metaObject()->className(), Engine().IsBusy()});
         return answer ? answer(dlg) : IDCANCEL;
     }
 };
@@ -69,8 +69,8 @@ protected:
     CommandView& View()
     {
         if (!m_pView) {
-            m_pView = std::make_unique<CommandView>(m_pDoc.get(), m_messages);
-            m_pView->RefillList(nullptr);
+            m_pView = std::make_unique<CommandView>(m_pDoc.get(), Seams(), m_messages);
+            m_pView->RefillList(kNoRecord);
         }
         return *m_pView;
     }
@@ -80,7 +80,7 @@ protected:
         CommandView& view = View();
         view.selectionModel()->clearSelection();
         for (const CAlarmInfo* p : alarms) {
-            const int nRow = view.FindRow(p);
+            const int nRow = view.FindRow(Id(p));
             ASSERT_GE(nRow, 0);
             view.selectionModel()->select(view.GetListModel()->index(nRow, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -95,7 +95,7 @@ protected:
     }
     std::string Cell(const CAlarmInfo* p, int nColumn)
     {
-        const int nRow = View().FindRow(p);
+        const int nRow = View().FindRow(Id(p));
         return View().GetListModel()->index(nRow, nColumn).data().toString().toStdString();
     }
     // The records as a fresh document reads them from the data file.
@@ -135,16 +135,16 @@ TEST_F(CommandsTest, NewCommandsAddTheirRecordSelectedAndSavedWithoutHoldingTheV
         dlg.m_strDescription = "Dentist";
         return IDOK;
     });
-    view.OnNewAlarm();
+    view.Commands().OnNewAlarm();
     ASSERT_EQ(view.dialogs.size(), 1u);
     EXPECT_FALSE(view.dialogs[0].bBusy);
     EXPECT_TRUE(pDue->m_bOccurred);
-    CAlarmInfo* pNew = view.GetFirstSelectedAlarm();
+    CAlarmInfo* pNew = m_pDoc->FindAlarm(view.GetSelectedIds().at(0));
     ASSERT_NE(pNew, nullptr);
     EXPECT_EQ(pNew->m_strDescription, "Dentist");
     EXPECT_EQ(pNew->m_nKind, akAlarm);
     EXPECT_EQ(pNew->m_time, CTime(2026, 3, 11, 18, 30, 0));
-    EXPECT_EQ(view.GetSelectedCount(), 1);
+    EXPECT_EQ(int(view.GetSelectedIds().size()), 1);
 
     // New Countdown starts at the default amount and keeps the seconds of OK.
     view.answer = Answer<CCountdownDlg>([&](CCountdownDlg& dlg) {
@@ -155,8 +155,8 @@ TEST_F(CommandsTest, NewCommandsAddTheirRecordSelectedAndSavedWithoutHoldingTheV
         dlg.m_strDescription = "Tea";
         return IDOK;
     });
-    view.OnNewCountdown();
-    pNew = view.GetFirstSelectedAlarm();
+    view.Commands().OnNewCountdown();
+    pNew = m_pDoc->FindAlarm(view.GetSelectedIds().at(0));
     ASSERT_NE(pNew, nullptr);
     EXPECT_EQ(pNew->m_nKind, akCountdown);
     EXPECT_EQ(pNew->m_time, CTime(2026, 3, 11, 12, 1, 5));
@@ -166,8 +166,8 @@ TEST_F(CommandsTest, NewCommandsAddTheirRecordSelectedAndSavedWithoutHoldingTheV
         dlg.m_strDescription = "Call";
         return IDOK;
     });
-    view.OnNewTimer();
-    pNew = view.GetFirstSelectedAlarm();
+    view.Commands().OnNewTimer();
+    pNew = m_pDoc->FindAlarm(view.GetSelectedIds().at(0));
     ASSERT_NE(pNew, nullptr);
     EXPECT_EQ(pNew->m_nKind, akTimer);
     EXPECT_FALSE(pNew->m_bOccurred);
@@ -182,9 +182,9 @@ TEST_F(CommandsTest, NewCommandsAddTheirRecordSelectedAndSavedWithoutHoldingTheV
 
     // Cancel adds nothing.
     view.answer = nullptr;
-    view.OnNewAlarm();
-    view.OnNewCountdown();
-    view.OnNewTimer();
+    view.Commands().OnNewAlarm();
+    view.Commands().OnNewCountdown();
+    view.Commands().OnNewTimer();
     EXPECT_EQ(m_pDoc->GetAlarmList().size(), 4u);
     for (const SeenDialog& d : view.dialogs)
         EXPECT_FALSE(d.bBusy) << d.strClass;
@@ -196,7 +196,7 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     CAlarmInfo* b = Add(MakeRecord(akCountdown, CTime(2026, 3, 12, 9, 0, 0), "b"));
     CAlarmInfo* c = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 10, 0, 0), "c", true));
     Select({a, b, c});
-    View().OnDelete();
+    View().Commands().OnDelete();
     ASSERT_EQ(m_messages.shown.size(), 1u);
     EXPECT_EQ(m_messages.shown[0].text, "Are you sure you want to delete these 3 alarms?");
     EXPECT_EQ(m_messages.shown[0].caption, "Delete Alarm");
@@ -210,11 +210,11 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     // for the recurring alarm only. No keeps it, its row deselected.
     CAlarmInfo* pOnce = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "once"));
     CAlarmInfo* pSeries = Add(MakeRecord(akRecurring, CTime(2026, 3, 12, 17, 0, 0), "series"));
-    View().RefillList(nullptr);
+    View().RefillList(kNoRecord);
     Select({pOnce, pSeries});
     m_messages.shown.clear();
     m_messages.answers = {IDYES, IDNO};
-    View().OnDelete();
+    View().Commands().OnDelete();
     EXPECT_EQ(m_messages.Texts(),
               (Strings{"Are you sure you want to delete these 2 alarms?",
                        "Alarm set for 17:00 03/12/2026 is recurring.  Deleting it removes all of its subsequent "
@@ -222,17 +222,17 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     EXPECT_EQ(m_messages.shown[1].icon, MbIcon::Exclamation);
     EXPECT_EQ(m_messages.shown[1].buttons, MbButtons::YesNo);
     EXPECT_EQ(Descriptions(), Strings{"series"});
-    EXPECT_EQ(View().GetSelectedCount(), 0);
+    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
 
     // One row asks the singular question; No leaves everything.
     Select({pSeries});
     m_messages.shown.clear();
     m_messages.answers = {IDNO};
-    View().OnDelete();
+    View().Commands().OnDelete();
     EXPECT_EQ(m_messages.Texts(), Strings{"Are you sure you want to delete this alarm?"});
     EXPECT_EQ(Descriptions(), Strings{"series"});
     m_messages.answers = {IDYES, IDYES};
-    View().OnDelete();
+    View().Commands().OnDelete();
     EXPECT_TRUE(m_pDoc->GetAlarmList().empty());
 }
 
@@ -246,7 +246,7 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
     CAlarmInfo* pOther = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "other"));
     Select({pReminder, pOther});
     m_messages.answers = {IDYES, IDOK};
-    View().OnDelete();
+    View().Commands().OnDelete();
     ASSERT_EQ(m_messages.shown.size(), 2u);
     EXPECT_EQ(m_messages.shown[1].text,
               "Alarm set for 09:15 03/11/2026 is a \"Remind me again\" alarm for a recurring alarm. Deleting it "
@@ -258,8 +258,8 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
     EXPECT_EQ(pReminder->m_nKind, akRecurring);
     EXPECT_EQ(pReminder->m_time, CTime(2026, 3, 12, 9, 0, 0));
     EXPECT_FALSE(pReminder->m_bOccurred);
-    EXPECT_GE(View().FindRow(pReminder), 0);
-    EXPECT_EQ(View().GetSelectedCount(), 0);
+    EXPECT_GE(View().FindRow(Id(pReminder)), 0);
+    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
     EXPECT_EQ(Cell(pReminder, lcDate), "03/12/2026");
     ASSERT_EQ(Saved().size(), 1u);
     EXPECT_EQ(Saved()[0].m_nKind, akRecurring);
@@ -268,9 +268,9 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
     pReminder->m_nKind = akRemindAgain;
     Select({pReminder});
     m_messages.answers = {IDYES, IDCANCEL};
-    View().OnDelete();
+    View().Commands().OnDelete();
     EXPECT_EQ(pReminder->m_nKind, akRemindAgain);
-    EXPECT_EQ(View().GetSelectedCount(), 0);
+    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
 
     // With AutoDelete a reminder whose series has ended goes; the records
     // selected after it are still handled.
@@ -280,7 +280,7 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
     Select({pReminder, pLater});
     m_messages.shown.clear();
     m_messages.answers = {IDYES, IDOK};
-    View().OnDelete();
+    View().Commands().OnDelete();
     EXPECT_EQ(m_messages.shown.size(), 2u);
     EXPECT_TRUE(m_pDoc->GetAlarmList().empty());
     EXPECT_EQ(View().GetListModel()->rowCount(), 0);
@@ -295,12 +295,12 @@ TEST_F(CommandsTest, DeleteHoldsTheViewAndItsDueCheckFiresWhatCameDueMeanwhile)
     Select({pKept});
     SetNow(2026, 3, 11, 10, 1, 30);
     m_messages.answers = {IDNO};
-    view.OnDelete();
+    view.Commands().OnDelete();
     ASSERT_EQ(view.seen.size(), 1u);
     EXPECT_EQ(view.seen[0].strDescription, "due");
     EXPECT_EQ(view.seen[0].nMessagesBefore, 1u); // after the question
     EXPECT_TRUE(pDue->m_bOccurred);
-    EXPECT_FALSE(view.m_bBusy);
+    EXPECT_FALSE(view.Engine().IsBusy());
 }
 
 TEST_F(CommandsTest, CopyPutsOneLinePerSelectedRowAndCutAnsweredNoKeepsTheRecords)
@@ -309,7 +309,7 @@ TEST_F(CommandsTest, CopyPutsOneLinePerSelectedRowAndCutAnsweredNoKeepsTheRecord
     CAlarmInfo* pCall = Add(MakeRecord(akAlarm, CTime(1999, 3, 1, 17, 0, 0), "Call home"));
     Add(MakeRecord(akAlarm, CTime(1999, 3, 2, 9, 0, 0), "not selected"));
     Select({pCall, pDentist});
-    View().OnEditCopy();
+    View().Commands().OnEditCopy();
     EXPECT_EQ(m_clipboard.text, "08:30 02/28/1999  Dentist\r\n17:00 03/01/1999  Call home\r\n");
     EXPECT_TRUE(m_messages.shown.empty());
 
@@ -319,10 +319,10 @@ TEST_F(CommandsTest, CopyPutsOneLinePerSelectedRowAndCutAnsweredNoKeepsTheRecord
               "09:00 03/03/1999  " + strLong + "\r\n");
 
     m_clipboard.text.reset();
-    View().RefillList(nullptr);
+    View().RefillList(kNoRecord);
     Select({pDentist, pCall});
     m_messages.answers = {IDNO};
-    View().OnEditCut();
+    View().Commands().OnEditCut();
     EXPECT_EQ(m_clipboard.text, "08:30 02/28/1999  Dentist\r\n17:00 03/01/1999  Call home\r\n");
     EXPECT_EQ(m_messages.Texts(), Strings{"Are you sure you want to delete these 2 alarms?"});
     EXPECT_EQ(m_pDoc->GetAlarmList().size(), 4u);
@@ -344,7 +344,7 @@ TEST_F(CommandsTest, ClipboardFailuresShowTheirMessageAndCutStillAsks)
         m_messages.shown.clear();
         Select({pAlarm});
         m_messages.answers = {IDOK, IDNO};
-        View().OnEditCut();
+        View().Commands().OnEditCut();
         ASSERT_EQ(m_messages.shown.size(), 2u);
         EXPECT_EQ(m_messages.shown[0].text, c.strMessage);
         EXPECT_EQ(m_messages.shown[0].caption, "Error");
@@ -374,10 +374,10 @@ TEST_F(CommandsTest, ModifyEditsTheRecordInTheAlarmEditorAndKeepsItOccurred)
         dlg.m_strDescription = "moved";
         return IDOK;
     });
-    view.OnModify();
+    view.Commands().OnModify();
     ASSERT_EQ(view.dialogs.size(), 1u);
     EXPECT_TRUE(view.dialogs[0].bBusy);
-    EXPECT_FALSE(view.m_bBusy);
+    EXPECT_FALSE(view.Engine().IsBusy());
     EXPECT_EQ(pAlarm->m_time, CTime(2026, 3, 20, 7, 45, 0));
     EXPECT_EQ(pAlarm->m_strDescription, "moved");
     EXPECT_TRUE(pAlarm->m_bOccurred);
@@ -390,12 +390,12 @@ TEST_F(CommandsTest, ModifyEditsTheRecordInTheAlarmEditorAndKeepsItOccurred)
 
     // Without a selected row, or cancelled, nothing changes.
     view.selectionModel()->clearSelection();
-    view.OnModify();
+    view.Commands().OnModify();
     EXPECT_EQ(view.dialogs.size(), 1u);
     Select({pAlarm});
     view.answer = nullptr;
     std::remove(m_pDoc->GetPathName().c_str());
-    view.OnModify();
+    view.Commands().OnModify();
     EXPECT_EQ(view.dialogs.size(), 2u);
     EXPECT_EQ(pAlarm->m_strDescription, "moved");
     EXPECT_FALSE(FileExists());
@@ -418,7 +418,7 @@ TEST_F(CommandsTest, ModifyOfATimerUsesTheModifyTimerDialogAndKeepsItStopped)
         dlg.m_strDescription = "walk";
         return IDOK;
     });
-    view.OnModify();
+    view.Commands().OnModify();
     ASSERT_EQ(view.dialogs.size(), 1u);
     EXPECT_TRUE(view.dialogs[0].bBusy);
     EXPECT_EQ(pTimer->m_time, CTime(2026, 3, 10, 8, 30, 0));
@@ -437,7 +437,7 @@ TEST_F(CommandsTest, StartTimerGoesOnFromItsElapsedTimeAndStopFreezesIt)
     CAlarmInfo* pTimer = Add(timer);
     CommandView& view = View();
     Select({pTimer});
-    view.OnStartTimer();
+    view.Commands().OnStartTimer();
     EXPECT_EQ(Cell(pTimer, lcTime), "0:05.3");
     EXPECT_FALSE(pTimer->m_bOccurred);
     EXPECT_EQ(pTimer->m_baseTime, CTime(2026, 3, 11, 10, 0, 0));
@@ -447,7 +447,7 @@ TEST_F(CommandsTest, StartTimerGoesOnFromItsElapsedTimeAndStopFreezesIt)
     view.OnTimer(TIMER_DISPLAY_REFRESH);
     EXPECT_EQ(Cell(pTimer, lcTime), "0:05.23");
 
-    view.OnStopTimer();
+    view.Commands().OnStopTimer();
     EXPECT_TRUE(pTimer->m_bOccurred);
     EXPECT_EQ(pTimer->m_endDate.m_lJulianDay, std::int32_t(CDate::MakeJulianDay(3, 11, 2026)));
     m_clock.Advance(60);
@@ -498,9 +498,9 @@ TEST_F(CommandsTest, EnableRulesFollowTheFirstSelectedRowAndTheCount)
     EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_START}));
     actions[ID_TIMER_START]->trigger();
     EXPECT_TRUE(actions[ID_TIMER_STOP]->isEnabled());
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     view.selectionModel()->clearSelection();
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     EXPECT_EQ(enabled(), always);
 
     // Each action runs its command.
@@ -518,7 +518,7 @@ TEST_F(CommandsTest, TestShowsTheAlertWithItsCaptionAndChangesNothing)
     Select({pAlarm});
     std::remove(m_pDoc->GetPathName().c_str());
     view.answers = {Snooze(10, tuMinutes, "changed")};
-    view.OnTest();
+    view.Commands().OnTest();
     ASSERT_EQ(view.seen.size(), 1u);
     EXPECT_EQ(view.seen[0].strCaption, "TEST - Changes have no effect");
     EXPECT_EQ(view.seen[0].strDescription, "Dentist");
@@ -543,7 +543,7 @@ TEST_F(CommandsTest, OptionsOkShowsTheNewFormsAtOnceAndCancelWritesNothing)
         sheet.m_datePage.m_nDateFormat = 3; // edited, then cancelled
         return IDCANCEL;
     });
-    view.OnOptions();
+    view.Commands().OnOptions();
     EXPECT_EQ(m_profile.GetProfileInt("Settings", "DateFormat", 0), 4);
     EXPECT_FALSE(m_profile.Has("Settings", "AutoDelete"));
     EXPECT_FALSE(FileExists());
@@ -554,10 +554,10 @@ TEST_F(CommandsTest, OptionsOkShowsTheNewFormsAtOnceAndCancelWritesNothing)
         sheet.m_generalPage.m_bAutoDelete = 1;
         return IDOK;
     });
-    view.OnOptions();
+    view.Commands().OnOptions();
     ASSERT_EQ(view.dialogs.size(), 2u);
     EXPECT_TRUE(view.dialogs[1].bBusy);
-    EXPECT_FALSE(view.m_bBusy);
+    EXPECT_FALSE(view.Engine().IsBusy());
     EXPECT_EQ(m_profile.GetProfileInt("Settings", "DateFormat", 0), 3);
     EXPECT_EQ(m_profile.GetProfileInt("Settings", "AutoDelete", 0), 1);
     EXPECT_EQ(m_pDoc->m_nDateFormat, 3);
@@ -576,7 +576,7 @@ TEST_F(CommandsTest, AfterOptionsTheWakeUpWaitsForTheNextDueRecordAgain)
     CAlarmInfo* pNext = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 1, 20), "tea"));
     CommandView& view = View();
     SetNow(2026, 3, 11, 10, 1, 0);
-    view.CheckDueAlarms();
+    view.Engine().CheckDueAlarms();
     ASSERT_EQ(m_wakeUp.armed, std::optional<std::time_t>(pNext->m_time.GetTime()));
     // The sheet holds the view: nothing waits while it is open.
     std::optional<std::time_t> armedDuringSheet;
@@ -585,7 +585,7 @@ TEST_F(CommandsTest, AfterOptionsTheWakeUpWaitsForTheNextDueRecordAgain)
         armedDuringSheet = m_wakeUp.armed;
         return IDOK;
     });
-    view.OnOptions();
+    view.Commands().OnOptions();
     EXPECT_FALSE(armedDuringSheet);
     // Closed, it waits for the countdown again, not for the minute check.
     EXPECT_EQ(m_wakeUp.armed, std::optional<std::time_t>(pNext->m_time.GetTime()));
@@ -595,15 +595,15 @@ TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)
 {
     CAlarmInfo* pTimer = Add(MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "timer"));
     CMainFrame frame(m_pDoc.get());
-    auto* pView = new CommandView(m_pDoc.get(), m_messages);
+    auto* pView = new CommandView(m_pDoc.get(), Seams(), m_messages);
     frame.SetClientView(pView);
     pView->AttachToFrame(&frame);
-    pView->RefillList(pTimer);
+    pView->RefillList(Id(pTimer));
     EXPECT_TRUE(frame.CommandAction(ID_TIMER_STOP)->isEnabled());
     EXPECT_FALSE(frame.CommandAction(ID_ALARM_MODIFY)->isEnabled());
     EXPECT_FALSE(frame.OnCommand(ID_ALARM_MODIFY));
     // A double click opens a timer's editor all the same.
-    pView->OnDblClk();
+    pView->Commands().OnModify();
     EXPECT_TRUE(frame.OnCommand(ID_COUNTDOWN_NEW));
     ASSERT_EQ(pView->dialogs.size(), 2u);
     EXPECT_EQ(pView->dialogs[0].strClass, "CModifyTimerDlg");

@@ -1,5 +1,7 @@
 // The alarm list over a document: rows by range and moment, selection,
 // sorting, the document's hooks, the View commands and the settings.
+#include "view/AlarmCommands.h"
+#include "view/ColumnFitter.h"
 #include "view/OrvaneView.h"
 
 #include "frame/CommandIds.h"
@@ -27,7 +29,12 @@ namespace {
 class CountingView : public COrvaneView {
 public:
     using COrvaneView::COrvaneView;
-    void OnModify() override { ++nModify; }
+    // The Modify command's editor, cancelled.
+    int RunCommandDialog(QDialog&) override
+    {
+        ++nModify;
+        return IDCANCEL;
+    }
     int nModify = 0;
 };
 
@@ -36,14 +43,14 @@ protected:
     COrvaneView& View()
     {
         if (!m_pView)
-            m_pView = std::make_unique<CountingView>(m_pDoc.get());
+            m_pView = std::make_unique<CountingView>(m_pDoc.get(), Seams());
         return *m_pView;
     }
     std::vector<std::string> Descriptions()
     {
         std::vector<std::string> v;
-        for (CAlarmInfo* p : View().GetListModel()->Rows())
-            v.push_back(p->m_strDescription);
+        for (const RecordId id : View().GetListModel()->Rows())
+            v.push_back(m_pDoc->FindAlarm(id)->m_strDescription);
         return v;
     }
     std::string Cell(int nRow, int nColumn)
@@ -53,7 +60,7 @@ protected:
     void Refill(int nRange)
     {
         m_pDoc->m_nViewRange = nRange;
-        View().RefillList(nullptr);
+        View().RefillList(kNoRecord);
     }
 
     std::unique_ptr<CountingView> m_pView;
@@ -78,8 +85,8 @@ TEST_F(OrvaneViewTest, CreationBuildsTheColumnsFromTheSettingsAndAttachesToTheDo
     EXPECT_TRUE(view.header()->sectionsMovable());
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
-    ASSERT_EQ(view.m_imageList.size(), 10);
-    for (const QIcon& icon : view.m_imageList)
+    ASSERT_EQ(view.Images().size(), 10);
+    for (const QIcon& icon : view.Images())
         EXPECT_FALSE(icon.pixmap(16, 16).isNull());
 }
 
@@ -161,7 +168,7 @@ TEST_F(OrvaneViewTest, AddingARecordSelectsAndFocusesOnlyItsRowWithoutScrolling)
     COrvaneView& view = View();
     view.resize(400, 200);
     view.show();
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     view.selectionModel()->select(view.model()->index(3, 0),
                                   QItemSelectionModel::Select | QItemSelectionModel::Rows);
     QApplication::processEvents();
@@ -169,14 +176,14 @@ TEST_F(OrvaneViewTest, AddingARecordSelectsAndFocusesOnlyItsRowWithoutScrolling)
     // New Alarm: the document stores the copy, saves and has the list rebuilt.
     CAlarmInfo* pNew = Add(MakeRecord(akAlarm, CTime(2026, 5, 1, 0, 0, 0), "new"));
     QApplication::processEvents();
-    EXPECT_EQ(view.GetSelectedAlarms(), std::vector<CAlarmInfo*>{pNew});
-    EXPECT_EQ(view.GetFocusedAlarm(), pNew);
-    EXPECT_EQ(view.FindRow(pNew), 300);
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{Id(pNew)});
+    EXPECT_EQ(view.GetFocusedId(), Id(pNew));
+    EXPECT_EQ(view.FindRow(Id(pNew)), 300);
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 
     // A rebuild without a record to select keeps the focused record selected.
-    view.RefillList(nullptr);
-    EXPECT_EQ(view.GetSelectedAlarms(), std::vector<CAlarmInfo*>{pNew});
+    view.RefillList(kNoRecord);
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{Id(pNew)});
 }
 
 TEST_F(OrvaneViewTest, TakingTheFocusSelectsNothingForTheNextRebuild)
@@ -185,12 +192,12 @@ TEST_F(OrvaneViewTest, TakingTheFocusSelectsNothingForTheNextRebuild)
     Add(MakeRecord(akAlarm, CTime(2026, 4, 2, 0, 0, 0), "second"));
     COrvaneView& view = View();
     view.show();
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     QFocusEvent focusIn(QEvent::FocusIn, Qt::TabFocusReason);
     QApplication::sendEvent(&view, &focusIn);
-    EXPECT_EQ(view.GetFocusedAlarm(), nullptr);
-    view.RefillList(nullptr);
-    EXPECT_EQ(view.GetSelectedCount(), 0);
+    EXPECT_EQ(view.GetFocusedId(), kNoRecord);
+    view.RefillList(kNoRecord);
+    EXPECT_EQ(int(view.GetSelectedIds().size()), 0);
 }
 
 TEST_F(OrvaneViewTest, HeaderClickSortsAscendingUntilTheNextRebuild)
@@ -199,17 +206,17 @@ TEST_F(OrvaneViewTest, HeaderClickSortsAscendingUntilTheNextRebuild)
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 10, 0, 0), "Zebra"));
     CAlarmInfo* pMango = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 11, 0, 0), "mango"));
     COrvaneView& view = View();
-    view.RefillList(pMango);
+    view.RefillList(Id(pMango));
 
     view.header()->sectionClicked(lcDescription);
     EXPECT_EQ(Descriptions(), (Strings{"Zebra", "apple", "mango"}));
     view.OnColumnClick(lcDescription); // again: the same ascending order
     EXPECT_EQ(Descriptions(), (Strings{"Zebra", "apple", "mango"}));
     // The selection and the focus moved with the record.
-    EXPECT_EQ(view.GetSelectedAlarms(), std::vector<CAlarmInfo*>{pMango});
-    EXPECT_EQ(view.GetFocusedAlarm(), pMango);
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{Id(pMango)});
+    EXPECT_EQ(view.GetFocusedId(), Id(pMango));
 
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     EXPECT_EQ(Descriptions(), (Strings{"apple", "Zebra", "mango"}));
 }
 
@@ -218,15 +225,15 @@ TEST_F(OrvaneViewTest, RemovingARecordDeletesOnlyItsRow)
     CAlarmInfo* pFirst = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "first"));
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 10, 0, 0), "second"));
     COrvaneView& view = View();
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     view.OnColumnClick(lcDescription);
     Add(MakeRecord(akAlarm, CTime(2035, 6, 1, 0, 0, 0), "never listed"));
     ASSERT_EQ(Descriptions(), (Strings{"first", "second"}));
 
-    m_pDoc->RemoveAlarm(pFirst);
+    m_pDoc->RemoveAlarm(Id(pFirst));
     EXPECT_EQ(Descriptions(), Strings{"second"});
     // A record without a row goes without touching the rows.
-    m_pDoc->RemoveAlarm(&m_pDoc->GetAlarmList().back());
+    m_pDoc->RemoveAlarm(Id(&m_pDoc->GetAlarmList().back()));
     EXPECT_EQ(Descriptions(), Strings{"second"});
     EXPECT_TRUE(m_messages.shown.empty());
 }
@@ -268,7 +275,7 @@ TEST_F(OrvaneViewTest, DestroySavesTheWidthsByColumnIndexAndTheDocument)
     view.header()->resizeSection(2, 133);
     view.header()->moveSection(2, 0); // Description shown first
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 18, 0, 0), "kept"));
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     // The display order and the widths survive a rebuild.
     EXPECT_EQ(view.header()->visualIndex(2), 0);
     EXPECT_EQ(view.header()->sectionSize(2), 133);
@@ -290,7 +297,7 @@ TEST_F(OrvaneViewTest, DoubleClickRunsModifyAndTheContextMenuUsesTheFrameCommand
     auto* pView = static_cast<CountingView*>(&View());
     pView->resize(300, 200);
     pView->show();
-    pView->RefillList(nullptr);
+    pView->RefillList(kNoRecord);
     QApplication::processEvents();
     const QPoint pt = pView->visualRect(pView->model()->index(0, 0)).center();
     QMouseEvent press(QEvent::MouseButtonPress, pt, pView->viewport()->mapToGlobal(pt), Qt::LeftButton,
@@ -306,7 +313,7 @@ TEST_F(OrvaneViewTest, DoubleClickRunsModifyAndTheContextMenuUsesTheFrameCommand
     for (int nId : {ID_EDIT_CUT, ID_EDIT_COPY, ID_TIMER_STOP, ID_ALARM_MODIFY, ID_ALARM_DELETE, ID_ALARM_TEST})
         actions[nId] = new QAction(&owner);
     pView->AttachCommands([&actions](int nId) { return actions.value(nId); });
-    const std::unique_ptr<QMenu> pMenu = pView->CreateContextMenu();
+    const std::unique_ptr<QMenu> pMenu = pView->Commands().CreateContextMenu();
     std::vector<QAction*> items;
     for (QAction* pItem : pMenu->actions())
         items.push_back(pItem->isSeparator() ? nullptr : pItem);
@@ -320,10 +327,10 @@ TEST_F(OrvaneViewTest, AttachedToTheFrameItAnswersTheViewAndPrintCommands)
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 18, 0, 0), "today"));
     Add(MakeRecord(akAlarm, CTime(2026, 3, 20, 18, 0, 0), "this month"));
     CMainFrame frame(m_pDoc.get());
-    auto* pView = new COrvaneView(m_pDoc.get());
+    auto* pView = new COrvaneView(m_pDoc.get(), Seams());
     frame.SetClientView(pView);
     pView->AttachToFrame(&frame);
-    pView->RefillList(nullptr);
+    pView->RefillList(kNoRecord);
     EXPECT_TRUE(frame.CommandAction(ID_VIEW_ALL)->isChecked());
 
     EXPECT_TRUE(frame.OnCommand(ID_VIEW_TODAY));
@@ -335,7 +342,7 @@ TEST_F(OrvaneViewTest, AttachedToTheFrameItAnswersTheViewAndPrintCommands)
     for (int nId : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP})
         EXPECT_TRUE(frame.CommandAction(nId)->isEnabled()) << nId;
 
-    const std::unique_ptr<QMenu> pMenu = pView->CreateContextMenu();
+    const std::unique_ptr<QMenu> pMenu = pView->Commands().CreateContextMenu();
     ASSERT_EQ(pMenu->actions().size(), 7);
     EXPECT_EQ(pMenu->actions()[0], frame.CommandAction(ID_EDIT_CUT));
     EXPECT_EQ(pMenu->actions()[6], frame.CommandAction(ID_ALARM_TEST));
@@ -348,7 +355,7 @@ TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTh
     COrvaneView& view = View();
     view.header()->moveSection(2, 0); // Description first: Time is the last column shown
     view.resize(700, 300);
-    view.FitColumnsAtFirstShow();
+    new CColumnFitter(view);
     EXPECT_EQ(view.header()->sectionSize(0), 100); // nothing happens before the list shows
     view.show();
 
@@ -384,7 +391,7 @@ TEST_F(OrvaneViewTest, CtrlCIsTheCopyCommandOnlyNotTheViewsOwnCellCopy)
 {
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 18, 0, 0), "secret"));
     COrvaneView& view = View();
-    view.RefillList(nullptr);
+    view.RefillList(kNoRecord);
     view.setCurrentIndex(view.model()->index(0, 2));
     QApplication::clipboard()->setText(QStringLiteral("before"));
     QKeyEvent press(QEvent::KeyPress, Qt::Key_C, Qt::ControlModifier, QStringLiteral("c"));

@@ -2,6 +2,7 @@
 // further pages, read back from a PDF; printing without a printer.
 #include "view/ListingLine.h"
 #include "view/ListingPrinter.h"
+#include "view/ListPrinting.h"
 #include "view/OrvaneView.h"
 
 #include "ViewTestSupport.h"
@@ -70,7 +71,7 @@ TEST_F(PrintingTest, EveryRecordInDocumentOrderOverSeveralPages)
     }
     records[10]->m_time = CTime(1960, 1, 1, 0, 0, 0); // printed although never listed
     records[11]->m_strDescription = std::string(150, 'x') + std::string(150, 'y'); // printed whole
-    COrvaneView view(m_pDoc.get());
+    COrvaneView view(m_pDoc.get(), Seams());
     const auto pPrinter = PdfPrinter();
     ASSERT_TRUE(PrintListing(*pPrinter, *m_pDoc));
 
@@ -113,11 +114,11 @@ TEST_F(PrintingTest, OnDrawPlacesLinesByTheTextMetrics)
 {
     Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0), "first"));
     Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 10, 0, 0), "second"));
-    COrvaneView view(m_pDoc.get());
+    COrvaneView view(m_pDoc.get(), Seams());
     QImage image(800, 600, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter dc(&image);
-    view.OnDraw(dc);
+    view.Printing().OnDraw(dc);
     const ListingLayout layout = ListingLayoutFor(dc.fontMetrics(), image.height());
     dc.end();
     // The first line's text starts at 4 character widths, 4 lines down; nothing above it.
@@ -150,8 +151,8 @@ TEST_F(PrintingTest, WithoutThePrinterItSaysSoAndPrintsNothing)
         EXPECT_FALSE(PrintListingWithoutDialog(*m_pDoc));
         ASSERT_EQ(m_messages.Texts().size(), 2u);
         EXPECT_EQ(m_messages.Texts()[1], kNoDefaultPrinter);
-        COrvaneView view(m_pDoc.get());
-        view.OnFilePrintDirect(); // the printer of the print commands: none either
+        COrvaneView view(m_pDoc.get(), Seams());
+        view.Printing().OnFilePrintDirect(); // the printer of the print commands: none either
         ASSERT_EQ(m_messages.Texts().size(), 3u);
         EXPECT_EQ(m_messages.Texts()[2], kNoDefaultPrinter);
     }
@@ -162,7 +163,7 @@ TEST_F(PrintingTest, ThePrintDialogOffersEveryPageOfTheListing)
 {
     for (int i = 0; i < 200; ++i)
         Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0) + i * 60, "Line " + std::to_string(i)));
-    COrvaneView view(m_pDoc.get());
+    COrvaneView view(m_pDoc.get(), Seams());
     const auto pPrinter = PdfPrinter();
     const int nPages = ListingPageCount(*pPrinter, *m_pDoc);
     ASSERT_GE(nPages, 3);
@@ -174,7 +175,7 @@ TEST_F(PrintingTest, ThePrintDialogOffersEveryPageOfTheListing)
             pDialog->reject();
         }
     });
-    EXPECT_FALSE(view.OnPreparePrinting(*pPrinter)); // cancelled
+    EXPECT_FALSE(view.Printing().OnPreparePrinting(*pPrinter)); // cancelled
     EXPECT_EQ(nMin, 1);
     EXPECT_EQ(nMax, nPages);
 }
@@ -183,7 +184,7 @@ TEST_F(PrintingTest, PrintPreviewShowsTheListingPages)
 {
     for (int i = 0; i < 200; ++i)
         Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0) + i * 60, "Line " + std::to_string(i)));
-    COrvaneView view(m_pDoc.get());
+    COrvaneView view(m_pDoc.get(), Seams());
     int nPreviewPages = -1;
     QTimer::singleShot(0, [&] {
         if (QWidget* pDialog = QApplication::activeModalWidget()) {
@@ -192,16 +193,16 @@ TEST_F(PrintingTest, PrintPreviewShowsTheListingPages)
             pDialog->close();
         }
     });
-    view.OnFilePrintPreview();
-    EXPECT_EQ(nPreviewPages, ListingPageCount(view.GetPrinter(), *m_pDoc));
+    view.Printing().OnFilePrintPreview();
+    EXPECT_EQ(nPreviewPages, ListingPageCount(view.Printing().GetPrinter(), *m_pDoc));
     EXPECT_GE(nPreviewPages, 3);
 }
 
 TEST_F(PrintingTest, PrintSetupOffersThePrinterChoiceAndPrintsNothing)
 {
     Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0), "Dentist"));
-    COrvaneView view(m_pDoc.get());
-    view.GetPrinter().setOutputFileName(PdfPath());
+    COrvaneView view(m_pDoc.get(), Seams());
+    view.Printing().GetPrinter().setOutputFileName(PdfPath());
     QStringList printers;
     QString strOK;
     QTimer::singleShot(0, [&] {
@@ -215,7 +216,7 @@ TEST_F(PrintingTest, PrintSetupOffersThePrinterChoiceAndPrintsNothing)
             strOK = pButtons->button(QDialogButtonBox::Ok)->text();
         pDialog->accept();
     });
-    view.OnFilePrintSetup();
+    view.Printing().OnFilePrintSetup();
     EXPECT_TRUE(printers.contains(QStringLiteral("Print to File (PDF)"))) << printers.join(u',').toStdString();
     EXPECT_EQ(strOK, QStringLiteral("OK"));
     EXPECT_FALSE(QFile::exists(PdfPath())); // nothing printed

@@ -36,7 +36,7 @@ protected:
     void Clear()
     {
         m_pDoc->DeleteContents();
-        View().RefillList(nullptr);
+        View().RefillList(kNoRecord);
     }
 };
 
@@ -67,8 +67,8 @@ TEST_F(SchedulerTest, AlarmsMissedWhileNotRunningFireAtStartUpEarliestFirst)
         EXPECT_EQ(a.strCaption, "");
         EXPECT_EQ(a.nAmount, 5u);
     }
-    EXPECT_FALSE(View().m_bBusy);
-    EXPECT_EQ(View().m_timeLastCheck, CTime(2026, 3, 11, 10, 0, 0));
+    EXPECT_FALSE(View().Engine().IsBusy());
+    EXPECT_EQ(View().Engine().GetLastCheck(), CTime(2026, 3, 11, 10, 0, 0));
     EXPECT_TRUE(m_messages.shown.empty());
 
     // The record on disk is the dismissed one.
@@ -103,7 +103,7 @@ TEST_F(SchedulerTest, SeriesEndingTodayIsFinishedWhenItFiresToday)
         // A missed occurrence of yesterday: it still ends the series today.
         Add(Daily(CTime(2026, 6, 9, 8, 0, 0), "walk", today));
         View().seen.clear();
-        View().CheckDueAlarms();
+        View().Engine().CheckDueAlarms();
         EXPECT_EQ(View().seen.size(), 1u) << bAutoDelete;
         if (bAutoDelete) {
             EXPECT_EQ(Find("walk"), nullptr);
@@ -125,7 +125,7 @@ TEST_F(SchedulerTest, EqualMomentsFireInDocumentOrder)
     Strings order;
     for (const CAlarmInfo& a : m_pDoc->GetAlarmList())
         order.push_back(a.m_strDescription);
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(SeenDescriptions(), order);
 }
 
@@ -162,7 +162,7 @@ TEST_F(SchedulerTest, SnoozeSetsNowToTheMinutePlusTheAmountAndKeepsTheKind)
         SetNow(2026, 3, 11, 10, 17, 42);
         View().answers.push_back(Snooze(c.nAmount, c.nUnits, "edited"));
         View().seen.clear();
-        View().CheckDueAlarms();
+        View().Engine().CheckDueAlarms();
         ASSERT_EQ(View().seen.size(), 1u);
         CAlarmInfo* p = Find("edited");
         ASSERT_NE(p, nullptr);
@@ -178,7 +178,7 @@ TEST_F(SchedulerTest, SnoozedRecurringAlarmBecomesAReminderAndItsDismissalStepsF
     SetNow(2026, 6, 10, 8, 0, 20);
     Add(Daily(CTime(2026, 6, 10, 8, 0, 0), "standup", CAlarmInfo::GetNeverDate()));
     View().answers.push_back(Snooze(10, tuMinutes, "standup, room 4"));
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     CAlarmInfo* p = Find("standup");
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(p->m_nKind, akRemindAgain);
@@ -200,7 +200,7 @@ TEST_F(SchedulerTest, ClosingWithoutOkDismisses)
 {
     Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 9, 59, 30), "tea"));
     View().answers.push_back(CloseWithoutOk());
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_TRUE(Find("tea")->m_bOccurred);
     EXPECT_EQ(Find("tea")->m_time, CTime(2026, 3, 11, 9, 59, 30));
 }
@@ -210,11 +210,11 @@ TEST_F(SchedulerTest, AlertLeftUnansweredWhenTheProgramQuitsKeepsTheAlarmPending
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "first"));
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 30, 0), "second"));
     View().answers.push_back(Interrupted());
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(SeenDescriptions(), Strings{"first"}) << "no further alert on the way out";
     EXPECT_FALSE(Find("first")->m_bOccurred);
     EXPECT_EQ(Find("first")->m_time, CTime(2026, 3, 11, 9, 0, 0));
-    EXPECT_FALSE(View().m_bBusy);
+    EXPECT_FALSE(View().Engine().IsBusy());
     EXPECT_FALSE(m_sound.bPlaying);
     EXPECT_FALSE(m_wakeUp.armed);
 }
@@ -223,15 +223,15 @@ TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
 {
     View().OnInitialUpdate();
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 10, 1, 0), "meeting"));
-    View().m_bBusy = true; // the Options sheet or a Delete question is open
+    View().Engine().BeginDialog(); // the Options sheet or a Delete question is open
     SetNow(2026, 3, 11, 10, 1, 1);
     View().OnTimer(TIMER_ALARM_CHECK);
     View().OnTimer(TIMER_DISPLAY_REFRESH);
     EXPECT_TRUE(View().seen.empty());
-    EXPECT_EQ(View().m_timeLastCheck, CTime(2026, 3, 11, 10, 1, 1)) << "checks go on while busy";
+    EXPECT_EQ(View().Engine().GetLastCheck(), CTime(2026, 3, 11, 10, 1, 1)) << "checks go on while busy";
     EXPECT_FALSE(m_wakeUp.armed) << "no wake-up while busy";
 
-    View().m_bBusy = false;
+    View().Engine().EndDialog(false);
     SetNow(2026, 3, 11, 10, 2, 1);
     View().OnTimer(TIMER_ALARM_CHECK);
     EXPECT_EQ(SeenDescriptions(), Strings{"meeting"});
@@ -248,7 +248,7 @@ TEST_F(SchedulerTest, ChecksDuringTheAlertStartNoSecondAlert)
             EXPECT_EQ(View().seen.size(), 1u);
         }
     };
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(SeenDescriptions(), (Strings{"one", "two"})) << "the second follows the first";
 }
 
@@ -258,7 +258,7 @@ TEST_F(SchedulerTest, AutoMinimizeAfterAScheduledAlertButNotAfterATest)
     CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 11, 0, 0), "future"));
     View().show();
     View().answers.push_back(Snooze(10, tuMinutes, "changed in the test"));
-    View().ShowAlert(p, false, "TEST - Changes have no effect");
+    View().Engine().Test(Id(p));
     ASSERT_EQ(View().seen.size(), 1u);
     EXPECT_EQ(View().seen[0].strCaption, "TEST - Changes have no effect");
     EXPECT_FALSE(View().isMinimized());
@@ -267,35 +267,34 @@ TEST_F(SchedulerTest, AutoMinimizeAfterAScheduledAlertButNotAfterATest)
     EXPECT_FALSE(p->m_bOccurred);
 
     SetNow(2026, 3, 11, 11, 0, 0);
-    View().CheckDueAlarms();
+    View().Engine().CheckDueAlarms();
     EXPECT_EQ(View().seen.size(), 2u);
     EXPECT_TRUE(View().isMinimized());
 }
 
-TEST_F(SchedulerTest, CheckTimerTurnsToOneMinuteAtTheFirstMinuteBoundary)
+TEST_F(SchedulerTest, TheCheckWaitsForTheNextMinuteThenRunsOnceAMinute)
 {
+    // One wake-up at the minute's start, not one a second until then.
     SetNow(2026, 3, 11, 10, 0, 57);
     View().OnInitialUpdate();
-    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 3100);
     EXPECT_EQ(View().GetTimerInterval(TIMER_DISPLAY_REFRESH), -1) << "nothing to refresh";
     EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), -1);
-    m_clock.Advance(1);
+    EXPECT_FALSE(View().Engine().IsMinuteAligned());
+    m_clock.Advance(3); // 10:01:00
     View().OnTimer(TIMER_ALARM_CHECK);
-    EXPECT_FALSE(View().m_bMinuteAligned);
-    m_clock.Advance(2); // 10:01:00
-    View().OnTimer(TIMER_ALARM_CHECK);
-    EXPECT_TRUE(View().m_bMinuteAligned);
+    EXPECT_TRUE(View().Engine().IsMinuteAligned());
     EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 60000);
 
-    // Another data file opened later: both timers start over at 1000 ms and
-    // the check stays at one second, since the alignment is done.
+    // Another data file opened later: the check waits for the next minute
+    // again, and a countdown fires on its second through the wake-up.
+    SetNow(2026, 3, 11, 10, 2, 30);
     View().OnInitialUpdate();
-    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 30100);
     Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 3, 7), "egg"));
     SetNow(2026, 3, 11, 10, 3, 7);
-    View().OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_TRUE(m_wakeUp.Fire());
     EXPECT_EQ(SeenDescriptions(), Strings{"egg"});
-    EXPECT_EQ(View().GetTimerInterval(TIMER_ALARM_CHECK), 1000);
 }
 
 TEST_F(SchedulerTest, RefusedTimersAreReportedAndStartUpGoesOn)
@@ -333,7 +332,7 @@ TEST_F(SchedulerTest, RefreshMovesRunningTimersAndRepaintsTheirTimeColumn)
     CAlarmInfo* pCountdown = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 0), "countdown"));
     View().resize(500, 300);
     View().show();
-    View().RefillList(nullptr);
+    View().RefillList(kNoRecord);
     PaintRecorder painted(View().viewport());
 
     m_clock.Advance(65);
@@ -342,11 +341,11 @@ TEST_F(SchedulerTest, RefreshMovesRunningTimersAndRepaintsTheirTimeColumn)
     EXPECT_EQ(pStopped->m_baseTime, CTime(2026, 3, 11, 9, 0, 0));
     QApplication::processEvents();
     for (const CAlarmInfo* p : {pRunning, pCountdown}) {
-        const QModelIndex time = View().model()->index(View().FindRow(p), lcTime);
+        const QModelIndex time = View().model()->index(View().FindRow(Id(p)), lcTime);
         EXPECT_TRUE(painted.region.contains(View().visualRect(time))) << p->m_strDescription;
         EXPECT_FALSE(painted.region.intersects(View().visualRect(time.siblingAtColumn(lcDescription))));
     }
-    EXPECT_EQ(View().model()->index(View().FindRow(pCountdown), lcTime).data().toString().toStdString(),
+    EXPECT_EQ(View().model()->index(View().FindRow(Id(pCountdown)), lcTime).data().toString().toStdString(),
               AlarmCellText(*pCountdown, lcTime, CTime::GetCurrentTime()));
 
     // Nothing on screen runs: nothing is repainted.
@@ -362,7 +361,7 @@ TEST_F(SchedulerTest, CountdownWithSecondsFiresAtItsMomentNotAtTheNextMinuteChec
     SetNow(2026, 3, 11, 10, 0, 5);
     View().OnInitialUpdate();
     Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 0, 37), "egg"));
-    EXPECT_EQ(View().GetWakeUpMoment(), CTime(2026, 3, 11, 10, 0, 37).GetTime()) << "armed when it is added";
+    EXPECT_EQ(View().Engine().GetWakeUpMoment(), CTime(2026, 3, 11, 10, 0, 37).GetTime()) << "armed when it is added";
     ASSERT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 10, 0, 37).GetTime());
     EXPECT_TRUE(View().seen.empty());
 
@@ -394,7 +393,7 @@ TEST_F(SchedulerTest, WakeUpIsArmedAgainOnlyWhenTheNextDueRecordChanges)
     // An earlier one is waited for, and after its removal the one before.
     CAlarmInfo* pEarlier = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 15), "tea"));
     EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 10, 30, 15).GetTime());
-    m_pDoc->RemoveAlarm(pEarlier);
+    m_pDoc->RemoveAlarm(Id(pEarlier));
     EXPECT_EQ(m_wakeUp.armed, CTime(2026, 3, 11, 12, 0, 0).GetTime());
 
     // A record changed and saved, as every command does.
@@ -452,7 +451,7 @@ TEST_F(SchedulerTest, RefreshRunsExactlyWhileATimerRunsOrACountdownIsPendingInTh
     CAlarmInfo* pCountdown = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 5, 0), "countdown"));
     EXPECT_TRUE(refreshing());
     SetNow(2026, 3, 11, 10, 5, 0);
-    View().CheckDueAlarms(); // dismissed: it has occurred
+    View().Engine().CheckDueAlarms(); // dismissed: it has occurred
     EXPECT_TRUE(pCountdown->m_bOccurred);
     EXPECT_FALSE(refreshing());
 

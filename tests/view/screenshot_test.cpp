@@ -45,9 +45,9 @@ TEST_F(ListPicturesTest, EveryKindAndStateHasItsPicture)
         if (r.nKind == akAlarm && !r.bOccurred)
             pSelected = pAdded;
     }
-    COrvaneView view(m_pDoc.get());
+    COrvaneView view(m_pDoc.get(), Seams());
     view.resize(470, 250);
-    view.RefillList(pSelected);
+    view.RefillList(Id(pSelected));
     view.show();
     QApplication::processEvents();
 
@@ -56,12 +56,12 @@ TEST_F(ListPicturesTest, EveryKindAndStateHasItsPicture)
         const CAlarmInfo* pAlarm = view.GetAlarmAt(nRow);
         const QIcon icon = view.model()->index(nRow, 0).data(Qt::DecorationRole).value<QIcon>();
         const int nImage = pAlarm->m_nKind + (pAlarm->m_bOccurred ? 5 : 0);
-        EXPECT_EQ(icon.pixmap(16, 16).toImage(), view.m_imageList[nImage].pixmap(16, 16).toImage()) << nRow;
+        EXPECT_EQ(icon.pixmap(16, 16).toImage(), view.Images()[nImage].pixmap(16, 16).toImage()) << nRow;
     }
     // Pending and occurred pictures differ for every kind.
     for (int nKind = 0; nKind < 5; ++nKind) {
-        EXPECT_NE(view.m_imageList[nKind].pixmap(16, 16).toImage(),
-                  view.m_imageList[nKind + 5].pixmap(16, 16).toImage())
+        EXPECT_NE(view.Images()[nKind].pixmap(16, 16).toImage(),
+                  view.Images()[nKind + 5].pixmap(16, 16).toImage())
             << nKind;
     }
 

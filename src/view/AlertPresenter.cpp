@@ -1,36 +1,31 @@
-// The alert: the window brought up, the sound and the tray flashing, the
-// alert dialog, and what follows its close.
-#include "view/OrvaneView.h"
+#include "view/AlertPresenter.h"
 
 #include "dialogs/AlarmAlertDlg.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
+#include "model/AlarmEngine.h"
+#include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/Sound.h"
+#include "view/AlertEffects.h"
+#include "view/OrvaneView.h"
 
-#include <algorithm>
+CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view) {}
 
-CMainFrame* COrvaneView::GetMainFrame() const
+CMainFrame* CAlertPresenter::GetMainFrame() const
 {
-    return qobject_cast<CMainFrame*>(window());
+    return qobject_cast<CMainFrame*>(m_view.window());
 }
 
-void COrvaneView::ShowAlert(CAlarmInfo* pAlarm, bool bApply, const CString& strCaption)
+std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm, const CString& strCaption)
 {
-    PresentAlert(*pAlarm, bApply, strCaption);
-    CheckDueAlarms();
-}
-
-bool COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& strCaption)
-{
-    m_bBusy = true;
-
-    CAlarmAlertDlg dlg(window());
+    const COrvaneDoc& doc = *m_view.GetDocument();
+    CAlarmAlertDlg dlg(m_view.window());
     dlg.m_strDateTime = alarm.GetDueText();
     dlg.m_strDescription = alarm.m_strDescription;
-    dlg.m_nAmount = m_pDocument ? unsigned(m_pDocument->m_nDefRemindAmt) : 5u;
+    dlg.m_nAmount = unsigned(doc.m_nDefRemindAmt);
     dlg.m_strCaption = strCaption;
 
     BringUpMainWindow();
@@ -45,41 +40,50 @@ bool COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& st
                                      dlg.activateWindow();
                                  },
                                  [&dlg] { static_cast<QDialog&>(dlg).reject(); });
-    const int nResult = RunAlertDialog(dlg);
+    const int nResult = m_view.RunAlertDialog(dlg);
     GetNotifications().CloseAlert();
-    m_bBusy = false;
     StopAlertEffects();
 
     // The dialog's loop can also end without an answer, when the program is
     // asked to quit (end of the session) while the alert is open: the alarm
     // then stays pending, to fire at the next start, instead of counting as
     // dismissed.
-    if (nResult == kAlertInterrupted)
-        return false;
-    if (!bApply)
-        return true;
-    // The dialog's loop ran the program's other work meanwhile: apply the
-    // answer only to a record the document still holds.
-    if (m_pDocument) {
-        auto& list = m_pDocument->GetAlarmList();
-        if (std::none_of(list.begin(), list.end(), [&](const CAlarmInfo& a) { return &a == &alarm; }))
-            return true;
-    }
+    if (nResult == COrvaneView::kAlertInterrupted)
+        return std::nullopt;
     AlertResult result;
     result.bRemindAgain = dlg.m_nChoice == 0;
     result.nAmount = int(dlg.m_nAmount);
     result.nUnits = dlg.m_nUnits;
     result.strDescription = dlg.m_strDescription;
-    ApplyAlertOutcome(&alarm, result);
-    return true;
+    return result;
 }
 
-int COrvaneView::RunAlertDialog(CAlarmAlertDlg& dlg)
+void CAlertPresenter::RowsChanged()
 {
-    return dlg.DoModal();
+    m_view.RefillList(kNoRecord);
 }
 
-void COrvaneView::BringUpMainWindow()
+void CAlertPresenter::MinimizeWindow()
+{
+    m_view.window()->showMinimized();
+}
+
+void CAlertPresenter::RefreshNeeded(bool bNeeded)
+{
+    m_view.SetRefreshNeeded(bNeeded);
+}
+
+bool CAlertPresenter::SetTimer(int nIDEvent, int nElapse)
+{
+    return m_view.SetTimer(nIDEvent, nElapse);
+}
+
+void CAlertPresenter::KillTimer(int nIDEvent)
+{
+    m_view.KillTimer(nIDEvent);
+}
+
+void CAlertPresenter::BringUpMainWindow()
 {
     if (CMainFrame* pFrame = GetMainFrame()) {
         pFrame->ActivateFrame(CMainFrame::kSwShowNormal);
@@ -90,27 +94,22 @@ void COrvaneView::BringUpMainWindow()
     }
 }
 
-void COrvaneView::MinimizeMainWindow()
-{
-    window()->showMinimized();
-}
-
-void COrvaneView::StartAlertEffects()
+void CAlertPresenter::StartAlertEffects()
 {
     PlayAlarmSound(true);
     m_bFlashPhase = false;
-    SetTimer(TIMER_ALERT_FLASH, 700);
+    m_view.SetTimer(TIMER_ALERT_FLASH, 700);
 }
 
-void COrvaneView::StopAlertEffects()
+void CAlertPresenter::StopAlertEffects()
 {
     PlayAlarmSound(false);
-    KillTimer(TIMER_ALERT_FLASH);
+    m_view.KillTimer(TIMER_ALERT_FLASH);
     SetTray(IDI_TRAY_NORMAL, kTrayTipNormal);
     m_bFlashPhase = false;
 }
 
-void COrvaneView::OnAlertFlash()
+void CAlertPresenter::OnAlertFlash()
 {
     if (m_bFlashPhase) {
         SetTray(IDI_TRAY_ALERT2, kTrayTipAlarm);
@@ -121,7 +120,7 @@ void COrvaneView::OnAlertFlash()
     }
 }
 
-void COrvaneView::SetTray(int nIconResource, const char* pszTip)
+void CAlertPresenter::SetTray(int nIconResource, const char* pszTip)
 {
     CMainFrame* pFrame = GetMainFrame();
     if (pFrame == nullptr)
@@ -135,7 +134,7 @@ void COrvaneView::SetTray(int nIconResource, const char* pszTip)
         pFrame->Tray().SetTrayTip(QString::fromLatin1(pszTip));
 }
 
-void COrvaneView::PlayAlarmSound(bool bStart)
+void CAlertPresenter::PlayAlarmSound(bool bStart)
 {
     if (!bStart) {
         GetSound().Stop();
@@ -144,12 +143,11 @@ void COrvaneView::PlayAlarmSound(bool bStart)
     const CString strPath = GetAlarmSoundPath();
     if (strPath.empty())
         return;
-    const bool bLoop = m_pDocument && m_pDocument->m_bCycleSound;
-    if (!GetSound().Play(strPath, bLoop))
+    if (!GetSound().Play(strPath, m_view.GetDocument()->m_bCycleSound))
         AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None, kAppName);
 }
 
-CString COrvaneView::GetAlarmSoundPath()
+CString CAlertPresenter::GetAlarmSoundPath()
 {
     return LoadAlarmSoundPath();
 }

@@ -1,0 +1,222 @@
+#include "AlarmEngine.h"
+
+#include "AlarmScreen.h"
+#include "OrvaneDoc.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "platform/WakeUp.h"
+
+namespace {
+// A little past the minute's start, so that a timer a shade early still
+// lands in the new minute.
+constexpr int kPastMinuteStartMs = 100;
+} // namespace
+
+CAlarmEngine::CAlarmEngine(COrvaneDoc& doc, IClock& clock, IWakeUp* pWakeUp)
+    : m_doc(doc), m_clock(clock), m_pWakeUp(pWakeUp), m_timeLastCheck(Now())
+{
+    if (m_pWakeUp)
+        m_pWakeUp->SetHandler([this] { OnWakeUp(); });
+}
+
+CAlarmEngine::~CAlarmEngine() { Stop(); }
+
+CTime CAlarmEngine::Now() const { return CTime(std::int32_t(m_clock.Now())); }
+
+void CAlarmEngine::Start()
+{
+    // One check at the next minute's start, then once a minute: the wake-up
+    // meets every due moment in between.
+    m_bMinuteAligned = false;
+    const int nMsToMinute = (60 - Now().GetSecond()) * 1000 + kPastMinuteStartMs;
+    if (m_pScreen && !m_pScreen->SetTimer(TIMER_ALARM_CHECK, nMsToMinute))
+        AfxMessageBox(kTimerFailedText, MbButtons::Ok, MbIcon::Stop, kTimerFailedCaption);
+    m_wakeUpMoment.reset(); // armed afresh for this document
+    CheckDueAlarms();
+}
+
+void CAlarmEngine::Stop()
+{
+    if (m_pWakeUp) {
+        m_pWakeUp->Disarm();
+        m_pWakeUp->SetHandler({});
+        m_pWakeUp = nullptr;
+    }
+    m_wakeUpMoment.reset();
+    m_pScreen = nullptr;
+}
+
+void CAlarmEngine::OnTimer(int nIDEvent)
+{
+    if (nIDEvent != TIMER_ALARM_CHECK)
+        return;
+    if (!m_bMinuteAligned && m_pScreen) {
+        m_pScreen->SetTimer(TIMER_ALARM_CHECK, 60000);
+        m_bMinuteAligned = true;
+    }
+    CheckDueAlarms();
+}
+
+void CAlarmEngine::CheckDueAlarms()
+{
+    for (;;) {
+        m_timeLastCheck = Now();
+        const RecordId id = m_doc.GetNextDueAlarm();
+        const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+        if (pAlarm == nullptr || m_bBusy || m_pScreen == nullptr || m_timeLastCheck < pAlarm->m_time)
+            break;
+        if (!Present(id, CString(), true)) {
+            // Unanswered: the program is on its way out. No wake-up at once;
+            // the timers look again if it is not.
+            m_wakeUpMoment.reset();
+            if (m_pWakeUp)
+                m_pWakeUp->Disarm();
+            return;
+        }
+    }
+    ArmWakeUp();
+}
+
+void CAlarmEngine::AlarmsChanged()
+{
+    ArmWakeUp();
+    if (m_pScreen)
+        m_pScreen->RefreshNeeded(m_doc.HasTickingAlarms());
+}
+
+void CAlarmEngine::EndDialog(bool bCheck)
+{
+    m_bBusy = false;
+    if (bCheck)
+        CheckDueAlarms();
+    else
+        ArmWakeUp();
+}
+
+bool CAlarmEngine::Present(RecordId id, const CString& strCaption, bool bApply)
+{
+    const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    if (pAlarm == nullptr || m_pScreen == nullptr)
+        return true;
+    m_bBusy = true;
+    const std::optional<AlertResult> result = m_pScreen->PresentAlert(*pAlarm, strCaption);
+    m_bBusy = false;
+    if (!result)
+        return false;
+    // The alert's loop ran the program's other work meanwhile: the answer
+    // goes only to a record the document still holds.
+    if (bApply)
+        ApplyAlertOutcome(id, *result);
+    return true;
+}
+
+void CAlarmEngine::ApplyAlertOutcome(RecordId id, const AlertResult& result)
+{
+    if (result.bRemindAgain)
+        RemindAgain(id, result.nAmount, result.nUnits, result.strDescription);
+    else
+        Dismiss(id);
+}
+
+void CAlarmEngine::Dismiss(RecordId id)
+{
+    CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    if (pAlarm == nullptr)
+        return;
+    pAlarm->Dismiss(m_timeLastCheck);
+    FinishAnswer(id);
+}
+
+void CAlarmEngine::RemindAgain(RecordId id, int nAmount, int nUnits, const CString& strDescription)
+{
+    CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    if (pAlarm == nullptr)
+        return;
+    pAlarm->RemindAgain(Now(), nAmount, nUnits, strDescription);
+    FinishAnswer(id);
+}
+
+void CAlarmEngine::FinishAnswer(RecordId id)
+{
+    const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    if (pAlarm && m_doc.m_bAutoDelete && pAlarm->IsOccurred())
+        m_doc.RemoveAlarm(id);
+    m_doc.SaveNow();
+    if (m_pScreen) {
+        m_pScreen->RowsChanged();
+        if (m_doc.m_bAutoMinimize)
+            m_pScreen->MinimizeWindow();
+    }
+}
+
+void CAlarmEngine::StopTimer(RecordId id)
+{
+    if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+        pAlarm->StopTimer(Now());
+        m_doc.SaveNow();
+    }
+}
+
+void CAlarmEngine::StartTimer(RecordId id)
+{
+    if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+        pAlarm->RestartTimer(Now());
+        m_doc.SaveNow();
+    }
+}
+
+bool CAlarmEngine::DeleteReminder(RecordId id)
+{
+    CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    if (pAlarm == nullptr)
+        return false;
+    pAlarm->CompleteOccurrence(m_timeLastCheck);
+    if (m_doc.m_bAutoDelete && pAlarm->IsOccurred()) {
+        m_doc.RemoveAlarm(id);
+        return false;
+    }
+    m_doc.SaveNow();
+    return true;
+}
+
+void CAlarmEngine::Delete(RecordId id) { m_doc.RemoveAlarm(id); }
+
+void CAlarmEngine::Modify(RecordId id, const CAlarmInfo& edited)
+{
+    if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+        *pAlarm = edited;
+        m_doc.AlarmsChanged(); // the next due record may be another now
+    }
+}
+
+void CAlarmEngine::Test(RecordId id)
+{
+    Present(id, kTestCaption, false);
+    CheckDueAlarms();
+}
+
+void CAlarmEngine::ArmWakeUp()
+{
+    // While a dialog holds alerts back nothing waits: the check that follows
+    // it arms the wake-up.
+    const CAlarmInfo* pAlarm = m_bBusy ? nullptr : m_doc.FindAlarm(m_doc.GetNextDueAlarm());
+    std::optional<std::time_t> moment;
+    if (pAlarm)
+        moment = pAlarm->m_time.GetTime();
+    if (moment == m_wakeUpMoment)
+        return;
+    m_wakeUpMoment = moment;
+    if (m_pWakeUp == nullptr)
+        return;
+    if (moment)
+        m_pWakeUp->Arm(*moment);
+    else
+        m_pWakeUp->Disarm();
+}
+
+void CAlarmEngine::OnWakeUp()
+{
+    // It went off (or the clock was set): whatever it waits for is armed afresh.
+    m_wakeUpMoment.reset();
+    CheckDueAlarms();
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the alarm engine asks of the screen: the one narrow way from the
+// engine to the window. The list view implements it.
+
+#include "AlertResult.h"
+
+#include <optional>
+
+class IAlarmScreen {
+public:
+    virtual ~IAlarmScreen() = default;
+    // Shows the alert of a record (an empty caption keeps the dialog's own
+    // title) with its sound and flashing, and returns the user's answer;
+    // none when the alert ended without one (the program is on its way out).
+    // The record may be gone when it returns.
+    virtual std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) = 0;
+    // An alert's answer changed the records: the rows are rebuilt.
+    virtual void RowsChanged() = 0;
+    // An alert's answer was applied with AutoMinimize on.
+    virtual void MinimizeWindow() = 0;
+    // Whether the once-a-second refresh has something to show: a timer runs
+    // or a countdown is pending.
+    virtual void RefreshNeeded(bool bNeeded) = 0;
+    // Window timers by id, delivered to the engine's OnTimer; setting an id
+    // again replaces its period. False when the timer cannot run.
+    virtual bool SetTimer(int nIDEvent, int nElapse) = 0;
+    virtual void KillTimer(int nIDEvent) = 0;
+};

@@ -1,0 +1,302 @@
+// The alarm engine without a window: a screen that answers alerts as the
+// test says, a fixed clock and a wake-up the test fires.
+#include "model/AlarmEngine.h"
+#include "model/AlarmScreen.h"
+
+#include "DocTestSupport.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+
+namespace {
+
+class ScriptedScreen : public IAlarmScreen {
+public:
+    std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) override
+    {
+        presented.push_back(std::string(alarm.m_strDescription));
+        captions.push_back(strCaption);
+        if (duringAlert)
+            duringAlert();
+        if (answers.empty())
+            return AlertResult{}; // dismissed
+        const std::optional<AlertResult> answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void RowsChanged() override { ++nRowsChanged; }
+    void MinimizeWindow() override { ++nMinimized; }
+    void RefreshNeeded(bool bNeeded) override { bRefresh = bNeeded; }
+    bool SetTimer(int nIDEvent, int nElapse) override
+    {
+        timers[nIDEvent] = nElapse;
+        return true;
+    }
+    void KillTimer(int nIDEvent) override { timers.erase(nIDEvent); }
+
+    std::deque<std::optional<AlertResult>> answers;
+    std::function<void()> duringAlert;
+    std::vector<std::string> presented, captions;
+    std::map<int, int> timers;
+    int nRowsChanged = 0;
+    int nMinimized = 0;
+    bool bRefresh = false;
+};
+
+class FiredWakeUp : public IWakeUp {
+public:
+    void SetHandler(std::function<void()> h) override { handler = std::move(h); }
+    void Arm(std::time_t t) override { armed = t; }
+    void Disarm() override { armed.reset(); }
+    bool Fire()
+    {
+        if (!armed || !handler)
+            return false;
+        armed.reset();
+        handler();
+        return true;
+    }
+    std::function<void()> handler;
+    std::optional<std::time_t> armed;
+};
+
+AlertResult Snooze(int nAmount, int nUnits, const std::string& strDescription)
+{
+    return AlertResult{true, nAmount, nUnits, strDescription};
+}
+
+CAlarmInfo Record(int nKind, const CTime& time, const std::string& strDescription)
+{
+    CAlarmInfo alarm(CAlarmInfo::ForLoading{});
+    alarm.m_nKind = nKind;
+    alarm.m_time = alarm.m_baseTime = time;
+    alarm.m_strDescription = alarm.m_strBaseDescription = strDescription;
+    alarm.m_nRecurType = rtDaily;
+    alarm.m_endDate = CAlarmInfo::GetNeverDate();
+    return alarm;
+}
+
+class AlarmEngineTest : public DocFixture {
+protected:
+    AlarmEngineTest() : zone("America/New_York"), clock(CTime(2026, 3, 11, 10, 17, 42).GetTime())
+    {
+        doc.OnNewDocument();
+        doc.SetPathName(path, false);
+        engine.SetScreen(&screen);
+    }
+    RecordId Add(const CAlarmInfo& alarm) { return doc.AddAlarm(alarm); }
+    const CAlarmInfo& At(RecordId id) { return *doc.FindAlarm(id); }
+
+    ScopedTimeZone zone;
+    FixedClock clock;
+    FiredWakeUp wakeUp;
+    COrvaneDoc doc;
+    ScriptedScreen screen;
+    CAlarmEngine engine{doc, clock, &wakeUp};
+};
+
+// What each answer does to each kind that fires.
+TEST_F(AlarmEngineTest, EachKindAndAnswer)
+{
+    const CTime dueAt(2026, 3, 11, 8, 0, 0);
+    struct Case {
+        const char* pszName;
+        int nKind;
+        std::optional<AlertResult> answer; // none: dismissed
+        int nKindAfter;
+        bool bOccurred;
+        CTime timeAfter;
+        const char* pszDescriptionAfter;
+        CTime baseAfter;
+    };
+    const Case cases[] = {
+        {"alarm dismissed", akAlarm, std::nullopt, akAlarm, true, dueAt, "Pills", dueAt},
+        {"alarm snoozed", akAlarm, Snooze(5, tuMinutes, "later"), akAlarm, false, CTime(2026, 3, 11, 10, 22, 0),
+         "later", dueAt},
+        {"countdown dismissed", akCountdown, std::nullopt, akCountdown, true, dueAt, "Pills", dueAt},
+        {"countdown snoozed", akCountdown, Snooze(1, tuHours, "tea"), akCountdown, false,
+         CTime(2026, 3, 11, 11, 17, 0), "tea", dueAt},
+        {"series dismissed", akRecurring, std::nullopt, akRecurring, false, CTime(2026, 3, 12, 8, 0, 0), "Pills",
+         CTime(2026, 3, 12, 8, 0, 0)},
+        {"series snoozed", akRecurring, Snooze(10, tuMinutes, "soon"), akRemindAgain, false,
+         CTime(2026, 3, 11, 10, 27, 0), "soon", dueAt},
+        {"reminder dismissed", akRemindAgain, std::nullopt, akRecurring, false, CTime(2026, 3, 12, 8, 0, 0),
+         "Pills", CTime(2026, 3, 12, 8, 0, 0)},
+        {"reminder snoozed", akRemindAgain, Snooze(2, tuDays, "again"), akRemindAgain, false,
+         CTime(2026, 3, 13, 10, 17, 0), "again", dueAt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        doc.DeleteContents();
+        CAlarmInfo alarm = Record(c.nKind, dueAt, "Pills");
+        if (c.nKind == akRemindAgain) { // a snooze of this morning's occurrence
+            alarm.m_time = CTime(2026, 3, 11, 10, 0, 0);
+            alarm.m_strDescription = "snoozed";
+        }
+        const RecordId id = Add(alarm);
+        screen.answers = {c.answer ? c.answer : AlertResult{}};
+        engine.CheckDueAlarms();
+        ASSERT_NE(doc.FindAlarm(id), nullptr);
+        const CAlarmInfo& after = At(id);
+        EXPECT_EQ(after.m_nKind, c.nKindAfter);
+        EXPECT_EQ(after.m_bOccurred, c.bOccurred);
+        EXPECT_EQ(after.m_time, c.timeAfter);
+        EXPECT_EQ(after.m_strDescription, c.pszDescriptionAfter);
+        EXPECT_EQ(after.m_baseTime, c.baseAfter);
+        EXPECT_EQ(after.m_strBaseDescription, "Pills");
+        // Saved: the file holds the answered record.
+        COrvaneDoc reread;
+        ASSERT_TRUE(reread.OnOpenDocument(path));
+        ExpectSameRecord(reread.m_alarmList.front(), after);
+    }
+}
+
+TEST_F(AlarmEngineTest, MissedAlarmsFireAtStartEarliestFirstAndASeriesOnceForEachOccurrence)
+{
+    clock.Set(CTime(2026, 3, 11, 10, 0, 0));
+    const RecordId late = Add(Record(akAlarm, CTime(2026, 3, 10, 9, 0, 0), "late"));
+    const RecordId early = Add(Record(akAlarm, CTime(2026, 3, 9, 9, 0, 0), "early"));
+    const RecordId series = Add(Record(akRecurring, CTime(2026, 3, 8, 8, 0, 0), "daily"));
+    Add(Record(akAlarm, CTime(2026, 3, 11, 11, 0, 0), "future"));
+    Add(Record(akTimer, CTime(2026, 3, 1, 8, 0, 0), "timer"));
+
+    engine.Start();
+    EXPECT_EQ(screen.presented,
+              (std::vector<std::string>{"daily", "daily", "early", "daily", "late", "daily"}));
+    EXPECT_TRUE(At(late).m_bOccurred);
+    EXPECT_TRUE(At(early).m_bOccurred);
+    EXPECT_EQ(At(series).m_time, CTime(2026, 3, 12, 8, 0, 0));
+    EXPECT_EQ(screen.nRowsChanged, 6);
+    // The wake-up waits for the next one, the check for the next minute.
+    EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 11, 0, 0).GetTime());
+    EXPECT_EQ(screen.timers[TIMER_ALARM_CHECK], 60100);
+    clock.Set(CTime(2026, 3, 11, 10, 1, 0));
+    engine.OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_EQ(screen.timers[TIMER_ALARM_CHECK], 60000);
+    EXPECT_TRUE(engine.IsMinuteAligned());
+}
+
+TEST_F(AlarmEngineTest, TheWakeUpFiresTheNextRecordOnItsSecondAndTimersNever)
+{
+    Add(Record(akTimer, CTime(2026, 3, 11, 9, 0, 0), "timer"));
+    const RecordId egg = Add(Record(akCountdown, CTime(2026, 3, 11, 10, 20, 5), "egg"));
+    engine.Start();
+    EXPECT_TRUE(screen.presented.empty());
+    EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 10, 20, 5).GetTime());
+    clock.Set(CTime(2026, 3, 11, 10, 20, 5));
+    ASSERT_TRUE(wakeUp.Fire());
+    EXPECT_EQ(screen.presented, std::vector<std::string>{"egg"});
+    EXPECT_TRUE(At(egg).m_bOccurred);
+    EXPECT_FALSE(wakeUp.armed) << "nothing left to wait for";
+}
+
+TEST_F(AlarmEngineTest, ADialogHoldsAlertsBackUntilItCloses)
+{
+    Add(Record(akAlarm, CTime(2026, 3, 11, 10, 18, 0), "meeting"));
+    engine.Start();
+    engine.BeginDialog();
+    clock.Set(CTime(2026, 3, 11, 10, 18, 1));
+    engine.OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_TRUE(screen.presented.empty());
+    EXPECT_FALSE(wakeUp.armed) << "no wake-up while a dialog is open";
+    EXPECT_EQ(engine.GetLastCheck(), CTime(2026, 3, 11, 10, 18, 1)) << "checks go on";
+    engine.EndDialog(false);
+    EXPECT_TRUE(screen.presented.empty());
+    EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 10, 18, 0).GetTime()) << "waited for again";
+    ASSERT_TRUE(wakeUp.Fire());
+    EXPECT_EQ(screen.presented, std::vector<std::string>{"meeting"});
+}
+
+TEST_F(AlarmEngineTest, AnAnswerGoesOnlyToARecordStillStoredAndAnUnansweredAlertStopsTheChecks)
+{
+    const RecordId gone = Add(Record(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "gone"));
+    Add(Record(akAlarm, CTime(2026, 3, 11, 9, 30, 0), "pending"));
+    screen.duringAlert = [&] {
+        if (screen.presented.size() == 1)
+            doc.RemoveAlarm(gone); // another file opened meanwhile, say
+    };
+    screen.answers = {Snooze(5, tuMinutes, "x"), std::nullopt};
+    engine.CheckDueAlarms();
+    EXPECT_EQ(doc.FindAlarm(gone), nullptr);
+    // The second alert ended without an answer: it stays pending, nothing waits.
+    EXPECT_EQ(screen.presented, (std::vector<std::string>{"gone", "pending"}));
+    EXPECT_FALSE(doc.m_alarmList.front().m_bOccurred);
+    EXPECT_FALSE(wakeUp.armed);
+}
+
+TEST_F(AlarmEngineTest, AutoDeleteAndAutoMinimizeFollowAnAnswerButNotATest)
+{
+    doc.m_bAutoDelete = true;
+    doc.m_bAutoMinimize = true;
+    const RecordId future = Add(Record(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "future"));
+    screen.answers = {Snooze(10, tuMinutes, "changed in the test")};
+    engine.Test(future);
+    EXPECT_EQ(screen.captions, std::vector<std::string>{kTestCaption});
+    EXPECT_EQ(At(future).m_strDescription, "future");
+    EXPECT_EQ(At(future).m_time, CTime(2026, 3, 11, 12, 0, 0));
+    EXPECT_EQ(screen.nMinimized, 0);
+
+    clock.Set(CTime(2026, 3, 11, 12, 0, 0));
+    engine.CheckDueAlarms();
+    EXPECT_EQ(doc.FindAlarm(future), nullptr) << "dismissed and deleted";
+    EXPECT_EQ(screen.nMinimized, 1);
+    EXPECT_TRUE(doc.m_alarmList.empty());
+}
+
+TEST_F(AlarmEngineTest, TimersStopAndRunOnWithTheTimeTheyHad)
+{
+    CAlarmInfo timer = Record(akTimer, CTime(2026, 3, 11, 10, 0, 0), "laundry");
+    timer.m_baseTime = CTime(2026, 3, 11, 10, 5, 0); // five minutes counted
+    const RecordId id = Add(timer);
+    engine.StopTimer(id);
+    EXPECT_TRUE(At(id).m_bOccurred);
+    EXPECT_EQ(At(id).m_endDate, CDate::FromJulianDay(std::int32_t(CDate::MakeJulianDay(3, 11, 2026))));
+    clock.Set(CTime(2026, 3, 11, 11, 0, 0));
+    engine.StartTimer(id);
+    EXPECT_FALSE(At(id).m_bOccurred);
+    EXPECT_EQ(At(id).m_baseTime, CTime(2026, 3, 11, 11, 0, 0));
+    EXPECT_EQ(At(id).m_time, CTime(2026, 3, 11, 10, 55, 0));
+    EXPECT_TRUE(doc.HasTickingAlarms());
+}
+
+TEST_F(AlarmEngineTest, DeletingAReminderEndsOnlyTheSnooze)
+{
+    CAlarmInfo reminder = Record(akRemindAgain, CTime(2026, 3, 11, 8, 0, 0), "Pills");
+    reminder.m_time = CTime(2026, 3, 11, 10, 30, 0);
+    reminder.m_strDescription = "snoozed";
+    const RecordId id = Add(reminder);
+    EXPECT_TRUE(engine.DeleteReminder(id));
+    EXPECT_EQ(At(id).m_nKind, akRecurring);
+    EXPECT_EQ(At(id).m_time, CTime(2026, 3, 12, 8, 0, 0));
+    EXPECT_EQ(At(id).m_strDescription, "Pills");
+
+    // With AutoDelete on, a series that ends with it goes.
+    doc.m_bAutoDelete = true;
+    CAlarmInfo last = reminder;
+    last.m_endDate = CDate::FromJulianDay(std::int32_t(CDate::MakeJulianDay(3, 11, 2026)));
+    const RecordId lastId = Add(last);
+    EXPECT_FALSE(engine.DeleteReminder(lastId));
+    EXPECT_EQ(doc.FindAlarm(lastId), nullptr);
+    // Operations on an id no longer stored do nothing.
+    engine.Dismiss(lastId);
+    engine.StopTimer(lastId);
+    EXPECT_FALSE(engine.DeleteReminder(lastId));
+    EXPECT_EQ(doc.m_alarmList.size(), 1u);
+}
+
+TEST_F(AlarmEngineTest, IdsAreNotHandedOutAgain)
+{
+    const RecordId first = Add(Record(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "first"));
+    doc.RemoveAlarm(first);
+    const RecordId second = Add(Record(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "second"));
+    EXPECT_NE(first, second) << "the place is reused, the id is not";
+    EXPECT_EQ(doc.FindAlarm(first), nullptr);
+    doc.DeleteContents();
+    const RecordId third = Add(Record(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "third"));
+    EXPECT_EQ(doc.FindAlarm(second), nullptr);
+    EXPECT_EQ(doc.IdOf(At(third)), third);
+    EXPECT_EQ(doc.FindAlarm(kNoRecord), nullptr);
+}
+
+} // namespace
