@@ -5,11 +5,11 @@
 CString FormatDateForDisplay(const CTime& time)
 {
     const COrvaneDoc* pDoc = GetActiveDocument();
-    return FormatDateForDisplay(time, pDoc ? pDoc->m_nDateFormat : 0);
+    return FormatDateForDisplay(time, pDoc ? pDoc->GetDisplayFormats() : DisplayFormats{});
 }
 
 CString FormatTimeForDisplay(const CTime& time, bool bForEdit, bool bWithSeconds)
 {
     const COrvaneDoc* pDoc = GetActiveDocument();
-    return FormatTimeForDisplay(time, pDoc ? pDoc->m_nTimeFormat : 0, bForEdit, bWithSeconds);
+    return FormatTimeForDisplay(time, pDoc ? pDoc->GetDisplayFormats() : DisplayFormats{}, bForEdit, bWithSeconds);
 }

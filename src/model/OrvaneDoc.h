@@ -6,6 +6,7 @@
 #include "AppSettings.h"
 #include "Document.h"
 #include "RecordList.h"
+#include "dates/DisplayFormats.h"
 
 #include <cstdint>
 #include <vector>
@@ -49,6 +50,8 @@ public:
     void ApplySettings(const AppSettings& settings);
     // Loads the stored options into the option members (not the view range).
     void RefreshOptions();
+    // The DateFormat and TimeFormat options as they are now.
+    DisplayFormats GetDisplayFormats() const { return {m_nDateFormat, m_nTimeFormat}; }
 
     void DeleteContents() override;
     bool OnNewDocument() override;
