@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 const char* const kHeaders[kListColumnCount] = {"Date", "Time", "Description"};
@@ -23,8 +24,8 @@ void SortAlarmRows(std::vector<CAlarmInfo*>& rows, int nColumn)
     });
 }
 
-CAlarmListModel::CAlarmListModel(const QList<QIcon>& imageList, QObject* pParent)
-    : QAbstractTableModel(pParent), m_imageList(imageList)
+CAlarmListModel::CAlarmListModel(const QList<QIcon>& imageList, FormatsSource formats, QObject* pParent)
+    : QAbstractTableModel(pParent), m_imageList(imageList), m_formats(std::move(formats))
 {
 }
 
@@ -45,7 +46,8 @@ QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
         return {};
     switch (nRole) {
     case Qt::DisplayRole:
-        return QString::fromStdString(AlarmCellText(*pAlarm, index.column(), CTime::GetCurrentTime()));
+        return QString::fromStdString(
+            AlarmCellText(*pAlarm, index.column(), CTime::GetCurrentTime(), m_formats()));
     case Qt::DecorationRole: {
         if (index.column() != lcDate)
             return {};

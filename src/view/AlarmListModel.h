@@ -6,15 +6,23 @@
 #include <QIcon>
 #include <QList>
 
+#include <functional>
 #include <vector>
+
+// After the Qt headers: moc cannot read the <compare> that dates/Time.h
+// includes unless Qt's headers came first.
+#include "dates/DisplayFormats.h"
 
 class CAlarmInfo;
 
 class CAlarmListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
+    // The display formats in force, asked for whenever a cell is shown.
+    using FormatsSource = std::function<DisplayFormats()>;
+
     // imageList: the row pictures by image index; kept by reference.
-    CAlarmListModel(const QList<QIcon>& imageList, QObject* pParent = nullptr);
+    CAlarmListModel(const QList<QIcon>& imageList, FormatsSource formats, QObject* pParent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,6 +48,7 @@ private:
     void RebuildRowMap();
 
     const QList<QIcon>& m_imageList;
+    FormatsSource m_formats;
     std::vector<CAlarmInfo*> m_rows;
     std::vector<int> m_rowsByRecord;
 };

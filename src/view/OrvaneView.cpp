@@ -56,7 +56,7 @@ void COrvaneView::OnCreate()
     setFrameShape(QFrame::StyledPanel);
 
     setHeader(new CListHeader(this));
-    m_pModel = new CAlarmListModel(m_imageList, this);
+    m_pModel = new CAlarmListModel(m_imageList, [this] { return GetDisplayFormats(); }, this);
     setModel(m_pModel);
 
     // Columns: headers clickable for sorting, movable by dragging (display
@@ -95,6 +95,11 @@ void COrvaneView::OnDestroy()
         if (m_pDocument->m_pView == this)
             m_pDocument->m_pView = nullptr;
     }
+}
+
+DisplayFormats COrvaneView::GetDisplayFormats() const
+{
+    return m_pDocument ? m_pDocument->GetDisplayFormats() : DisplayFormats{};
 }
 
 void COrvaneView::GetViewRangeBounds(CTime& timeFrom, CTime& timeTo) const
@@ -250,7 +255,7 @@ void COrvaneView::FitColumnsToContents()
         // The samples stand for the rows: measuring each row would format
         // them all, which a big file makes slow to start.
         int nWidth = pHeader->sectionSizeHint(i);
-        for (const CString& strText : ColumnSampleTexts(i))
+        for (const CString& strText : ColumnSampleTexts(i, GetDisplayFormats()))
             nWidth = std::max(nWidth, cellWidth(i, strText));
         m_nFittedWidths[i] = nWidth;
         pHeader->resizeSection(i, nWidth);

@@ -25,6 +25,7 @@ class CAlarmListModel;
 class CMainFrame;
 class COrvaneDoc;
 class CTime;
+struct DisplayFormats;
 class IWakeUp;
 class QAction;
 class QDialog;
@@ -47,6 +48,8 @@ public:
     ~COrvaneView() override;
 
     COrvaneDoc* GetDocument() const { return m_pDocument; }
+    // The document's display formats; the system's forms without a document.
+    DisplayFormats GetDisplayFormats() const;
     CAlarmListModel* GetListModel() const { return m_pModel; }
 
     // The document's hooks.

@@ -28,7 +28,7 @@ bool COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& st
     m_bBusy = true;
 
     CAlarmAlertDlg dlg(window());
-    dlg.m_strDateTime = alarm.GetDueText();
+    dlg.m_strDateTime = alarm.GetDueText(GetDisplayFormats());
     dlg.m_strDescription = alarm.m_strDescription;
     dlg.m_nAmount = m_pDocument ? unsigned(m_pDocument->m_nDefRemindAmt) : 5u;
     dlg.m_strCaption = strCaption;

@@ -169,8 +169,8 @@ void COrvaneView::OnDelete()
             switch (pAlarm->m_nKind) {
             case akRemindAgain:
                 // Only the snooze goes: the series continues.
-                if (AfxMessageBox(RemindAgainNotice(pAlarm->GetDueText()), MbButtons::OkCancel, MbIcon::Information,
-                                  kDeleteCaption) == IDOK) {
+                if (AfxMessageBox(RemindAgainNotice(pAlarm->GetDueText(GetDisplayFormats())), MbButtons::OkCancel,
+                                  MbIcon::Information, kDeleteCaption) == IDOK) {
                     pAlarm->CompleteOccurrence(m_timeLastCheck);
                     if (m_pDocument->m_bAutoDelete && pAlarm->IsOccurred()) {
                         m_pDocument->RemoveAlarm(pAlarm);
@@ -184,8 +184,8 @@ void COrvaneView::OnDelete()
                 }
                 break;
             case akRecurring:
-                if (AfxMessageBox(RecurringQuestion(pAlarm->GetDueText()), MbButtons::YesNo, MbIcon::Exclamation,
-                                  kDeleteCaption) == IDYES)
+                if (AfxMessageBox(RecurringQuestion(pAlarm->GetDueText(GetDisplayFormats())), MbButtons::YesNo,
+                                  MbIcon::Exclamation, kDeleteCaption) == IDYES)
                     m_pDocument->RemoveAlarm(pAlarm);
                 else
                     DeselectRow(pAlarm);
@@ -209,7 +209,7 @@ void COrvaneView::OnTest()
 
 void COrvaneView::OnEditCopy()
 {
-    switch (GetClipboard().SetText(ClipboardText(GetSelectedAlarms()))) {
+    switch (GetClipboard().SetText(ClipboardText(GetSelectedAlarms(), GetDisplayFormats()))) {
     case ClipboardResult::Placed:
         break;
     case ClipboardResult::NotOpened:

@@ -78,7 +78,7 @@ TEST_F(AlertTest, DialogShowsTheDueTextDescriptionAndDefaultAmount)
     CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
     View().CheckDueAlarms();
     ASSERT_EQ(View().seen.size(), 1u);
-    EXPECT_EQ(View().seen[0].strDateTime, p->GetDueText());
+    EXPECT_EQ(View().seen[0].strDateTime, p->GetDueText(m_pDoc->GetDisplayFormats()));
     EXPECT_EQ(View().seen[0].strDescription, "Dentist");
     EXPECT_EQ(View().seen[0].nAmount, 12u);
     EXPECT_EQ(View().seen[0].strCaption, "");
@@ -224,7 +224,7 @@ TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
         View().CheckDueAlarms();
         ASSERT_EQ(notifications.shown.size(), 1u) << answer.nChoice;
         EXPECT_EQ(notifications.shown[0].strSummary, "Alarm");
-        EXPECT_EQ(notifications.shown[0].strBody, p->GetDueText() + "\nDentist");
+        EXPECT_EQ(notifications.shown[0].strBody, p->GetDueText(m_pDoc->GetDisplayFormats()) + "\nDentist");
         EXPECT_TRUE(bShownDuringDialog);
         EXPECT_EQ(notifications.nCloses, 1) << answer.nChoice;
         EXPECT_FALSE(notifications.bOpen);

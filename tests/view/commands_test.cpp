@@ -315,8 +315,8 @@ TEST_F(CommandsTest, CopyPutsOneLinePerSelectedRowAndCutAnsweredNoKeepsTheRecord
 
     // The whole description, with its line breaks.
     const std::string strLong = std::string(300, 'x') + "\nsecond line";
-    EXPECT_EQ(ClipboardText({Add(MakeRecord(akAlarm, CTime(1999, 3, 3, 9, 0, 0), strLong))}),
-              "09:00 03/03/1999  " + strLong + "\r\n");
+    CAlarmInfo* pLong = Add(MakeRecord(akAlarm, CTime(1999, 3, 3, 9, 0, 0), strLong));
+    EXPECT_EQ(ClipboardText({pLong}, m_pDoc->GetDisplayFormats()), "09:00 03/03/1999  " + strLong + "\r\n");
 
     m_clipboard.text.reset();
     View().RefillList(nullptr);
