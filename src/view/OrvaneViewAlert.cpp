@@ -31,6 +31,7 @@ bool COrvaneView::PresentAlert(CAlarmInfo& alarm, bool bApply, const CString& st
     dlg.m_strDateTime = alarm.GetDueText(GetDisplayFormats());
     dlg.m_strDescription = alarm.m_strDescription;
     dlg.m_nAmount = m_pDocument ? unsigned(m_pDocument->m_nDefRemindAmt) : 5u;
+    dlg.m_nDefRemindUnits = m_pDocument ? m_pDocument->m_nDefRemindUnits : tuMinutes;
     dlg.m_strCaption = strCaption;
 
     BringUpMainWindow();

@@ -80,6 +80,7 @@ void COrvaneView::OnNewAlarm()
     if (m_pDocument)
         proposal.AddAmount(m_pDocument->m_nDefCountdownAmt, m_pDocument->m_nDefCountdownUnits);
     CAlarmDlg dlg(window());
+    dlg.m_formats = GetDisplayFormats();
     FillAlarmDlg(dlg, proposal);
     if (RunCommandDialog(dlg) != IDOK || m_pDocument == nullptr)
         return;
@@ -92,6 +93,7 @@ void COrvaneView::OnNewCountdown()
 {
     CCountdownDlg dlg(window());
     dlg.m_nAmount = m_pDocument ? unsigned(m_pDocument->m_nDefCountdownAmt) : 0u;
+    dlg.m_nDefCountdownUnits = m_pDocument ? m_pDocument->m_nDefCountdownUnits : tuMinutes;
     if (RunCommandDialog(dlg) != IDOK || m_pDocument == nullptr)
         return;
     // From the moment of OK, seconds kept.
@@ -119,6 +121,7 @@ void COrvaneView::OnModify()
     bool bOK = false;
     if (pAlarm->m_nKind == akTimer) {
         CModifyTimerDlg dlg(window());
+        dlg.m_formats = GetDisplayFormats();
         dlg.m_startDate = pAlarm->GetDueDate();
         dlg.m_startTime = pAlarm->m_time;
         dlg.m_endDate = pAlarm->GetBaseDate();
@@ -137,6 +140,7 @@ void COrvaneView::OnModify()
     } else {
         CAlarmDlg dlg(window());
         dlg.m_strCaption = "Modify";
+        dlg.m_formats = GetDisplayFormats();
         FillAlarmDlg(dlg, *pAlarm);
         if (m_bBusy)
             return;

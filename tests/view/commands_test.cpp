@@ -401,6 +401,35 @@ TEST_F(CommandsTest, ModifyEditsTheRecordInTheAlarmEditorAndKeepsItOccurred)
     EXPECT_FALSE(FileExists());
 }
 
+TEST_F(CommandsTest, CommandDialogsOpenInTheDocumentsFormatsAndDefaultCountdownUnit)
+{
+    m_pDoc->m_nDateFormat = 3;
+    m_pDoc->m_nTimeFormat = 1;
+    m_pDoc->m_nDefCountdownUnits = tuDays;
+    CAlarmInfo* pTimer = Add(MakeRecord(akTimer, CTime(2026, 3, 10, 8, 0, 0), "run", true));
+    CAlarmInfo* pAlarm = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "Dentist"));
+    CommandView& view = View();
+    std::vector<DisplayFormats> formats;
+    int nCountdownUnits = -1;
+    view.answer = [&](QDialog& dlg) {
+        if (auto* pAlarmDlg = qobject_cast<CAlarmDlg*>(&dlg))
+            formats.push_back(pAlarmDlg->m_formats);
+        if (auto* pTimerDlg = qobject_cast<CModifyTimerDlg*>(&dlg))
+            formats.push_back(pTimerDlg->m_formats);
+        if (auto* pCountdownDlg = qobject_cast<CCountdownDlg*>(&dlg))
+            nCountdownUnits = pCountdownDlg->m_nDefCountdownUnits;
+        return IDCANCEL;
+    };
+    view.OnNewAlarm();
+    Select({pAlarm});
+    view.OnModify();
+    Select({pTimer});
+    view.OnModify();
+    view.OnNewCountdown();
+    EXPECT_EQ(formats, std::vector<DisplayFormats>(3, {.nDateFormat = 3, .nTimeFormat = 1}));
+    EXPECT_EQ(nCountdownUnits, int(tuDays));
+}
+
 TEST_F(CommandsTest, ModifyOfATimerUsesTheModifyTimerDialogAndKeepsItStopped)
 {
     CAlarmInfo timer = MakeRecord(akTimer, CTime(2026, 3, 10, 8, 0, 0), "run", true);
