@@ -202,7 +202,7 @@ void COrvaneApp::CreateMainFrame()
     pView->AttachToFrame(m_pFrame.get());
     if (m_bFirstStart) {
         m_pFrame->SizeForFirstStart();
-        new CColumnFitter(*pView);
+        new CColumnFitter(*pView, *m_pDoc);
     }
     m_pFrame->SetClientView(pView);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &COrvaneApp::OnAppAbout);

@@ -2,7 +2,6 @@
 
 #include "ControlIds.h"
 #include "dates/TimeParse.h"
-#include "model/ActiveFormats.h"
 
 #include <QCoreApplication>
 #include <QFocusEvent>
@@ -36,7 +35,7 @@ CTimeEdit::~CTimeEdit()
         m_pEdit->removeEventFilter(this);
 }
 
-bool CTimeEdit::SubclassTimeEdit(int nId, QWidget* pParent, bool bWithSeconds)
+bool CTimeEdit::SubclassTimeEdit(int nId, QWidget* pParent, bool bWithSeconds, const DisplayFormats& formats)
 {
     if (m_pEdit || pParent == nullptr)
         return false;
@@ -64,6 +63,7 @@ bool CTimeEdit::SubclassTimeEdit(int nId, QWidget* pParent, bool bWithSeconds)
     // As a field whose text was just set: the caret at its start, in the hours.
     pEdit->setCursorPosition(0);
     m_bWithSeconds = bWithSeconds;
+    m_formats = formats;
     m_pParent = pParent;
     return true;
 }
@@ -87,8 +87,13 @@ void CTimeEdit::OnKillFocus()
 {
     CTime time;
     if (m_pEdit && ParseTimeWindowText(m_pEdit, time)) {
-        m_pEdit->setText(QString::fromStdString(FormatTimeForDisplay(time, true, m_bWithSeconds)));
+        m_pEdit->setText(EditText(time, m_bWithSeconds));
         // A rewritten field starts over at its beginning: a spin click steps the hours.
         m_pEdit->setCursorPosition(0);
     }
+}
+
+QString CTimeEdit::EditText(const CTime& time, bool bWithSeconds) const
+{
+    return QString::fromStdString(FormatTimeForDisplay(time, m_formats, true, bWithSeconds));
 }

@@ -1,10 +1,12 @@
 #pragma once
 // Time fields of the dialogs: a dialog's line edit taken over by a
 // CTimeEdit reads typed times in several forms, rewrites a valid entry in
-// the time format's edit form when the focus leaves it, and carries a
-// CTimeSpin at its right edge that steps the part of the time under the caret.
+// the edit form of its dialog's time format when the focus leaves it, and
+// carries a CTimeSpin at its right edge that steps the part of the time
+// under the caret.
 
 #include "TimeSpin.h"
+#include "dates/DisplayFormats.h"
 #include "dates/Time.h"
 
 #include <QObject>
@@ -29,9 +31,12 @@ public:
     ~CTimeEdit() override;
 
     // Takes over the line edit nId of pParent and puts a spin at its right
-    // edge (none when the dialog has no free control id left). False when
-    // pParent has no line edit nId, or this time edit already has a field.
-    bool SubclassTimeEdit(int nId, QWidget* pParent, bool bWithSeconds);
+    // edge (none when the dialog has no free control id left); the field
+    // writes its times in the time format of formats. False when pParent
+    // has no line edit nId, or this time edit already has a field.
+    bool SubclassTimeEdit(int nId, QWidget* pParent, bool bWithSeconds, const DisplayFormats& formats);
+    // The formats the field writes its times in from now on.
+    void SetFormats(const DisplayFormats& formats) { m_formats = formats; }
 
     // The field, or nullptr before the take-over or once it is gone.
     QLineEdit* GetEdit() const { return m_pEdit; }
@@ -45,11 +50,14 @@ private:
     friend class CTimeSpin;
 
     void OnKillFocus();
+    // A time as the field writes it.
+    QString EditText(const CTime& time, bool bWithSeconds) const;
 
     QPointer<QLineEdit> m_pEdit;
     QWidget* m_pParent = nullptr;
     QPointer<CTimeSpin> m_spin;
     CTime m_timeInitial;
     bool m_bWithSeconds = false;
+    DisplayFormats m_formats;
     bool m_bInDefaultFocusOut = false;
 };

@@ -1,7 +1,6 @@
 #include "TimeSpin.h"
 
 #include "TimeEdit.h"
-#include "model/ActiveFormats.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -55,7 +54,7 @@ bool CTimeSpin::OnDeltapos(int nDelta)
     CTime time;
     if (!ParseTimeWindowText(pEdit, time)) {
         // Text that is no time: back to the time the field opened with.
-        ReplaceBuddyText(QString::fromStdString(FormatTimeForDisplay(m_pTimeEdit->m_timeInitial, true, false)));
+        ReplaceBuddyText(m_pTimeEdit->EditText(m_pTimeEdit->m_timeInitial, false));
         return true;
     }
 
@@ -64,7 +63,7 @@ bool CTimeSpin::OnDeltapos(int nDelta)
     const qsizetype nEnd = bSelection ? pEdit->selectionEnd() : nStart;
     const int nStep = StepAt(TimeDigitsOf(pEdit->text()), nStart);
     time += nDelta > 0 ? nStep : -nStep;
-    ReplaceBuddyText(QString::fromStdString(FormatTimeForDisplay(time, true, m_pTimeEdit->m_bWithSeconds)));
+    ReplaceBuddyText(m_pTimeEdit->EditText(time, m_pTimeEdit->m_bWithSeconds));
 
     // The same part stays under the caret, so that further steps change it too.
     const qsizetype nLength = pEdit->text().size();

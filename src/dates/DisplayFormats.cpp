@@ -48,8 +48,9 @@ const char* DurationWord(long nValue, const char* pszSingular, const char* pszPl
 }
 } // namespace
 
-CString FormatDateForDisplay(const CTime& time, int nFormat)
+CString FormatDateForDisplay(const CTime& time, const DisplayFormats& formats)
 {
+    const int nFormat = formats.nDateFormat;
     if (nFormat == 0 || nFormat == 1) {
         std::tm tm{};
         time.GetLocalTm(tm);
@@ -58,8 +59,9 @@ CString FormatDateForDisplay(const CTime& time, int nFormat)
     return FormatTimePattern(time, DatePattern(nFormat));
 }
 
-CString FormatTimeForDisplay(const CTime& time, int nFormat, bool bForEdit, bool bWithSeconds)
+CString FormatTimeForDisplay(const CTime& time, const DisplayFormats& formats, bool bForEdit, bool bWithSeconds)
 {
+    int nFormat = formats.nTimeFormat;
     if (nFormat == 0) {
         std::tm tm{};
         time.GetLocalTm(tm);

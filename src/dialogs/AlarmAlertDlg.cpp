@@ -1,9 +1,8 @@
 #include "AlarmAlertDlg.h"
 
 #include "DataExchange.h"
+#include "UnitsCombo.h"
 #include "controls/SpinButtonCtrl.h"
-#include "UnitNames.h"
-#include "model/OrvaneDoc.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -42,13 +41,8 @@ bool CAlarmAlertDlg::OnInitDialog()
         setWindowTitle(QString::fromStdString(m_strCaption));
     if (m_amountSpin)
         m_amountSpin->SetRange(1, 99);
-    if (m_unitsCombo) {
-        m_unitsCombo->clear();
-        AddUnitNames(m_unitsCombo);
-        const COrvaneDoc* pDoc = GetActiveDocument();
-        const int nUnits = pDoc ? pDoc->m_nDefRemindUnits : tuMinutes;
-        m_unitsCombo->setCurrentIndex(nUnits >= 0 && nUnits < kUnitNameCount ? nUnits : -1);
-    }
+    if (m_unitsCombo)
+        FillUnitsCombo(m_unitsCombo, m_nDefRemindUnits);
     auto* pRemind = GetDlgItem<QRadioButton>(IDC_REMIND_AGAIN);
     auto* pDont = GetDlgItem<QRadioButton>(IDC_DONT_REMIND);
     if (pRemind)

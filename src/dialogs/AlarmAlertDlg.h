@@ -32,6 +32,7 @@ public:
     int m_nChoice = -1;       // radio group 1016, 1017
     unsigned int m_nAmount = 0; // 1019, 1 to 99
     int m_nUnits = -1;        // combo 1020, a TimeUnit
+    int m_nDefRemindUnits = tuMinutes; // the unit 1020 opens at, whatever m_nUnits holds
 
     QComboBox* m_unitsCombo = nullptr;
     CSpinButtonCtrl* m_amountSpin = nullptr;

@@ -4,7 +4,6 @@
 #include "DialogBuilder.h"
 #include "controls/SpinButtonCtrl.h"
 #include "dates/IntlDateFormat.h"
-#include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -108,7 +107,7 @@ bool CAlarmDlg::DoDataExchange(bool bSaveAndValidate)
     DDX_Check(&dx, IDC_ALARM_THU, m_bThu);
     DDX_Check(&dx, IDC_ALARM_TUE, m_bTue);
     DDX_Date(&dx, IDC_ALARM_END_DATE, m_endDate);
-    DDX_Time(&dx, IDC_ALARM_TIME, m_time);
+    DDX_Time(&dx, IDC_ALARM_TIME, m_time, m_formats);
     DDX_Date(&dx, IDC_ALARM_DATE, m_date);
     DDX_Text(&dx, IDC_ALARM_RECURRING_DESCRIPTION, m_strRecurringDescription);
     return dx.Succeeded();
@@ -116,8 +115,7 @@ bool CAlarmDlg::DoDataExchange(bool bSaveAndValidate)
 
 bool CAlarmDlg::OnInitDialog()
 {
-    const COrvaneDoc* pDoc = GetActiveDocument();
-    const int nTextKind = DateTextKindForSetting(pDoc ? pDoc->m_nDateFormat : 0);
+    const int nTextKind = DateTextKindForSetting(m_formats.nDateFormat);
     m_date.m_nTextKind = nTextKind;
     m_endDate.m_nTextKind = nTextKind;
 
@@ -135,7 +133,7 @@ bool CAlarmDlg::OnInitDialog()
         m_calendar.AddDateEdit(IDC_ALARM_DATE, nTextKind);
         m_calendar.AddDateEdit(IDC_ALARM_END_DATE, nTextKind);
     }
-    m_timeEdit.SubclassTimeEdit(IDC_ALARM_TIME, this, false);
+    m_timeEdit.SubclassTimeEdit(IDC_ALARM_TIME, this, false, m_formats);
 
     ShowRecurring(false);
     if (IsExpanded())

@@ -5,15 +5,17 @@
 // Yearly, the details of that choice, an end date or "&Never") and shrinks
 // it again, switching the kind between akRecurring and akAlarm.
 //
-// The caller fills the members from a record with FillAlarmDlg, runs
-// DoModal and, after IDOK, builds the record from m_nKind, m_date, m_time
-// and m_strDescription and writes the recurrence with StoreAlarmDlg.
+// The caller sets the display formats in force, fills the members from a
+// record with FillAlarmDlg, runs DoModal and, after IDOK, builds the record
+// from m_nKind, m_date, m_time and m_strDescription and writes the
+// recurrence with StoreAlarmDlg.
 
 #include "Dialog.h"
 
 #include "controls/CalendarWnd.h"
 #include "controls/TimeEdit.h"
 #include "dates/Date.h"
+#include "dates/DisplayFormats.h"
 #include "dates/Time.h"
 #include "model/AlarmInfo.h"
 
@@ -68,6 +70,7 @@ public:
 
     int m_nKind = akAlarm;              // akRecurring or akRemindAgain: the recurrence area is open
     CString m_strCaption;               // replaces the title "New Alarm" when not empty
+    DisplayFormats m_formats;           // the text kind of 1003 and 1007, the form 1004 writes
     CDate m_date;                       // 1003, today; its text kind is set when the dialog opens
     CTime m_time;                       // 1004; only the time of day counts
     CString m_strDescription;           // 1005

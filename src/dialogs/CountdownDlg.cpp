@@ -3,7 +3,6 @@
 #include "DataExchange.h"
 #include "UnitsCombo.h"
 #include "controls/SpinButtonCtrl.h"
-#include "model/OrvaneDoc.h"
 
 #include <QComboBox>
 
@@ -26,9 +25,7 @@ bool CCountdownDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (m_amountSpin)
         m_amountSpin->SetRange(1, 99);
-    if (m_unitsCombo) {
-        const COrvaneDoc* pDoc = GetActiveDocument();
-        FillUnitsCombo(m_unitsCombo, pDoc ? pDoc->m_nDefCountdownUnits : tuMinutes);
-    }
+    if (m_unitsCombo)
+        FillUnitsCombo(m_unitsCombo, m_nDefCountdownUnits);
     return true;
 }

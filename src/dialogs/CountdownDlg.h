@@ -1,8 +1,8 @@
 #pragma once
 // "New Countdown" (template 145): remind me in an amount (1 to 99) of
-// minutes, hours or days, with a description. The unit always opens at the
-// active document's default countdown unit, whatever m_nUnits holds; a
-// default outside the list opens without a unit and OK gives -1.
+// minutes, hours or days, with a description. The unit always opens at
+// m_nDefCountdownUnits, the default countdown unit, whatever m_nUnits
+// holds; a default outside the list opens without a unit and OK gives -1.
 
 #include "Dialog.h"
 
@@ -24,6 +24,7 @@ public:
 
     unsigned int m_nAmount = 0; // 1029, 1 to 99
     int m_nUnits = -1;          // combo 1030, a TimeUnit
+    int m_nDefCountdownUnits = tuMinutes; // the unit 1030 opens at
     CString m_strDescription;   // 1005
 
     QComboBox* m_unitsCombo = nullptr;

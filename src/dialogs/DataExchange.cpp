@@ -3,7 +3,6 @@
 #include "controls/DateEdit.h"
 #include "controls/TimeEdit.h"
 #include "dates/DateParse.h"
-#include "model/ActiveFormats.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
@@ -286,10 +285,11 @@ void DDX_Date(CDataExchange* pDX, int nId, CDate& date)
         kInvalidDateMessage);
 }
 
-void DDX_Time(CDataExchange* pDX, int nId, CTime& time)
+void DDX_Time(CDataExchange* pDX, int nId, CTime& time, const DisplayFormats& formats)
 {
     ExchangeParsed(
-        pDX, nId, [&] { return QString::fromStdString(FormatTimeForDisplay(time, true, time.GetSecond() != 0)); },
+        pDX, nId,
+        [&] { return QString::fromStdString(FormatTimeForDisplay(time, formats, true, time.GetSecond() != 0)); },
         [&](const QString& str) { return ParseTimeWindowText(str, time); },
         kInvalidTimeMessage);
 }

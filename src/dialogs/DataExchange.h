@@ -17,6 +17,7 @@
 #include "DialogBuilder.h"
 
 #include "dates/Date.h"
+#include "dates/DisplayFormats.h"
 #include "dates/Time.h"
 
 #include <string>
@@ -86,9 +87,10 @@ void DDX_CBIndex(CDataExchange* pDX, int nId, int& nIndex);
 // date of 1971 to 2035 (partial dates completed from today), else the date
 // message and the date keeps its value.
 void DDX_Date(CDataExchange* pDX, int nId, CDate& date);
-// A time field: filled in the time format's edit form, with seconds when
-// the value has them; read back as a typed time, else "Invalid Time Format.".
-void DDX_Time(CDataExchange* pDX, int nId, CTime& time);
+// A time field: filled in the edit form of the time format of formats, with
+// seconds when the value has them; read back as a typed time, else
+// "Invalid Time Format.".
+void DDX_Time(CDataExchange* pDX, int nId, CTime& time, const DisplayFormats& formats);
 
 // Binds a member pointer to control nId of its class (once, whichever way
 // the pass runs); a missing control or one of another class fails the pass.

@@ -2,7 +2,6 @@
 
 #include "DataExchange.h"
 #include "dates/IntlDateFormat.h"
-#include "model/OrvaneDoc.h"
 
 CModifyTimerDlg::CModifyTimerDlg(QWidget* pParent) : CDialog(IDD_MODIFY_TIMER, pParent) {}
 
@@ -11,17 +10,16 @@ bool CModifyTimerDlg::DoDataExchange(bool bSaveAndValidate)
     CDataExchange dx(this, bSaveAndValidate);
     DDX_Text(&dx, IDC_MODIFY_TIMER_ELAPSED, m_strElapsed);
     DDX_Date(&dx, IDC_MODIFY_TIMER_END_DATE, m_endDate);
-    DDX_Time(&dx, IDC_MODIFY_TIMER_END_TIME, m_endTime);
+    DDX_Time(&dx, IDC_MODIFY_TIMER_END_TIME, m_endTime, m_formats);
     DDX_Date(&dx, IDC_MODIFY_TIMER_START_DATE, m_startDate);
-    DDX_Time(&dx, IDC_MODIFY_TIMER_START_TIME, m_startTime);
+    DDX_Time(&dx, IDC_MODIFY_TIMER_START_TIME, m_startTime, m_formats);
     DDX_Text(&dx, IDC_MODIFY_TIMER_DESCRIPTION, m_strDescription);
     return dx.Succeeded();
 }
 
 bool CModifyTimerDlg::OnInitDialog()
 {
-    const COrvaneDoc* pDoc = GetActiveDocument();
-    const int nTextKind = DateTextKindForSetting(pDoc ? pDoc->m_nDateFormat : 0);
+    const int nTextKind = DateTextKindForSetting(m_formats.nDateFormat);
     m_endDate.m_nTextKind = nTextKind;
     m_startDate.m_nTextKind = nTextKind;
     CDialog::OnInitDialog();
@@ -30,7 +28,7 @@ bool CModifyTimerDlg::OnInitDialog()
         m_calendar.AddDateEdit(IDC_MODIFY_TIMER_START_DATE, nTextKind);
         m_calendar.AddDateEdit(IDC_MODIFY_TIMER_END_DATE, nTextKind);
     }
-    m_startTimeEdit.SubclassTimeEdit(IDC_MODIFY_TIMER_START_TIME, this, true);
-    m_endTimeEdit.SubclassTimeEdit(IDC_MODIFY_TIMER_END_TIME, this, true);
+    m_startTimeEdit.SubclassTimeEdit(IDC_MODIFY_TIMER_START_TIME, this, true, m_formats);
+    m_endTimeEdit.SubclassTimeEdit(IDC_MODIFY_TIMER_END_TIME, this, true, m_formats);
     return true;
 }

@@ -2,13 +2,15 @@
 // "Modify Timer" (template 155): the start and end of a timer, each a date
 // with the drop-down calendar and a time with seconds, the elapsed time as
 // the caller wrote it (it does not follow edits of the four fields), and
-// the description. The start need not lie before the end.
+// the description, in the display formats the caller sets. The start need
+// not lie before the end.
 
 #include "Dialog.h"
 
 #include "controls/CalendarWnd.h"
 #include "controls/TimeEdit.h"
 #include "dates/Date.h"
+#include "dates/DisplayFormats.h"
 #include "dates/Time.h"
 #include "model/AlarmInfo.h"
 
@@ -31,6 +33,7 @@ public:
     CTime m_endTime;          // 1005
     CString m_strElapsed;     // 1069, shown only
     CString m_strDescription; // 1008
+    DisplayFormats m_formats; // the text kind of 1067 and 1006, the form 1068 and 1005 write
 
     CCalendarWnd m_calendar;  // serves 1067 and 1006
     CTimeEdit m_startTimeEdit; // 1068, with seconds

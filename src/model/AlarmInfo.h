@@ -43,6 +43,7 @@
 #include <string>
 
 class CArchive;
+struct DisplayFormats;
 
 using CString = std::string;
 
@@ -106,10 +107,11 @@ public:
     void AdvanceToNextOccurrence();
     void CompleteOccurrence(const CTime& reference);
 
-    // The due moment as text in the active document's display formats (AlarmDueText.cpp).
-    CString GetDueDateText() const;
-    CString GetDueTimeText() const;
-    CString GetDueText() const;
+    // The due moment as text in the display formats given (AlarmDueText.cpp).
+    CString GetDueDateText(const DisplayFormats& formats) const;
+    CString GetDueTimeText(const DisplayFormats& formats) const;
+    // The time, a blank, the date.
+    CString GetDueText(const DisplayFormats& formats) const;
 
     int GetKind() const { return m_nKind; }
     void SetKind(int nKind) { m_nKind = nKind; }

@@ -6,25 +6,16 @@
 #include "platform/Profile.h"
 
 namespace {
-COrvaneDoc* g_pActiveDocument = nullptr;
-
 // The smallest record entry: a class reference and a body with empty strings.
 constexpr std::size_t kMinRecordBytes = 2 + 39;
 } // namespace
 
-COrvaneDoc* GetActiveDocument() { return g_pActiveDocument; }
-
 COrvaneDoc::COrvaneDoc()
     : m_nViewRange(GetProfile().GetProfileInt(kSectionSettings, "ViewRange", kDefaultViewRange))
 {
-    g_pActiveDocument = this;
 }
 
-COrvaneDoc::~COrvaneDoc()
-{
-    if (g_pActiveDocument == this)
-        g_pActiveDocument = nullptr;
-}
+COrvaneDoc::~COrvaneDoc() = default;
 
 RecordId COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
 {

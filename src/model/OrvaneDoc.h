@@ -7,6 +7,7 @@
 #include "Document.h"
 #include "RecordId.h"
 #include "RecordList.h"
+#include "dates/DisplayFormats.h"
 
 #include <cstdint>
 #include <vector>
@@ -55,6 +56,8 @@ public:
     void ApplySettings(const AppSettings& settings);
     // Loads the stored options into the option members (not the view range).
     void RefreshOptions();
+    // The DateFormat and TimeFormat options as they are now.
+    DisplayFormats GetDisplayFormats() const { return {m_nDateFormat, m_nTimeFormat}; }
 
     void DeleteContents() override;
     bool OnNewDocument() override;
@@ -89,6 +92,3 @@ private:
     bool m_bPendingCountdowns = false;
 };
 
-// The document whose options the formats and dialogs read: the one most
-// recently created that still exists.
-COrvaneDoc* GetActiveDocument();

@@ -74,6 +74,7 @@ void CAlarmCommands::OnNewAlarm()
 {
     // The editor proposes now plus the default countdown amount.
     CAlarmDlg dlg(m_view.window());
+    dlg.m_formats = m_doc.GetDisplayFormats();
     FillAlarmDlg(dlg, CAlarmInfo::Proposal(m_doc.m_nDefCountdownAmt, m_doc.m_nDefCountdownUnits));
     if (m_view.RunCommandDialog(dlg) != IDOK)
         return;
@@ -86,6 +87,7 @@ void CAlarmCommands::OnNewCountdown()
 {
     CCountdownDlg dlg(m_view.window());
     dlg.m_nAmount = unsigned(m_doc.m_nDefCountdownAmt);
+    dlg.m_nDefCountdownUnits = m_doc.m_nDefCountdownUnits;
     if (m_view.RunCommandDialog(dlg) != IDOK)
         return;
     // From the moment of OK, seconds kept.
@@ -115,6 +117,7 @@ void CAlarmCommands::OnModify()
     m_engine.BeginDialog();
     if (pAlarm->m_nKind == akTimer) {
         CModifyTimerDlg dlg(m_view.window());
+        dlg.m_formats = m_doc.GetDisplayFormats();
         FillModifyTimerDlg(dlg, edited);
         bOK = m_view.RunCommandDialog(dlg) == IDOK;
         if (bOK)
@@ -122,6 +125,7 @@ void CAlarmCommands::OnModify()
     } else {
         CAlarmDlg dlg(m_view.window());
         dlg.m_strCaption = "Modify";
+        dlg.m_formats = m_doc.GetDisplayFormats();
         FillAlarmDlg(dlg, edited);
         bOK = m_view.RunCommandDialog(dlg) == IDOK;
         if (bOK) {
@@ -153,15 +157,16 @@ void CAlarmCommands::OnDelete()
             switch (pAlarm->m_nKind) {
             case akRemindAgain:
                 // Only the snooze goes: the series continues.
-                if (AfxMessageBox(RemindAgainNotice(pAlarm->GetDueText()), MbButtons::OkCancel, MbIcon::Information,
-                                  kDeleteCaption) != IDOK || m_engine.DeleteReminder(id)) {
+                if (AfxMessageBox(RemindAgainNotice(pAlarm->GetDueText(m_doc.GetDisplayFormats())),
+                                  MbButtons::OkCancel, MbIcon::Information, kDeleteCaption) != IDOK ||
+                    m_engine.DeleteReminder(id)) {
                     m_view.RedrawRow(id); // the row stays where it is, with its new texts
                     DeselectRow(id);
                 }
                 break;
             case akRecurring:
-                if (AfxMessageBox(RecurringQuestion(pAlarm->GetDueText()), MbButtons::YesNo, MbIcon::Exclamation,
-                                  kDeleteCaption) == IDYES)
+                if (AfxMessageBox(RecurringQuestion(pAlarm->GetDueText(m_doc.GetDisplayFormats())), MbButtons::YesNo,
+                                  MbIcon::Exclamation, kDeleteCaption) == IDYES)
                     m_engine.Delete(id);
                 else
                     DeselectRow(id);
@@ -190,7 +195,7 @@ void CAlarmCommands::OnEditCopy()
         if (const CAlarmInfo* pAlarm = m_doc.FindAlarm(id))
             alarms.push_back(pAlarm);
     }
-    switch (GetClipboard().SetText(ClipboardText(alarms))) {
+    switch (GetClipboard().SetText(ClipboardText(alarms, m_doc.GetDisplayFormats()))) {
     case ClipboardResult::Placed:
         break;
     case ClipboardResult::NotOpened:

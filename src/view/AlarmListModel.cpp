@@ -1,18 +1,19 @@
 #include "view/AlarmListModel.h"
 
-#include "model/RecordList.h"
+#include "model/OrvaneDoc.h"
 #include "view/AlarmRowText.h"
 
 #include <algorithm>
 #include <functional>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 const char* const kHeaders[kListColumnCount] = {"Date", "Time", "Description"};
 } // namespace
 
-CAlarmListModel::CAlarmListModel(const CRecordList& records, const QList<QIcon>& imageList, QObject* pParent)
-    : QAbstractTableModel(pParent), m_records(records), m_imageList(imageList)
+CAlarmListModel::CAlarmListModel(const COrvaneDoc& doc, const QList<QIcon>& imageList, QObject* pParent)
+    : QAbstractTableModel(pParent), m_doc(doc), m_imageList(imageList)
 {
 }
 
@@ -22,7 +23,7 @@ void CAlarmListModel::SortRows(int nColumn)
     std::vector<std::pair<const CAlarmInfo*, RecordId>> keyed;
     keyed.reserve(m_rows.size());
     for (const RecordId id : m_rows)
-        keyed.emplace_back(m_records.Find(id), id);
+        keyed.emplace_back(m_doc.FindAlarm(id), id);
     auto byColumn = [nColumn](const auto& a, const auto& b) {
         if (a.first == nullptr || b.first == nullptr)
             return a.first != nullptr && b.first == nullptr;
@@ -50,7 +51,8 @@ QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
         return {};
     switch (nRole) {
     case Qt::DisplayRole:
-        return QString::fromStdString(AlarmCellText(*pAlarm, index.column(), CTime::GetCurrentTime()));
+        return QString::fromStdString(
+            AlarmCellText(*pAlarm, index.column(), CTime::GetCurrentTime(), m_doc.GetDisplayFormats()));
     case Qt::DecorationRole: {
         if (index.column() != lcDate)
             return {};
@@ -103,7 +105,7 @@ RecordId CAlarmListModel::IdAt(int nRow) const
 
 const CAlarmInfo* CAlarmListModel::RecordAt(int nRow) const
 {
-    return m_records.Find(IdAt(nRow));
+    return m_doc.FindAlarm(IdAt(nRow));
 }
 
 int CAlarmListModel::RowOf(RecordId id) const

@@ -12,14 +12,15 @@
 #include <vector>
 
 class CAlarmInfo;
-class CRecordList;
+class COrvaneDoc;
 
 class CAlarmListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    // records: the document's, where the rows' ids are looked up; imageList:
-    // the row pictures by image index. Both kept by reference.
-    CAlarmListModel(const CRecordList& records, const QList<QIcon>& imageList, QObject* pParent = nullptr);
+    // doc: where the rows' ids are looked up, and whose display formats the
+    // cells are shown in; imageList: the row pictures by image index. Both
+    // kept by reference.
+    CAlarmListModel(const COrvaneDoc& doc, const QList<QIcon>& imageList, QObject* pParent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -47,7 +48,7 @@ private:
     void RebuildRowMap();
     void SortRows(int nColumn);
 
-    const CRecordList& m_records;
+    const COrvaneDoc& m_doc;
     const QList<QIcon>& m_imageList;
     std::vector<RecordId> m_rows;
     std::vector<int> m_rowsByRecord;

@@ -1,7 +1,6 @@
 #include "view/AlarmRowText.h"
 
 #include "dates/TextEncoding.h"
-#include "model/ActiveFormats.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -18,11 +17,11 @@ CString FormatRunningTime(long long nSeconds)
     return szText;
 }
 
-CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now)
+CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now, const DisplayFormats& formats)
 {
     switch (nColumn) {
     case lcDate:
-        return FormatDateForDisplay(alarm.m_time);
+        return FormatDateForDisplay(alarm.m_time, formats);
     case lcTime:
         if (alarm.m_nKind == akTimer)
             return FormatRunningTime(alarm.m_baseTime - alarm.m_time);
@@ -30,7 +29,7 @@ CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now)
         // it shows no time left, never a negative one.
         if (alarm.m_nKind == akCountdown && !alarm.m_bOccurred)
             return FormatRunningTime(std::max<long long>(0, alarm.m_time - now));
-        return FormatTimeForDisplay(alarm.m_time, false, false);
+        return FormatTimeForDisplay(alarm.m_time, formats, false, false);
     case lcDescription:
         return Utf8Left(alarm.m_strDescription, kMaxListDescription);
     default:
@@ -38,18 +37,18 @@ CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now)
     }
 }
 
-std::vector<CString> ColumnSampleTexts(int nColumn)
+std::vector<CString> ColumnSampleTexts(int nColumn, const DisplayFormats& formats)
 {
     std::vector<CString> texts;
     if (nColumn == lcDate) {
         // The 22nd to the 28th of each month: every weekday with every month.
         for (int nMonth = 1; nMonth <= 12; ++nMonth) {
             for (int nDay = 22; nDay <= 28; ++nDay)
-                texts.push_back(FormatDateForDisplay(CTime(2026, nMonth, nDay, 12, 0, 0)));
+                texts.push_back(FormatDateForDisplay(CTime(2026, nMonth, nDay, 12, 0, 0), formats));
         }
     } else if (nColumn == lcTime) {
         for (int nHour : {0, 10, 12, 22, 23})
-            texts.push_back(FormatTimeForDisplay(CTime(2026, 1, 1, nHour, 58, 58), false, false));
+            texts.push_back(FormatTimeForDisplay(CTime(2026, 1, 1, nHour, 58, 58), formats, false, false));
         texts.push_back(FormatRunningTime(99 * 3600 + 58 * 60 + 58));
     }
     return texts;

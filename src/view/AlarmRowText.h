@@ -2,6 +2,7 @@
 // What a row of the alarm list shows for a record: the texts of its three
 // columns, its picture, and the order of rows by a column.
 
+#include "dates/DisplayFormats.h"
 #include "model/AlarmInfo.h"
 
 #include <vector>
@@ -16,12 +17,13 @@ inline constexpr std::size_t kMaxListDescription = 255;
 // not reduced to days and the seconds have no leading zero (65 -> "0:01.5").
 CString FormatRunningTime(long long nSeconds);
 
-// The text of one cell; now is the moment a pending countdown counts down to.
-CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now);
-// Texts as wide as a date or time cell can be under the active formats
+// The text of one cell in the display formats given; now is the moment a
+// pending countdown counts down to.
+CString AlarmCellText(const CAlarmInfo& alarm, int nColumn, const CTime& now, const DisplayFormats& formats);
+// Texts as wide as a date or time cell can be in the display formats given
 // (every month and weekday name, morning and afternoon hours), for sizing a
 // column before it holds rows; none for the description.
-std::vector<CString> ColumnSampleTexts(int nColumn);
+std::vector<CString> ColumnSampleTexts(int nColumn, const DisplayFormats& formats);
 // The picture of a row: the kind, plus 5 once occurred (a timer: stopped).
 int AlarmImageIndex(const CAlarmInfo& alarm);
 

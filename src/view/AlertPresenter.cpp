@@ -23,9 +23,10 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
 {
     const COrvaneDoc& doc = *m_view.GetDocument();
     CAlarmAlertDlg dlg(m_view.window());
-    dlg.m_strDateTime = alarm.GetDueText();
+    dlg.m_strDateTime = alarm.GetDueText(doc.GetDisplayFormats());
     dlg.m_strDescription = alarm.m_strDescription;
     dlg.m_nAmount = unsigned(doc.m_nDefRemindAmt);
+    dlg.m_nDefRemindUnits = doc.m_nDefRemindUnits;
     dlg.m_strCaption = strCaption;
 
     BringUpMainWindow();

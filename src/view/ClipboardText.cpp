@@ -1,10 +1,10 @@
 #include "view/ClipboardText.h"
 
-CString ClipboardText(const std::vector<const CAlarmInfo*>& alarms)
+CString ClipboardText(const std::vector<const CAlarmInfo*>& alarms, const DisplayFormats& formats)
 {
     CString strText;
     for (const CAlarmInfo* pAlarm : alarms) {
-        strText += pAlarm->GetDueText();
+        strText += pAlarm->GetDueText(formats);
         strText += "  ";
         strText += pAlarm->m_strDescription;
         strText += "\r\n";

@@ -1,5 +1,6 @@
 #include "view/ColumnFitter.h"
 
+#include "model/OrvaneDoc.h"
 #include "view/AlarmRowText.h"
 
 #include <QEvent>
@@ -10,7 +11,7 @@
 
 #include <algorithm>
 
-CColumnFitter::CColumnFitter(QTreeView& list) : QObject(&list), m_list(list)
+CColumnFitter::CColumnFitter(QTreeView& list, const COrvaneDoc& doc) : QObject(&list), m_list(list), m_doc(doc)
 {
     connect(m_list.header(), &QHeaderView::sectionResized, this, [this] {
         if (!m_bSizing)
@@ -51,7 +52,7 @@ void CColumnFitter::FitColumnsToContents()
         // The samples stand for the rows: measuring each row would format
         // them all, which a big file makes slow to start.
         int nWidth = pHeader->sectionSizeHint(i);
-        for (const CString& strText : ColumnSampleTexts(i))
+        for (const CString& strText : ColumnSampleTexts(i, m_doc.GetDisplayFormats()))
             nWidth = std::max(nWidth, cellWidth(i, strText));
         m_nFittedWidths[i] = nWidth;
         pHeader->resizeSection(i, nWidth);

@@ -6,13 +6,15 @@
 
 #include <QObject>
 
+class COrvaneDoc;
 class QTreeView;
 
 class CColumnFitter : public QObject {
     Q_OBJECT
 public:
     // Watches the list's show and resize; at once if the list is showing.
-    explicit CColumnFitter(QTreeView& list);
+    // The widest texts are those of the document's display formats.
+    CColumnFitter(QTreeView& list, const COrvaneDoc& doc);
 
 protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
@@ -22,6 +24,7 @@ private:
     void FillLastColumn();
 
     QTreeView& m_list;
+    const COrvaneDoc& m_doc;
     bool m_bFitOnShow = true;
     bool m_bFillLastColumn = false; // the last column takes the rest of the width
     bool m_bSizing = false;         // the fitter itself is resizing the columns

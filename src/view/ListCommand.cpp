@@ -11,8 +11,9 @@ int RunListCommand(const QString& strPath, std::FILE* pOut)
     COrvaneDoc doc;
     if (!doc.OnOpenDocument(QFile::encodeName(strPath).toStdString()))
         return 1;
+    const DisplayFormats formats = doc.GetDisplayFormats();
     for (const CAlarmInfo& alarm : doc.GetAlarmList()) {
-        const CString strLine = FormatListingLine(alarm) + '\n';
+        const CString strLine = FormatListingLine(alarm, formats) + '\n';
         std::fwrite(strLine.data(), 1, strLine.size(), pOut);
     }
     if (std::fflush(pOut) != 0 || std::ferror(pOut)) {

@@ -31,10 +31,11 @@ int ListingPageCount(const ListingLayout& layout, qsizetype nLines)
 
 std::vector<CString> ListingLines(const COrvaneDoc& doc)
 {
+    const DisplayFormats formats = doc.GetDisplayFormats();
     std::vector<CString> lines;
     lines.reserve(doc.GetAlarmList().size());
     for (const CAlarmInfo& alarm : doc.GetAlarmList())
-        lines.push_back(FormatListingLine(alarm));
+        lines.push_back(FormatListingLine(alarm, formats));
     return lines;
 }
 

@@ -29,7 +29,8 @@ struct ListingLayout {
 ListingLayout ListingLayoutFor(const QFontMetrics& metrics, int nPageHeight);
 int ListingPageCount(const ListingLayout& layout, qsizetype nLines);
 
-// The lines of the document's records (FormatListingLine), in document order.
+// The lines of the document's records (FormatListingLine) in its display
+// formats, in document order.
 std::vector<CString> ListingLines(const COrvaneDoc& doc);
 // The lines as drawn in a font on a device whose pages are nWidth wide from
 // the layout's left edge: each line, broken after a blank where possible

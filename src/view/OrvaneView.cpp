@@ -56,7 +56,7 @@ void COrvaneView::OnCreate()
     setFrameShape(QFrame::StyledPanel);
 
     setHeader(new CListHeader(this));
-    m_pModel = new CAlarmListModel(m_pDocument->GetAlarmList(), m_imageList, this);
+    m_pModel = new CAlarmListModel(*m_pDocument, m_imageList, this);
     setModel(m_pModel);
 
     // Columns: headers clickable for sorting, movable by dragging (display

@@ -4,7 +4,6 @@
 #include "dialogs/DataExchange.h"
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DialogTemplate.h"
-#include "model/OrvaneDoc.h"
 #include "support/JuneTenth.h"
 
 #include <QDialog>
@@ -37,8 +36,6 @@ class TimeEditTest : public JuneTenth1999 {
 protected:
     void SetUp() override
     {
-        m_doc.OnNewDocument();
-        m_doc.m_nTimeFormat = 2;
         std::string strError;
         const auto tpl = ParseDialogTemplate(kTemplate, &strError);
         ASSERT_TRUE(tpl) << strError;
@@ -50,13 +47,21 @@ protected:
     void Open(CTime time = Today(10, 0, 0), CTime timeSeconds = Today(10, 0, 0))
     {
         CDataExchange dx(&m_dialog, false);
-        DDX_Time(&dx, IDC_TIME, time);
-        DDX_Time(&dx, IDC_TIME_SECONDS, timeSeconds);
-        ASSERT_TRUE(m_time.SubclassTimeEdit(IDC_TIME, &m_dialog, false));
-        ASSERT_TRUE(m_timeSeconds.SubclassTimeEdit(IDC_TIME_SECONDS, &m_dialog, true));
+        DDX_Time(&dx, IDC_TIME, time, m_formats);
+        DDX_Time(&dx, IDC_TIME_SECONDS, timeSeconds, m_formats);
+        ASSERT_TRUE(m_time.SubclassTimeEdit(IDC_TIME, &m_dialog, false, m_formats));
+        ASSERT_TRUE(m_timeSeconds.SubclassTimeEdit(IDC_TIME_SECONDS, &m_dialog, true, m_formats));
         m_dialog.show();
         m_dialog.activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(&m_dialog));
+    }
+
+    // Both fields write their times in TimeFormat nFormat from now on.
+    void UseTimeFormat(int nFormat)
+    {
+        m_formats.nTimeFormat = nFormat;
+        m_time.SetFormats(m_formats);
+        m_timeSeconds.SetFormats(m_formats);
     }
 
     QLineEdit* Edit(int nId) { return FindControl<QLineEdit>(&m_dialog, nId); }
@@ -80,7 +85,7 @@ protected:
     bool Read(int nId, CTime& time)
     {
         CDataExchange dx(&m_dialog, true);
-        DDX_Time(&dx, nId, time);
+        DDX_Time(&dx, nId, time, m_formats);
         return dx.Succeeded();
     }
     // The mouse goes to the dialog's window, which hands it to whatever
@@ -109,7 +114,7 @@ protected:
 
     TestProfile m_profile;
     RecordingMessageBox m_messages;
-    COrvaneDoc m_doc;
+    DisplayFormats m_formats{.nTimeFormat = 2};
     QDialog m_dialog;
     CTimeEdit m_time;
     CTimeEdit m_timeSeconds;
@@ -187,7 +192,7 @@ TEST_F(TimeEditTest, RewriteFollowsTheTimeFormatWithAColonEvenFor24HourWithoutOn
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszTyped);
-        m_doc.m_nTimeFormat = c.nFormat;
+        UseTimeFormat(c.nFormat);
         TypeAndTab(c.nId, c.pszTyped);
         EXPECT_EQ(Text(c.nId), QString::fromUtf8(c.pszShown));
     }
@@ -223,7 +228,7 @@ TEST_F(TimeEditTest, ArrowKeysStepThePartUnderTheCaretAndKeepTheCaretThere)
     Open();
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.pszText << " at " << c.nStart << ".." << c.nEnd);
-        m_doc.m_nTimeFormat = c.nFormat;
+        UseTimeFormat(c.nFormat);
         QLineEdit* pEdit = Edit(c.nId);
         pEdit->setFocus();
         pEdit->setText(QString::fromUtf8(c.pszText));
@@ -336,14 +341,14 @@ TEST_F(TimeEditTest, DialogWithEveryAddedIdInUseGetsNoSpinButTheFieldStillWorks)
 TEST_F(TimeEditTest, TakeOverNeedsALineEditAndHappensOnce)
 {
     CTimeEdit edit;
-    EXPECT_FALSE(edit.SubclassTimeEdit(999, &m_dialog, false));
-    EXPECT_FALSE(edit.SubclassTimeEdit(IDC_LABEL, &m_dialog, false));
+    EXPECT_FALSE(edit.SubclassTimeEdit(999, &m_dialog, false, m_formats));
+    EXPECT_FALSE(edit.SubclassTimeEdit(IDC_LABEL, &m_dialog, false, m_formats));
     EXPECT_EQ(edit.GetEdit(), nullptr);
     EXPECT_TRUE(m_dialog.findChildren<CTimeSpin*>().isEmpty());
 
-    ASSERT_TRUE(edit.SubclassTimeEdit(IDC_OTHER, &m_dialog, false));
+    ASSERT_TRUE(edit.SubclassTimeEdit(IDC_OTHER, &m_dialog, false, m_formats));
     EXPECT_EQ(edit.GetEdit(), Edit(IDC_OTHER));
-    EXPECT_FALSE(edit.SubclassTimeEdit(IDC_TIME, &m_dialog, false));
+    EXPECT_FALSE(edit.SubclassTimeEdit(IDC_TIME, &m_dialog, false, m_formats));
     EXPECT_EQ(m_dialog.findChildren<CTimeSpin*>().size(), 1);
 }
 
@@ -352,7 +357,7 @@ TEST_F(TimeEditTest, TimeEditAndDialogMayEndInEitherOrder)
     Open();
     {
         CTimeEdit edit;
-        ASSERT_TRUE(edit.SubclassTimeEdit(IDC_OTHER, &m_dialog, false));
+        ASSERT_TRUE(edit.SubclassTimeEdit(IDC_OTHER, &m_dialog, false, m_formats));
         ASSERT_NE(edit.GetSpin(), nullptr);
     }
     EXPECT_EQ(m_dialog.findChildren<CTimeSpin*>().size(), 2) << "the ended time edit took its spin along";
@@ -362,7 +367,7 @@ TEST_F(TimeEditTest, TimeEditAndDialogMayEndInEitherOrder)
     auto* pDialog = new QDialog;
     BuildDialogControls(pDialog, *ParseDialogTemplate(kTemplate));
     CTimeEdit edit;
-    ASSERT_TRUE(edit.SubclassTimeEdit(IDC_TIME, pDialog, true));
+    ASSERT_TRUE(edit.SubclassTimeEdit(IDC_TIME, pDialog, true, m_formats));
     delete pDialog;
     EXPECT_EQ(edit.GetEdit(), nullptr);
     EXPECT_EQ(edit.GetSpin(), nullptr);

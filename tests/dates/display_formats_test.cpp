@@ -5,7 +5,7 @@
 
 namespace {
 
-class DisplayFormats : public ::testing::Test {
+class DisplayFormatsTest : public ::testing::Test {
 protected:
     ScopedTimeZone zone{"America/New_York"};
     FakeRegionalSettings regional;
@@ -13,7 +13,7 @@ protected:
     const CTime halfPastMidnight{1999, 3, 5, 0, 30, 0};
 };
 
-TEST_F(DisplayFormats, DateInEveryFormatNumber)
+TEST_F(DisplayFormatsTest, DateInEveryFormatNumber)
 {
     struct Case {
         int nFormat;
@@ -33,23 +33,23 @@ TEST_F(DisplayFormats, DateInEveryFormatNumber)
         {100, evening, "03/05/99"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatDateForDisplay(c.time, c.nFormat), c.pszText) << "DateFormat " << c.nFormat;
+        EXPECT_EQ(FormatDateForDisplay(c.time, {.nDateFormat = c.nFormat}), c.pszText) << "DateFormat " << c.nFormat;
 }
 
-TEST_F(DisplayFormats, SystemDateFormsComeFromTheRegionalSettingsWithTheLocalDate)
+TEST_F(DisplayFormatsTest, SystemDateFormsComeFromTheRegionalSettingsWithTheLocalDate)
 {
     regional.longDateText = "long text";
     regional.shortDateText = "short text";
     // 23:30 in New York is already the next day in UTC; the local date counts.
     const CTime lateEvening(1999, 3, 5, 23, 30, 0);
-    EXPECT_EQ(FormatDateForDisplay(lateEvening, 0), "long text");
+    EXPECT_EQ(FormatDateForDisplay(lateEvening, {.nDateFormat = 0}), "long text");
     EXPECT_EQ(regional.lastTm.tm_year + 1900, 1999);
     EXPECT_EQ(regional.lastTm.tm_mon + 1, 3);
     EXPECT_EQ(regional.lastTm.tm_mday, 5);
-    EXPECT_EQ(FormatDateForDisplay(lateEvening, 1), "short text");
+    EXPECT_EQ(FormatDateForDisplay(lateEvening, {.nDateFormat = 1}), "short text");
 }
 
-TEST_F(DisplayFormats, TimeInEveryFormatNumber)
+TEST_F(DisplayFormatsTest, TimeInEveryFormatNumber)
 {
     struct Case {
         int nFormat;
@@ -75,11 +75,11 @@ TEST_F(DisplayFormats, TimeInEveryFormatNumber)
         {-1, false, false, evening, "17:07:09"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(FormatTimeForDisplay(c.time, c.nFormat, c.bForEdit, c.bWithSeconds), c.pszText)
+        EXPECT_EQ(FormatTimeForDisplay(c.time, {.nTimeFormat = c.nFormat}, c.bForEdit, c.bWithSeconds), c.pszText)
             << "TimeFormat " << c.nFormat << " edit " << c.bForEdit << " seconds " << c.bWithSeconds;
 }
 
-TEST_F(DisplayFormats, SystemTimeWithSecondsPutsAPeriodForTheLastSeparator)
+TEST_F(DisplayFormatsTest, SystemTimeWithSecondsPutsAPeriodForTheLastSeparator)
 {
     struct Case {
         const char* pszSeparator;
@@ -97,10 +97,10 @@ TEST_F(DisplayFormats, SystemTimeWithSecondsPutsAPeriodForTheLastSeparator)
     for (const Case& c : cases) {
         regional.timeSeparator = c.pszSeparator;
         regional.timeWithSecondsText = c.pszWithSeconds;
-        EXPECT_EQ(FormatTimeForDisplay(evening, 0, false, true), c.pszText) << c.pszWithSeconds;
+        EXPECT_EQ(FormatTimeForDisplay(evening, {.nTimeFormat = 0}, false, true), c.pszText) << c.pszWithSeconds;
         EXPECT_EQ(regional.lastTm.tm_hour, 17);
         EXPECT_EQ(regional.lastTm.tm_sec, 9);
-        EXPECT_EQ(FormatTimeForDisplay(evening, 0, true, false), "5:07 PM");
+        EXPECT_EQ(FormatTimeForDisplay(evening, {.nTimeFormat = 0}, true, false), "5:07 PM");
     }
 }
 
@@ -108,10 +108,10 @@ TEST(DisplayFormatsWithoutRegionalSettings, BuiltInFormsAreTheCForms)
 {
     ScopedTimeZone zone("UTC");
     const CTime t(1999, 3, 5, 17, 7, 9);
-    EXPECT_EQ(FormatDateForDisplay(t, 0), "Friday, March 05, 1999");
-    EXPECT_EQ(FormatDateForDisplay(t, 1), "03/05/99");
-    EXPECT_EQ(FormatTimeForDisplay(t, 0, false, false), "17:07");
-    EXPECT_EQ(FormatTimeForDisplay(t, 0, false, true), "17:07.09");
+    EXPECT_EQ(FormatDateForDisplay(t, {.nDateFormat = 0}), "Friday, March 05, 1999");
+    EXPECT_EQ(FormatDateForDisplay(t, {.nDateFormat = 1}), "03/05/99");
+    EXPECT_EQ(FormatTimeForDisplay(t, {.nTimeFormat = 0}, false, false), "17:07");
+    EXPECT_EQ(FormatTimeForDisplay(t, {.nTimeFormat = 0}, false, true), "17:07.09");
 }
 
 TEST(Duration, DaysHoursMinutesSeconds)
@@ -140,9 +140,9 @@ TEST(DisplayFormatsTimeZones, LocalFieldsAcrossDaylightSaving)
     ScopedTimeZone zone("Europe/Berlin");
     // 28 March 1999, 01:30 UTC is 03:30 summer time in Berlin.
     const CTime t(922584600);
-    EXPECT_EQ(FormatTimeForDisplay(t, 2, false, false), "03:30");
-    EXPECT_EQ(FormatDateForDisplay(t, 4), "03/28/1999");
-    EXPECT_EQ(FormatTimeForDisplay(t - 3600, 2, false, false), "01:30");
+    EXPECT_EQ(FormatTimeForDisplay(t, {.nTimeFormat = 2}, false, false), "03:30");
+    EXPECT_EQ(FormatDateForDisplay(t, {.nDateFormat = 4}), "03/28/1999");
+    EXPECT_EQ(FormatTimeForDisplay(t - 3600, {.nTimeFormat = 2}, false, false), "01:30");
 }
 
 } // namespace

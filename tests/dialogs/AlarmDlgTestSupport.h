@@ -27,8 +27,6 @@ protected:
     {
         g_IntlDateFormat.Build("/", "M/d/yy", "MMMM dd, yyyy");
         m_doc.OnNewDocument();
-        m_doc.m_nDateFormat = 5; // date fields of kind dtkShortYY
-        m_doc.m_nTimeFormat = 2; // 24-hour
     }
 
     // A record as the editor or a new alarm makes it: the recurrence reset
@@ -43,6 +41,7 @@ protected:
     {
         m_pDlg = std::make_unique<CAlarmDlg>();
         m_pDlg->m_strCaption = pszCaption;
+        m_pDlg->m_formats = {.nDateFormat = 5, .nTimeFormat = 2}; // date fields of kind dtkShortYY, 24-hour
         FillAlarmDlg(*m_pDlg, alarm);
         return *m_pDlg;
     }

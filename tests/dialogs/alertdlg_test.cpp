@@ -2,7 +2,6 @@
 // and Esc or the close box meaning "do not remind".
 #include "dialogs/AlarmAlertDlg.h"
 #include "controls/SpinButtonCtrl.h"
-#include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
 
 #include <QApplication>
@@ -27,8 +26,7 @@ class AlertDlgTest : public ::testing::Test {
 protected:
     AlertDlgTest()
     {
-        m_doc.OnNewDocument();
-        m_doc.m_nDefRemindUnits = tuHours;
+        m_dlg.m_nDefRemindUnits = tuHours;
         m_dlg.m_strDateTime = "8:30 AM 03/11/2026";
         m_dlg.m_strDescription = "Dentist";
         m_dlg.m_nAmount = 7;
@@ -55,7 +53,6 @@ protected:
 
     TestProfile m_profile;
     RecordingMessageBox m_messages;
-    COrvaneDoc m_doc;
     CAlarmAlertDlg m_dlg;
 };
 } // namespace
@@ -176,8 +173,8 @@ TEST_F(AlertDlgTest, EscAndTheCloseBoxMeanDoNotRemindAndDropAnEditedDescription)
 
 TEST_F(AlertDlgTest, DefaultUnitsOutsideTheListOpenWithoutASelection)
 {
-    m_doc.m_nDefRemindUnits = 3;
+    m_dlg.m_nDefRemindUnits = 3;
     Run([this] { EXPECT_EQ(Item<QComboBox>(IDC_REMIND_UNITS)->currentIndex(), -1); });
-    m_doc.m_nDefRemindUnits = -1;
+    m_dlg.m_nDefRemindUnits = -1;
     Run([this] { EXPECT_EQ(Item<QComboBox>(IDC_REMIND_UNITS)->currentIndex(), -1); });
 }

@@ -9,7 +9,6 @@
 #include "controls/DateEdit.h"
 #include "controls/SpinButtonCtrl.h"
 #include "dates/DisplayFormats.h"
-#include "model/OrvaneDoc.h"
 #include "support/JuneTenth.h"
 
 #include <QApplication>
@@ -39,15 +38,12 @@ constexpr const char* kPositiveText = "Please enter a positive integer.";
 constexpr const char* kDateText = "Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.";
 constexpr const char* kTimeText = "Invalid Time Format.";
 
-// Today is 10 June 1999; the date fields write "M/d/yy", the times 24-hour.
+// Today is 10 June 1999, and the short date picture is "M/d/yy".
 class TimerDialogsTest : public JuneTenth1999 {
 protected:
     void SetUp() override
     {
         g_IntlDateFormat.Build("/", "M/d/yy", "MMMM dd, yyyy");
-        m_doc.OnNewDocument();
-        m_doc.m_nDateFormat = 5;
-        m_doc.m_nTimeFormat = 2;
     }
 
     // Runs dlg; script acts on it once it is open and active. A dialog the
@@ -90,7 +86,6 @@ protected:
 
     TestProfile m_profile;
     RecordingMessageBox m_messages;
-    COrvaneDoc m_doc;
 };
 
 using CountdownDlgTest = TimerDialogsTest;
@@ -98,10 +93,11 @@ using TimerDlgTest = TimerDialogsTest;
 using ModifyTimerDlgTest = TimerDialogsTest;
 
 // A timer started at 09:00:00 and stopped at 10:30:15 today, as Modify
-// fills the dialog from it.
+// fills the dialog from it, in short dates (kind dtkShortYY) and 24-hour times.
 void FillFromTimer(CModifyTimerDlg& dlg)
 {
     const CTime start(1999, 6, 10, 9, 0, 0), end(1999, 6, 10, 10, 30, 15);
+    dlg.m_formats = {.nDateFormat = 5, .nTimeFormat = 2};
     dlg.m_startTime = start;
     dlg.m_endTime = end;
     dlg.m_strElapsed = FormatDuration(long(end - start));
@@ -119,8 +115,8 @@ TEST_F(CountdownDlgTest, OpensWithTheDefaultAmountAndAlwaysTheDefaultUnit)
     const Case cases[] = {{tuDays, tuMinutes, tuDays}, {tuMinutes, tuHours, tuMinutes}, {3, tuHours, -1}, {-1, tuMinutes, -1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nDefUnits);
-        m_doc.m_nDefCountdownUnits = c.nDefUnits;
         CCountdownDlg dlg;
+        dlg.m_nDefCountdownUnits = c.nDefUnits;
         dlg.m_nAmount = 15;
         dlg.m_nUnits = c.nUnitsBefore;
         const int nResult = Run(dlg, [&] {
@@ -358,8 +354,8 @@ TEST_F(TimerDialogsTest, Screenshots)
 {
     if (std::getenv("ORVANE_DIALOG_SCREENSHOT_DIR") == nullptr)
         GTEST_SKIP() << "ORVANE_DIALOG_SCREENSHOT_DIR is not set";
-    m_doc.m_nDefCountdownUnits = tuHours;
     CCountdownDlg countdown;
+    countdown.m_nDefCountdownUnits = tuHours;
     countdown.m_nAmount = 5;
     countdown.m_strDescription = "Take the cake out";
     Run(countdown, [&] { SaveScreenshot(countdown, "countdown"); });

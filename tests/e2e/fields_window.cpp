@@ -10,7 +10,6 @@
 #include "dialogs/DataExchange.h"
 #include "dialogs/DialogBuilder.h"
 #include "dialogs/DialogTemplate.h"
-#include "model/OrvaneDoc.h"
 #include "platform/MemoryProfile.h"
 
 #include <QApplication>
@@ -70,9 +69,7 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     MemoryProfile profile;
     SetProfile(&profile);
-    COrvaneDoc doc;
-    doc.OnNewDocument();
-    doc.m_nTimeFormat = 2; // 24-hour
+    const DisplayFormats formats{.nTimeFormat = 2}; // 24-hour
     g_IntlDateFormat.Build("/", "M/d/yy", "MMMM dd, yyyy");
 
     const auto tpl = ParseDialogTemplate(R"(300 DIALOG 0, 0, 150, 62
@@ -97,13 +94,13 @@ END
     {
         CDataExchange dx(&dialog, false);
         DDX_Date(&dx, IDC_DATE, date);
-        DDX_Time(&dx, IDC_TIME, time);
+        DDX_Time(&dx, IDC_TIME, time, formats);
     }
     CCalendarWnd calendar;
     calendar.CreatePopup(&dialog);
     calendar.AddDateEdit(IDC_DATE, dtkShortYY);
     CTimeEdit timeEdit;
-    timeEdit.SubclassTimeEdit(IDC_TIME, &dialog, false);
+    timeEdit.SubclassTimeEdit(IDC_TIME, &dialog, false, formats);
     CPopupWatch watch(&calendar);
     for (int nId : {IDC_DATE, IDC_TIME}) {
         auto* pEdit = FindControl<QLineEdit>(&dialog, nId);

@@ -1,6 +1,5 @@
-#include "model/ActiveFormats.h"
+#include "dates/DisplayFormats.h"
 #include "model/AlarmInfo.h"
-#include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -144,28 +143,23 @@ TEST_F(AlarmRecord, TimeFromDateSettersAndDates)
     EXPECT_EQ(timer.GetBaseDate(), end);
 }
 
-TEST_F(AlarmRecord, DueTextsFollowTheActiveDocumentsFormats)
+TEST_F(AlarmRecord, DueTextsAreInTheFormatsGiven)
 {
     FakeRegionalSettings regional;
     regional.longDateText = "system long";
     regional.timeText = "system time";
     CAlarmInfo alarm;
     alarm.m_time = CTime(1999, 3, 5, 17, 7, 9);
-    // Without a document the formats are 0: the system forms.
-    ASSERT_EQ(GetActiveDocument(), nullptr);
-    EXPECT_EQ(alarm.GetDueText(), "system time system long");
+    // The formats by default are 0: the system forms.
+    EXPECT_EQ(alarm.GetDueText(DisplayFormats{}), "system time system long");
 
-    COrvaneDoc doc;
-    doc.m_nDateFormat = 2;
-    doc.m_nTimeFormat = 1;
-    EXPECT_EQ(alarm.GetDueDateText(), "Friday, March 05, 1999");
-    EXPECT_EQ(alarm.GetDueTimeText(), "05:07 PM");
-    EXPECT_EQ(alarm.GetDueText(), "05:07 PM Friday, March 05, 1999");
-    // Read at every call: a changed option shows at once.
-    doc.m_nDateFormat = 5;
-    doc.m_nTimeFormat = 3;
-    EXPECT_EQ(alarm.GetDueText(), "1707 03/05/99");
-    EXPECT_EQ(FormatTimeForDisplay(alarm.m_time, true, true), "17:07.09");
+    const DisplayFormats longForms{.nDateFormat = 2, .nTimeFormat = 1};
+    EXPECT_EQ(alarm.GetDueDateText(longForms), "Friday, March 05, 1999");
+    EXPECT_EQ(alarm.GetDueTimeText(longForms), "05:07 PM");
+    EXPECT_EQ(alarm.GetDueText(longForms), "05:07 PM Friday, March 05, 1999");
+    // Each text takes its own option of the two.
+    EXPECT_EQ(alarm.GetDueText({.nDateFormat = 5, .nTimeFormat = 3}), "1707 03/05/99");
+    EXPECT_EQ(alarm.GetDueText({.nDateFormat = 3}), "system time Mar. 05, 1999");
 }
 
 } // namespace

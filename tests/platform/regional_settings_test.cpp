@@ -1,7 +1,6 @@
 #include "dates/Date.h"
 #include "dates/IntlDateFormat.h"
-#include "model/ActiveFormats.h"
-#include "model/OrvaneDoc.h"
+#include "dates/DisplayFormats.h"
 #include "platform/QtProfile.h"
 #include "platform/QtRegionalSettings.h"
 #include "support/Fakes.h"
@@ -133,19 +132,16 @@ TEST(RegionalTimes, DatesAndTimesOnTheDisplayGoThroughTheLocale)
     ScopedTimeZone zone("UTC");
     QtRegionalSettings regional{QLocale(QStringLiteral("de_DE"))};
     SetRegionalSettings(&regional);
-    COrvaneDoc doc;
     const CTime t(1999, 6, 10, 17, 7, 9);
-    doc.m_nDateFormat = 0;
-    EXPECT_EQ(FormatDateForDisplay(t), "Donnerstag, 10. Juni 1999");
-    doc.m_nDateFormat = 1;
-    EXPECT_EQ(FormatDateForDisplay(t), "10.06.99");
-    doc.m_nTimeFormat = 0;
-    EXPECT_EQ(FormatTimeForDisplay(t, false, false), "17:07");
-    EXPECT_EQ(FormatTimeForDisplay(t, false, true), "17:07.09");
+    const DisplayFormats systemForms;
+    EXPECT_EQ(FormatDateForDisplay(t, systemForms), "Donnerstag, 10. Juni 1999");
+    EXPECT_EQ(FormatDateForDisplay(t, {.nDateFormat = 1}), "10.06.99");
+    EXPECT_EQ(FormatTimeForDisplay(t, systemForms, false, false), "17:07");
+    EXPECT_EQ(FormatTimeForDisplay(t, systemForms, false, true), "17:07.09");
 
     QtRegionalSettings american{QLocale(QStringLiteral("en_US"))};
     SetRegionalSettings(&american);
-    EXPECT_EQ(FormatTimeForDisplay(t, true, true), "5:07.09 PM");
+    EXPECT_EQ(FormatTimeForDisplay(t, systemForms, true, true), "5:07.09 PM");
     SetRegionalSettings(nullptr);
 }
 

@@ -22,6 +22,7 @@
 struct SeenAlert {
     std::string strDateTime, strDescription, strCaption;
     unsigned int nAmount = 0;
+    int nDefRemindUnits = -1;
     bool bBusy = false;
     std::size_t nMessagesBefore = 0;
 };
@@ -63,8 +64,8 @@ public:
 
     int RunAlertDialog(CAlarmAlertDlg& dlg) override
     {
-        seen.push_back({dlg.m_strDateTime, dlg.m_strDescription, dlg.m_strCaption, dlg.m_nAmount, Engine().IsBusy(),
-                        m_messages.shown.size()});
+        seen.push_back({dlg.m_strDateTime, dlg.m_strDescription, dlg.m_strCaption, dlg.m_nAmount,
+                        dlg.m_nDefRemindUnits, Engine().IsBusy(), m_messages.shown.size()});
         if (duringDialog)
             duringDialog();
         if (withRealDialog) { // the real dialog, acted on once it is open

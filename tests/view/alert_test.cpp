@@ -72,15 +72,17 @@ protected:
 };
 } // namespace
 
-TEST_F(AlertTest, DialogShowsTheDueTextDescriptionAndDefaultAmount)
+TEST_F(AlertTest, DialogShowsTheDueTextDescriptionAndDefaultAmountAndUnit)
 {
     m_pDoc->m_nDefRemindAmt = 12;
-    CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
+    m_pDoc->m_nDefRemindUnits = tuHours;
+    Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));
     View().Engine().CheckDueAlarms();
     ASSERT_EQ(View().seen.size(), 1u);
-    EXPECT_EQ(View().seen[0].strDateTime, p->GetDueText());
+    EXPECT_EQ(View().seen[0].strDateTime, "08:30 03/11/2026"); // in the document's formats
     EXPECT_EQ(View().seen[0].strDescription, "Dentist");
     EXPECT_EQ(View().seen[0].nAmount, 12u);
+    EXPECT_EQ(View().seen[0].nDefRemindUnits, int(tuHours));
     EXPECT_EQ(View().seen[0].strCaption, "");
 }
 
@@ -224,7 +226,7 @@ TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
         View().Engine().CheckDueAlarms();
         ASSERT_EQ(notifications.shown.size(), 1u) << answer.nChoice;
         EXPECT_EQ(notifications.shown[0].strSummary, "Alarm");
-        EXPECT_EQ(notifications.shown[0].strBody, p->GetDueText() + "\nDentist");
+        EXPECT_EQ(notifications.shown[0].strBody, p->GetDueText(m_pDoc->GetDisplayFormats()) + "\nDentist");
         EXPECT_TRUE(bShownDuringDialog);
         EXPECT_EQ(notifications.nCloses, 1) << answer.nChoice;
         EXPECT_FALSE(notifications.bOpen);

@@ -315,8 +315,8 @@ TEST_F(CommandsTest, CopyPutsOneLinePerSelectedRowAndCutAnsweredNoKeepsTheRecord
 
     // The whole description, with its line breaks.
     const std::string strLong = std::string(300, 'x') + "\nsecond line";
-    EXPECT_EQ(ClipboardText({Add(MakeRecord(akAlarm, CTime(1999, 3, 3, 9, 0, 0), strLong))}),
-              "09:00 03/03/1999  " + strLong + "\r\n");
+    CAlarmInfo* pLong = Add(MakeRecord(akAlarm, CTime(1999, 3, 3, 9, 0, 0), strLong));
+    EXPECT_EQ(ClipboardText({pLong}, m_pDoc->GetDisplayFormats()), "09:00 03/03/1999  " + strLong + "\r\n");
 
     m_clipboard.text.reset();
     View().RefillList(kNoRecord);
@@ -399,6 +399,35 @@ TEST_F(CommandsTest, ModifyEditsTheRecordInTheAlarmEditorAndKeepsItOccurred)
     EXPECT_EQ(view.dialogs.size(), 2u);
     EXPECT_EQ(pAlarm->m_strDescription, "moved");
     EXPECT_FALSE(FileExists());
+}
+
+TEST_F(CommandsTest, CommandDialogsOpenInTheDocumentsFormatsAndDefaultCountdownUnit)
+{
+    m_pDoc->m_nDateFormat = 3;
+    m_pDoc->m_nTimeFormat = 1;
+    m_pDoc->m_nDefCountdownUnits = tuDays;
+    CAlarmInfo* pTimer = Add(MakeRecord(akTimer, CTime(2026, 3, 10, 8, 0, 0), "run", true));
+    CAlarmInfo* pAlarm = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "Dentist"));
+    CommandView& view = View();
+    std::vector<DisplayFormats> formats;
+    int nCountdownUnits = -1;
+    view.answer = [&](QDialog& dlg) {
+        if (auto* pAlarmDlg = qobject_cast<CAlarmDlg*>(&dlg))
+            formats.push_back(pAlarmDlg->m_formats);
+        if (auto* pTimerDlg = qobject_cast<CModifyTimerDlg*>(&dlg))
+            formats.push_back(pTimerDlg->m_formats);
+        if (auto* pCountdownDlg = qobject_cast<CCountdownDlg*>(&dlg))
+            nCountdownUnits = pCountdownDlg->m_nDefCountdownUnits;
+        return IDCANCEL;
+    };
+    view.Commands().OnNewAlarm();
+    Select({pAlarm});
+    view.Commands().OnModify();
+    Select({pTimer});
+    view.Commands().OnModify();
+    view.Commands().OnNewCountdown();
+    EXPECT_EQ(formats, std::vector<DisplayFormats>(3, {.nDateFormat = 3, .nTimeFormat = 1}));
+    EXPECT_EQ(nCountdownUnits, int(tuDays));
 }
 
 TEST_F(CommandsTest, ModifyOfATimerUsesTheModifyTimerDialogAndKeepsItStopped)

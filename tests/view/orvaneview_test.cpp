@@ -355,7 +355,7 @@ TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTh
     COrvaneView& view = View();
     view.header()->moveSection(2, 0); // Description first: Time is the last column shown
     view.resize(700, 300);
-    new CColumnFitter(view);
+    new CColumnFitter(view, *m_pDoc);
     EXPECT_EQ(view.header()->sectionSize(0), 100); // nothing happens before the list shows
     view.show();
 

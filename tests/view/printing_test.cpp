@@ -83,12 +83,13 @@ TEST_F(PrintingTest, EveryRecordInDocumentOrderOverSeveralPages)
         printed << page;
     // Every character of every record in document order; the long
     // description continues on further lines, the others take one line each.
+    const DisplayFormats formats = m_pDoc->GetDisplayFormats();
     QString strExpected;
     for (const CAlarmInfo* pRecord : records)
-        strExpected += QString::fromStdString(FormatListingLine(*pRecord));
+        strExpected += QString::fromStdString(FormatListingLine(*pRecord, formats));
     EXPECT_EQ(printed.join(QString()).remove(u' ').toStdString(), strExpected.remove(u' ').toStdString());
     EXPECT_GT(printed.size(), 200);
-    EXPECT_EQ(printed.last().toStdString(), FormatListingLine(*records.back()));
+    EXPECT_EQ(printed.last().toStdString(), FormatListingLine(*records.back(), formats));
     EXPECT_EQ(printed[0].toStdString(), "*Occurred* 09:00 04/01/2026 Alarm number 0");
     EXPECT_EQ(printed[2].toStdString(), "0 days, 0 hours, 0 minutes, 2 seconds Alarm number 2");
     for (std::size_t p = 0; p + 1 < pages.size(); ++p)

@@ -346,7 +346,7 @@ TEST_F(SchedulerTest, RefreshMovesRunningTimersAndRepaintsTheirTimeColumn)
         EXPECT_FALSE(painted.region.intersects(View().visualRect(time.siblingAtColumn(lcDescription))));
     }
     EXPECT_EQ(View().model()->index(View().FindRow(Id(pCountdown)), lcTime).data().toString().toStdString(),
-              AlarmCellText(*pCountdown, lcTime, CTime::GetCurrentTime()));
+              AlarmCellText(*pCountdown, lcTime, CTime::GetCurrentTime(), m_pDoc->GetDisplayFormats()));
 
     // Nothing on screen runs: nothing is repainted.
     pRunning->m_bOccurred = pCountdown->m_bOccurred = true;
