@@ -40,12 +40,12 @@ void FillDocument(COrvaneDoc& doc, int nRecords)
 {
     CAlarmInfo alarm(CAlarmInfo::ForLoading{});
     for (int i = 0; i < nRecords; ++i) {
-        alarm.m_nKind = i % 5;
+        alarm.m_nKind = AlarmKind(i % 5);
         alarm.m_time = CTime(915438600 + i * 600);
         alarm.m_baseTime = alarm.m_time;
         alarm.m_strDescription = kDescriptions[i % 5];
         alarm.m_strBaseDescription = alarm.m_strDescription;
-        alarm.m_nRecurType = i % 4;
+        alarm.m_nRecurType = RecurType(i % 4);
         alarm.m_byWeekdays = 0x2A;
         alarm.m_endDate = CAlarmInfo::GetNeverDate();
         doc.m_alarmList.push_back(alarm);
@@ -138,7 +138,7 @@ void BM_BuildRecords(benchmark::State& state)
     for (auto _ : state) {
         for (int i = 0; i < 100000; ++i) {
             CAlarmInfo& alarm = doc.m_alarmList.emplace_back(CAlarmInfo::ForLoading{});
-            alarm.m_nKind = i % 5;
+            alarm.m_nKind = AlarmKind(i % 5);
             alarm.m_time = CTime(915438600 + i * 600);
             alarm.m_baseTime = alarm.m_time;
             alarm.m_strDescription = kDescriptions[i % 5];

@@ -37,7 +37,7 @@ COrvaneDoc& Document()
                                                            CTime(2030, 1, 1, 0, 0, 0).GetTime());
         CAlarmInfo alarm(CAlarmInfo::ForLoading{});
         for (int i = 0; i < kRecords; ++i) {
-            alarm.m_nKind = i % 5;
+            alarm.m_nKind = AlarmKind(i % 5);
             alarm.m_time = CTime(moment(random));
             alarm.m_baseTime = alarm.m_time;
             alarm.m_strDescription = "Alarm " + std::to_string(i);

@@ -98,10 +98,10 @@ bool CAlarmDlg::DoDataExchange(bool bSaveAndValidate)
     // A recurring alarm steps only with an interval of at least 1 and a day
     // of 1 to 31; a one-time alarm keeps whatever the hidden fields hold.
     DDX_Text(&dx, IDC_ALARM_EVERY, m_nEvery);
-    if (IsExpanded() && (m_nWhen == rtDaily || m_nWhen == rtWeekly || m_nWhen == rtMonthly))
+    if (IsExpanded() && (m_nWhen == int(rtDaily) || m_nWhen == int(rtWeekly) || m_nWhen == int(rtMonthly)))
         DDV_MinMaxUInt(&dx, m_nEvery, 1, 99);
     DDX_Text(&dx, IDC_ALARM_DAY_OF_MONTH, m_nDayOfMonth);
-    if (IsExpanded() && (m_nWhen == rtMonthly || m_nWhen == rtYearly) && m_nDayOrThe == 0)
+    if (IsExpanded() && (m_nWhen == int(rtMonthly) || m_nWhen == int(rtYearly)) && m_nDayOrThe == 0)
         DDV_MinMaxUInt(&dx, m_nDayOfMonth, 1, 31);
     DDX_Check(&dx, IDC_ALARM_NEVER, m_bNever);
     DDX_Check(&dx, IDC_ALARM_THU, m_bThu);
@@ -263,7 +263,7 @@ void CAlarmDlg::ShowWhenPanel(int nWhen, bool bShow)
         if (nNeeded > m_unitsLabel->width())
             m_unitsLabel->resize(nNeeded, m_unitsLabel->height());
     }
-    if (nWhen == rtMonthly || nWhen == rtYearly) {
+    if (nWhen == int(rtMonthly) || nWhen == int(rtYearly)) {
         const auto* pDay = GetDlgItem<QRadioButton>(IDC_ALARM_DAY_RADIO);
         EnableDayOrThe(pDay && pDay->isChecked());
     }

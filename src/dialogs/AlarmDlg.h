@@ -68,7 +68,7 @@ class CAlarmDlg : public CDialog {
 public:
     explicit CAlarmDlg(QWidget* pParent = nullptr);
 
-    int m_nKind = akAlarm;              // akRecurring or akRemindAgain: the recurrence area is open
+    AlarmKind m_nKind = akAlarm;        // akRecurring or akRemindAgain: the recurrence area is open
     CString m_strCaption;               // replaces the title "New Alarm" when not empty
     DisplayFormats m_formats;           // the text kind of 1003 and 1007, the form 1004 writes
     CDate m_date;                       // 1003, today; its text kind is set when the dialog opens

@@ -27,7 +27,7 @@ void FillAlarmDlg(CAlarmDlg& dlg, const CAlarmInfo& alarm)
     dlg.m_strDescription = alarm.m_strDescription;
     dlg.m_strRecurringDescription = alarm.m_strBaseDescription;
     dlg.m_nEvery = static_cast<unsigned int>(alarm.m_nInterval);
-    dlg.m_nWhen = alarm.m_nRecurType;
+    dlg.m_nWhen = int(alarm.m_nRecurType);
     dlg.m_nOrdinal = alarm.m_nWeekOrdinal;
     if (alarm.m_endDate == CAlarmInfo::GetNeverDate()) {
         dlg.m_bNever = 1; // the end date field keeps proposing today
@@ -63,7 +63,7 @@ void StoreAlarmDlg(const CAlarmDlg& dlg, CAlarmInfo& alarm)
     }
     alarm.m_endDate = dlg.m_bNever ? CAlarmInfo::GetNeverDate() : dlg.m_endDate;
     alarm.m_nDayOfMonth = dlg.m_nDayOrThe != 0 ? 0 : std::int32_t(dlg.m_nDayOfMonth);
-    if (dlg.m_nWhen == rtWeekly) {
+    if (dlg.m_nWhen == int(rtWeekly)) {
         std::uint8_t byWeekdays = 0;
         for (int n = 0; n < kWeekdayCount; ++n) {
             if (dlg.WeekdayCheck(n))
@@ -75,7 +75,7 @@ void StoreAlarmDlg(const CAlarmDlg& dlg, CAlarmInfo& alarm)
                                  ? std::uint8_t(1u << dlg.m_nWeekday)
                                  : std::uint8_t(0);
     }
-    alarm.m_nInterval = dlg.m_nWhen == rtYearly ? dlg.m_nMonth + 1 : std::int32_t(dlg.m_nEvery);
-    alarm.m_nRecurType = dlg.m_nWhen;
+    alarm.m_nInterval = dlg.m_nWhen == int(rtYearly) ? dlg.m_nMonth + 1 : std::int32_t(dlg.m_nEvery);
+    alarm.m_nRecurType = RecurType(dlg.m_nWhen);
     alarm.m_nWeekOrdinal = dlg.m_nOrdinal;
 }

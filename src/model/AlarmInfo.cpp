@@ -46,13 +46,13 @@ CAlarmInfo::CAlarmInfo() : m_time(NowWithoutSeconds())
     ResetRecurrence();
 }
 
-CAlarmInfo::CAlarmInfo(const CDate& date, const CTime& timeOfDay, const CString& strDescription, int nKind)
+CAlarmInfo::CAlarmInfo(const CDate& date, const CTime& timeOfDay, const CString& strDescription, AlarmKind nKind)
     : m_nKind(nKind), m_strDescription(strDescription), m_time(CombineDateAndTime(date, timeOfDay))
 {
     ResetRecurrence();
 }
 
-CAlarmInfo::CAlarmInfo(const CString& strDescription, int nKind)
+CAlarmInfo::CAlarmInfo(const CString& strDescription, AlarmKind nKind)
     : m_nKind(nKind),
       m_strDescription(strDescription),
       m_time(nKind == akCountdown || nKind == akTimer ? CTime::GetCurrentTime() : NowWithoutSeconds())
@@ -184,14 +184,14 @@ void CAlarmInfo::Serialize(CArchive& ar)
     } else {
         // The fixed-size runs between the strings are read in one step each.
         const std::uint8_t* p = ar.Take(12);
-        m_nKind = std::int32_t(CArchive::LoadU32(p));
+        m_nKind = AlarmKind(std::int32_t(CArchive::LoadU32(p)));
         m_bOccurred = CArchive::LoadU32(p + 4) != 0;
         m_time = CTime(std::int32_t(CArchive::LoadU32(p + 8)));
         ar.ReadString(m_strDescription);
         m_baseTime = CTime(std::int32_t(CArchive::LoadU32(ar.Take(4))));
         ar.ReadString(m_strBaseDescription, &m_strDescription); // mostly the same text
         p = ar.Take(21);
-        m_nRecurType = std::int32_t(CArchive::LoadU32(p));
+        m_nRecurType = RecurType(std::int32_t(CArchive::LoadU32(p)));
         m_nInterval = std::int32_t(CArchive::LoadU32(p + 4));
         m_byWeekdays = p[8];
         m_nDayOfMonth = std::int32_t(CArchive::LoadU32(p + 9));

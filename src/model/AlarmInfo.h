@@ -47,8 +47,18 @@ struct DisplayFormats;
 
 using CString = std::string;
 
-enum AlarmKind { akAlarm = 0, akCountdown = 1, akTimer = 2, akRecurring = 3, akRemindAgain = 4 };
-enum RecurType { rtDaily = 0, rtWeekly = 1, rtMonthly = 2, rtYearly = 3 };
+// The kinds and the rule types, with the numbers the data file stores.
+enum class AlarmKind : std::int32_t { Alarm = 0, Countdown = 1, Timer = 2, Recurring = 3, RemindAgain = 4 };
+inline constexpr AlarmKind akAlarm = AlarmKind::Alarm;
+inline constexpr AlarmKind akCountdown = AlarmKind::Countdown;
+inline constexpr AlarmKind akTimer = AlarmKind::Timer;
+inline constexpr AlarmKind akRecurring = AlarmKind::Recurring;
+inline constexpr AlarmKind akRemindAgain = AlarmKind::RemindAgain;
+enum class RecurType : std::int32_t { Daily = 0, Weekly = 1, Monthly = 2, Yearly = 3 };
+inline constexpr RecurType rtDaily = RecurType::Daily;
+inline constexpr RecurType rtWeekly = RecurType::Weekly;
+inline constexpr RecurType rtMonthly = RecurType::Monthly;
+inline constexpr RecurType rtYearly = RecurType::Yearly;
 enum WeekOrdinal { woFirst = 0, woSecond = 1, woThird = 2, woFourth = 3, woLast = 4 };
 enum TimeUnit { tuMinutes = 0, tuHours = 1, tuDays = 2 };
 
@@ -61,8 +71,8 @@ public:
     static constexpr std::uint16_t kSchema = 1;
 
     CAlarmInfo();
-    CAlarmInfo(const CDate& date, const CTime& timeOfDay, const CString& strDescription, int nKind);
-    CAlarmInfo(const CString& strDescription, int nKind);
+    CAlarmInfo(const CDate& date, const CTime& timeOfDay, const CString& strDescription, AlarmKind nKind);
+    CAlarmInfo(const CString& strDescription, AlarmKind nKind);
     CAlarmInfo(const CAlarmInfo& other) = default;
     CAlarmInfo& operator=(const CAlarmInfo& other) = default;
     // Not virtual: no record type derives from it, and a large file holds
@@ -113,8 +123,8 @@ public:
     // The time, a blank, the date.
     CString GetDueText(const DisplayFormats& formats) const;
 
-    int GetKind() const { return m_nKind; }
-    void SetKind(int nKind) { m_nKind = nKind; }
+    AlarmKind GetKind() const { return m_nKind; }
+    void SetKind(AlarmKind nKind) { m_nKind = nKind; }
     bool IsOccurred() const { return m_bOccurred; }
     void SetOccurred(bool bOccurred) { m_bOccurred = bOccurred; }
     CTime GetTime() const { return m_time; }
@@ -130,14 +140,14 @@ public:
     // The fields of the data file (Serialize gives their order there),
     // ordered here so that they lie without padding, the texts in 13 bytes
     // each: a large file holds many records.
-    std::int32_t m_nKind = akAlarm;
+    AlarmKind m_nKind = akAlarm;
     bool m_bOccurred = false;
     std::uint8_t m_byWeekdays = 0;
     CRecordText m_strDescription;
     CRecordText m_strBaseDescription;
     CTime m_time;
     CTime m_baseTime;
-    std::int32_t m_nRecurType = rtDaily;
+    RecurType m_nRecurType = rtDaily;
     std::int32_t m_nInterval = 1;
     std::int32_t m_nDayOfMonth = 0;
     std::int32_t m_nWeekOrdinal = woFirst;

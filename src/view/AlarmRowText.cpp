@@ -56,7 +56,7 @@ std::vector<CString> ColumnSampleTexts(int nColumn, const DisplayFormats& format
 
 int AlarmImageIndex(const CAlarmInfo& alarm)
 {
-    return alarm.m_nKind + (alarm.m_bOccurred ? 5 : 0);
+    return int(alarm.m_nKind) + (alarm.m_bOccurred ? 5 : 0);
 }
 
 int CompareAlarms(const CAlarmInfo* pAlarm1, const CAlarmInfo* pAlarm2, int nColumn)

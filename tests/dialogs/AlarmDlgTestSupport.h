@@ -7,6 +7,7 @@
 #include "dialogs/AlarmDlg.h"
 #include "model/OrvaneDoc.h"
 #include "support/JuneTenth.h"
+#include "support/KindPrinting.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -31,7 +32,7 @@ protected:
 
     // A record as the editor or a new alarm makes it: the recurrence reset
     // to every day, the weekday of its due moment, never ending.
-    static CAlarmInfo Record(int nKind, const CTime& due, const char* pszDescription = "Dentist")
+    static CAlarmInfo Record(AlarmKind nKind, const CTime& due, const char* pszDescription = "Dentist")
     {
         return CAlarmInfo(LocalDateOf(due), due, pszDescription, nKind);
     }

@@ -36,7 +36,8 @@ QStringList ItemsOf(const QComboBox* pCombo)
 }
 
 struct RecurrenceFields {
-    std::int32_t nRecurType, nInterval;
+    RecurType nRecurType;
+    std::int32_t nInterval;
     std::uint8_t byWeekdays;
     std::int32_t nDayOfMonth, nWeekOrdinal;
     CDate endDate;
@@ -279,7 +280,7 @@ TEST_F(AlarmDlgTest, ModifyOfASnoozedRecordKeepsItsSeriesAndSplitsTheDescription
 TEST_F(AlarmDlgTest, OkRefusesADueMomentThatIsNotLaterThanNow)
 {
     struct Case {
-        int nKind;
+        AlarmKind nKind;
         int nNowSec; // now is 12:00 and this many seconds; the alarm is due at 12:00:00
         bool bAccepted;
     };
@@ -382,13 +383,13 @@ TEST_F(AlarmDlgTest, AWhenClickWithAnInvalidTimeShowsTheMessageAndStillSwitchesT
         Click(IDC_ALARM_WEEKLY);
         EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"Invalid Time Format."});
         EXPECT_EQ(FocusId(), IDC_ALARM_TIME);
-        EXPECT_EQ(dlg.m_nWhen, rtWeekly);
+        EXPECT_EQ(dlg.m_nWhen, int(rtWeekly));
         EXPECT_TRUE(Shown(IDC_ALARM_MON));
         EXPECT_EQ(Item<QGroupBox>(IDC_ALARM_PANEL_GROUP)->title(), QStringLiteral("Weekly"));
         // The next choice hides the weekly panel again, as the choice was recorded.
         Click(IDC_ALARM_MONTHLY);
         EXPECT_EQ(m_messages.shown.size(), 2u);
-        EXPECT_EQ(dlg.m_nWhen, rtMonthly);
+        EXPECT_EQ(dlg.m_nWhen, int(rtMonthly));
         EXPECT_FALSE(Shown(IDC_ALARM_MON));
         EXPECT_TRUE(Shown(IDC_ALARM_THE_RADIO));
     });
@@ -399,7 +400,9 @@ TEST_F(AlarmDlgTest, AWhenClickWithAnInvalidTimeShowsTheMessageAndStillSwitchesT
 TEST_F(AlarmDlgTest, TheEveryAndDayFieldsOfARecurringAlarmKeepToTheirRanges)
 {
     struct Case {
-        int nKind, nWhen, nDayOfMonth; // day 0: "the" is chosen
+        AlarmKind nKind;
+        RecurType nWhen;
+        int nDayOfMonth; // day 0: "the" is chosen
         int nField;
         const char* pszText;
         const char* pszMessage; // nullptr: accepted
@@ -459,7 +462,7 @@ TEST_F(AlarmDlgTest, TheEveryAndDayFieldsOfARecurringAlarmKeepToTheirRanges)
 
 TEST_F(AlarmDlgTest, FillThenStoreGivesBackEveryRecurrenceField)
 {
-    auto rule = [](int nKind, const CTime& due, int nType, int nInterval, std::uint8_t byWeekdays, int nDay,
+    auto rule = [](AlarmKind nKind, const CTime& due, RecurType nType, int nInterval, std::uint8_t byWeekdays, int nDay,
                    int nOrdinal, CDate end) {
         CAlarmInfo a = Record(nKind, due, "Rule");
         a.m_nRecurType = nType;
@@ -510,17 +513,18 @@ TEST_F(AlarmDlgTest, FillThenStoreGivesBackEveryRecurrenceField)
 TEST_F(AlarmDlgTest, TabReachesEveryVisibleControlInTemplateOrder)
 {
     struct Case {
-        int nKind, nWhen;
+        AlarmKind nKind;
+        RecurType nWhen;
         bool bNever, bSplit;
         std::vector<int> order;
     };
     const std::vector<int> kCollapsed = {IDC_ALARM_DATE, IDC_ALARM_TIME, IDC_ALARM_DESCRIPTION, IDC_ALARM_RECURRING,
                                          IDOK, IDCANCEL};
-    auto expanded = [](bool bEnd, int nWhen, std::vector<int> panel, bool bSplit) {
+    auto expanded = [](bool bEnd, RecurType nWhen, std::vector<int> panel, bool bSplit) {
         std::vector<int> order = {IDC_ALARM_DATE, IDC_ALARM_TIME, IDC_ALARM_DESCRIPTION, IDC_ALARM_RECURRING};
         if (bEnd)
             order.push_back(IDC_ALARM_END_DATE);
-        order.push_back(IDC_ALARM_DAILY + nWhen);
+        order.push_back(IDC_ALARM_DAILY + int(nWhen));
         order.insert(order.end(), panel.begin(), panel.end());
         order.insert(order.end(), {IDOK, IDCANCEL, IDC_ALARM_NEVER});
         if (bSplit)

@@ -4,6 +4,7 @@
 
 #include "model/OrvaneDoc.h"
 #include "support/Fakes.h"
+#include "support/KindPrinting.h"
 
 #include <gtest/gtest.h>
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-CAlarmInfo At(std::int32_t t, const char* pszName, int nKind = akAlarm, bool bOccurred = false)
+CAlarmInfo At(std::int32_t t, const char* pszName, AlarmKind nKind = akAlarm, bool bOccurred = false)
 {
     CAlarmInfo alarm(CAlarmInfo::ForLoading{});
     alarm.m_time = CTime(t);
@@ -126,14 +126,14 @@ TEST_F(Document, KeptNextDueAndRunningRecordsEqualTheScanOverRandomEdits)
     for (int nStep = 0; nStep < 400; ++nStep) {
         const int nEdit = doc.m_alarmList.empty() ? 0 : pick(6);
         if (nEdit == 0) { // few moments, so that equal ones are common
-            doc.AddAlarm(At(pick(8) * 10, "r", pick(5), pick(4) == 0));
+            doc.AddAlarm(At(pick(8) * 10, "r", AlarmKind(pick(5)), pick(4) == 0));
         } else if (nEdit == 1) {
             doc.RemoveAlarm(doc.IdOf(*nth(std::size_t(pick(1000)))));
         } else if (nEdit == 2) { // snoozed, rescheduled, finished, restarted, changed kind
             CAlarmInfo* p = nth(std::size_t(pick(1000)));
             p->m_time = CTime(pick(8) * 10);
             p->m_bOccurred = pick(3) == 0;
-            p->m_nKind = pick(5);
+            p->m_nKind = AlarmKind(pick(5));
             if (pick(2) == 0)
                 doc.SaveNow();
             else

@@ -66,7 +66,7 @@ AlertResult Snooze(int nAmount, int nUnits, const std::string& strDescription)
     return AlertResult{true, nAmount, nUnits, strDescription};
 }
 
-CAlarmInfo Record(int nKind, const CTime& time, const std::string& strDescription)
+CAlarmInfo Record(AlarmKind nKind, const CTime& time, const std::string& strDescription)
 {
     CAlarmInfo alarm(CAlarmInfo::ForLoading{});
     alarm.m_nKind = nKind;
@@ -102,9 +102,9 @@ TEST_F(AlarmEngineTest, EachKindAndAnswer)
     const CTime dueAt(2026, 3, 11, 8, 0, 0);
     struct Case {
         const char* pszName;
-        int nKind;
+        AlarmKind nKind;
         std::optional<AlertResult> answer; // none: dismissed
-        int nKindAfter;
+        AlarmKind nKindAfter;
         bool bOccurred;
         CTime timeAfter;
         const char* pszDescriptionAfter;

@@ -23,7 +23,7 @@ namespace {
 constexpr std::uint8_t SU = 0x01, MO = 0x02, TU = 0x04, WE = 0x08, TH = 0x10, FR = 0x20, SA = 0x40;
 
 struct Rule {
-    int nType;
+    RecurType nType;
     int nInterval;
     std::uint8_t byWeekdays;
     int nDay;
@@ -264,8 +264,8 @@ TEST(Recurrence, RuleThatCannotAdvanceIsMarkedOccurred)
         {"yearly month 0", {rtYearly, 0, 0, 15, 0}},
         {"yearly month 13", {rtYearly, 13, 0, 15, 0}},
         {"yearly Nth weekday without a weekday", {rtYearly, 5, 0, 0, woLast}},
-        {"unknown type 4", {4, 1, MO, 15, 0}},
-        {"unknown type -1", {-1, 1, MO, 15, 0}},
+        {"unknown type 4", {RecurType(4), 1, MO, 15, 0}},
+        {"unknown type -1", {RecurType(-1), 1, MO, 15, 0}},
         {"monthly, 99 months past 2038", {rtMonthly, 99, 0, 15, 0}, {2036, 1, 15, 9, 0}},
     };
     for (const Row& row : rows) {
@@ -561,7 +561,7 @@ std::string CheckStep(const Rule& rule, const CTime& prev, const CTime& next)
 Rule RandomRule(std::mt19937& rng)
 {
     auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng); };
-    Rule rule{pick(rtDaily, rtYearly), pick(1, 99), 0, 0, woFirst};
+    Rule rule{RecurType(pick(int(rtDaily), int(rtYearly))), pick(1, 99), 0, 0, woFirst};
     if (rule.nType == rtWeekly) {
         rule.byWeekdays = std::uint8_t(pick(1, 0x7F));
     } else if (rule.nType != rtDaily) {
@@ -598,7 +598,7 @@ TEST(Recurrence, GeneratedRulesKeepTheirProperties)
                     strFault = CheckStep(rule, prev, alarm.m_time);
                 if (!strFault.empty()) {
                     std::ostringstream os;
-                    os << strFault << ": type " << rule.nType << " interval " << rule.nInterval << " weekdays "
+                    os << strFault << ": type " << int(rule.nType) << " interval " << rule.nInterval << " weekdays "
                        << int(rule.byWeekdays) << " day " << rule.nDay << " ordinal " << rule.nOrdinal << ", "
                        << Text(prev) << " -> " << Text(alarm.m_time);
                     failures.push_back(os.str());

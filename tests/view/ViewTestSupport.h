@@ -6,6 +6,7 @@
 #include "model/OrvaneDoc.h"
 #include "view/OrvaneView.h"
 #include "support/Fakes.h"
+#include "support/KindPrinting.h"
 
 #include <QTemporaryDir>
 
@@ -15,7 +16,7 @@
 #include <string>
 #include <vector>
 
-inline CAlarmInfo MakeRecord(int nKind, const CTime& time, const std::string& strDescription, bool bOccurred = false)
+inline CAlarmInfo MakeRecord(AlarmKind nKind, const CTime& time, const std::string& strDescription, bool bOccurred = false)
 {
     CAlarmInfo alarm{CAlarmInfo::ForLoading{}};
     alarm.m_nKind = nKind;

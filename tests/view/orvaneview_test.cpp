@@ -115,7 +115,7 @@ TEST_F(OrvaneViewTest, RowsAreTheRecordsInRangeSortedByTheWholeMoment)
     EXPECT_EQ(Cell(1, 0), "Mar. 11, 2026");
     EXPECT_EQ(Cell(1, 1), "12:00 PM");
     // A kind this program does not know is listed without a picture.
-    pLate->m_nKind = 12;
+    pLate->m_nKind = AlarmKind(12);
     EXPECT_TRUE(View().model()->index(3, 0).data(Qt::DecorationRole).isNull());
     EXPECT_EQ(Cell(3, 2), "moved to 03/13");
 

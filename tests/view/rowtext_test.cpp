@@ -40,7 +40,7 @@ TEST_F(RowTextTest, TimeColumnByKind)
     countdown.m_bOccurred = true;
     EXPECT_EQ(AlarmCellText(countdown, lcTime, now, m_formats), "10:01");
 
-    for (int nKind : {akAlarm, akRecurring, akRemindAgain}) {
+    for (AlarmKind nKind : {akAlarm, akRecurring, akRemindAgain}) {
         const CAlarmInfo alarm = MakeRecord(nKind, CTime(2026, 3, 12, 17, 5, 30), "x");
         EXPECT_EQ(AlarmCellText(alarm, lcTime, now, m_formats), "17:05") << nKind;
         EXPECT_EQ(AlarmCellText(alarm, lcDate, now, m_formats), "03/12/2026") << nKind;
@@ -67,9 +67,9 @@ TEST_F(RowTextTest, LongDescriptionsAreCutAt255CharactersNeverInsideOne)
 
 TEST(AlarmImageIndex, KindPlusFiveWhenOccurred)
 {
-    for (int nKind = akAlarm; nKind <= akRemindAgain; ++nKind) {
-        EXPECT_EQ(AlarmImageIndex(MakeRecord(nKind, CTime(0), "")), nKind);
-        EXPECT_EQ(AlarmImageIndex(MakeRecord(nKind, CTime(0), "", true)), nKind + 5);
+    for (int nKind = int(akAlarm); nKind <= int(akRemindAgain); ++nKind) {
+        EXPECT_EQ(AlarmImageIndex(MakeRecord(AlarmKind(nKind), CTime(0), "")), nKind);
+        EXPECT_EQ(AlarmImageIndex(MakeRecord(AlarmKind(nKind), CTime(0), "", true)), nKind + 5);
     }
 }
 

@@ -145,7 +145,7 @@ TEST_F(SchedulerTest, TimersNeverFire)
 TEST_F(SchedulerTest, SnoozeSetsNowToTheMinutePlusTheAmountAndKeepsTheKind)
 {
     struct Case {
-        int nKind;
+        AlarmKind nKind;
         int nUnits;
         unsigned int nAmount;
         CTime expected;

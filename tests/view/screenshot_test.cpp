@@ -20,7 +20,7 @@ TEST_F(ListPicturesTest, EveryKindAndStateHasItsPicture)
     m_profile.WriteProfileInt("WindowPos", "Col3Width", 250);
     const CTime now = CTime::GetCurrentTime();
     const struct {
-        int nKind;
+        AlarmKind nKind;
         bool bOccurred;
         int nOffset;
         const char* pszDescription;
@@ -55,7 +55,7 @@ TEST_F(ListPicturesTest, EveryKindAndStateHasItsPicture)
     for (int nRow = 0; nRow < 10; ++nRow) {
         const CAlarmInfo* pAlarm = view.GetAlarmAt(nRow);
         const QIcon icon = view.model()->index(nRow, 0).data(Qt::DecorationRole).value<QIcon>();
-        const int nImage = pAlarm->m_nKind + (pAlarm->m_bOccurred ? 5 : 0);
+        const int nImage = int(pAlarm->m_nKind) + (pAlarm->m_bOccurred ? 5 : 0);
         EXPECT_EQ(icon.pixmap(16, 16).toImage(), view.Images()[nImage].pixmap(16, 16).toImage()) << nRow;
     }
     // Pending and occurred pictures differ for every kind.
