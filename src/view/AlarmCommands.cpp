@@ -64,7 +64,7 @@ RecordId CAlarmCommands::GetFirstSelected() const
 
 void CAlarmCommands::DeselectRow(RecordId id)
 {
-    const int nRow = m_view.FindRow(id);
+    const int nRow = m_view.GetListModel()->RowOf(id);
     if (nRow >= 0)
         m_view.selectionModel()->select(m_view.GetListModel()->index(nRow, 0),
                                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
@@ -160,7 +160,7 @@ void CAlarmCommands::OnDelete()
                 if (AfxMessageBox(RemindAgainNotice(pAlarm->GetDueText(m_doc.GetDisplayFormats())),
                                   MbButtons::OkCancel, MbIcon::Information, kDeleteCaption) != IDOK ||
                     m_engine.DeleteReminder(id)) {
-                    m_view.RedrawRow(id); // the row stays where it is, with its new texts
+                    m_view.GetListModel()->RecordChanged(id); // the row stays where it is, with its new texts
                     DeselectRow(id);
                 }
                 break;
@@ -220,7 +220,7 @@ void CAlarmCommands::OnStopTimer()
     if (id == kNoRecord)
         return;
     m_engine.StopTimer(id);
-    m_view.RedrawRow(id);
+    m_view.GetListModel()->RecordChanged(id);
     UpdateCommandUI();
 }
 
@@ -230,7 +230,7 @@ void CAlarmCommands::OnStartTimer()
     if (id == kNoRecord)
         return;
     m_engine.StartTimer(id);
-    m_view.RedrawRow(id);
+    m_view.GetListModel()->RecordChanged(id);
     UpdateCommandUI();
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/OrvaneDoc.h"
 #include "view/AlarmRowText.h"
+#include "view/ListImages.h"
 
 #include <algorithm>
 #include <functional>
@@ -12,8 +13,8 @@ namespace {
 const char* const kHeaders[kListColumnCount] = {"Date", "Time", "Description"};
 } // namespace
 
-CAlarmListModel::CAlarmListModel(const COrvaneDoc& doc, const QList<QIcon>& imageList, QObject* pParent)
-    : QAbstractTableModel(pParent), m_doc(doc), m_imageList(imageList)
+CAlarmListModel::CAlarmListModel(const COrvaneDoc& doc, QObject* pParent)
+    : QAbstractTableModel(pParent), m_doc(doc), m_imageList(LoadListImages())
 {
 }
 
@@ -165,4 +166,9 @@ void CAlarmListModel::RowChanged(int nRow, int nFirstColumn, int nLastColumn)
     if (RecordAt(nRow) == nullptr)
         return;
     emit dataChanged(index(nRow, nFirstColumn), index(nRow, nLastColumn), {Qt::DisplayRole, Qt::DecorationRole});
+}
+
+void CAlarmListModel::RecordChanged(RecordId id)
+{
+    RowChanged(RowOf(id), 0, kListColumnCount - 1);
 }

@@ -18,9 +18,8 @@ class CAlarmListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
     // doc: where the rows' ids are looked up, and whose display formats the
-    // cells are shown in; imageList: the row pictures by image index. Both
-    // kept by reference.
-    CAlarmListModel(const COrvaneDoc& doc, const QList<QIcon>& imageList, QObject* pParent = nullptr);
+    // cells are shown in; kept by reference.
+    explicit CAlarmListModel(const COrvaneDoc& doc, QObject* pParent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -40,6 +39,10 @@ public:
     void SortByColumn(int nColumn);
     // The record's cells changed: repaint them.
     void RowChanged(int nRow, int nFirstColumn, int nLastColumn);
+    // A record changed: its row, if it has one, is repainted.
+    void RecordChanged(RecordId id);
+    // The row pictures, by image index.
+    const QList<QIcon>& Images() const { return m_imageList; }
 
     const std::vector<RecordId>& Rows() const { return m_rows; }
 
@@ -49,7 +52,7 @@ private:
     void SortRows(int nColumn);
 
     const COrvaneDoc& m_doc;
-    const QList<QIcon>& m_imageList;
+    QList<QIcon> m_imageList;
     std::vector<RecordId> m_rows;
     std::vector<int> m_rowsByRecord;
 };

@@ -11,6 +11,7 @@
 #include "platform/Sound.h"
 #include "view/AlertEffects.h"
 #include "view/OrvaneView.h"
+#include "view/RefreshTicker.h"
 
 CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view) {}
 
@@ -71,7 +72,7 @@ void CAlertPresenter::MinimizeWindow()
 
 void CAlertPresenter::RefreshNeeded(bool bNeeded)
 {
-    m_view.SetRefreshNeeded(bNeeded);
+    m_view.Refresh().SetNeeded(bNeeded);
 }
 
 bool CAlertPresenter::SetTimer(int nIDEvent, int nElapse)

@@ -14,8 +14,8 @@
 #include "view/AlarmRowText.h"
 #include "view/AlertPresenter.h"
 #include "view/ListHeader.h"
-#include "view/ListImages.h"
 #include "view/ListPrinting.h"
+#include "view/RefreshTicker.h"
 #include "view/ViewRange.h"
 
 #include <algorithm>
@@ -36,6 +36,7 @@ COrvaneView::COrvaneView(COrvaneDoc* pDoc, SchedulerSeams seams, QWidget* pParen
     OnCreate();
     m_pCommands = std::make_unique<CAlarmCommands>(*this);
     m_pPrinting = std::make_unique<CListPrinting>(*pDoc, this);
+    m_pRefresh = std::make_unique<CRefreshTicker>(*this);
 }
 
 COrvaneView::~COrvaneView()
@@ -56,7 +57,7 @@ void COrvaneView::OnCreate()
     setFrameShape(QFrame::StyledPanel);
 
     setHeader(new CListHeader(this));
-    m_pModel = new CAlarmListModel(*m_pDocument, m_imageList, this);
+    m_pModel = new CAlarmListModel(*m_pDocument, this);
     setModel(m_pModel);
 
     // Columns: headers clickable for sorting, movable by dragging (display
@@ -73,7 +74,6 @@ void COrvaneView::OnCreate()
         pHeader->resizeSection(i, nWidths[i]);
     connect(pHeader, &QHeaderView::sectionClicked, this, &COrvaneView::OnColumnClick);
 
-    m_imageList = LoadListImages();
     setIconSize(QSize(16, 16));
 
     m_pDocument->m_pView = this;
@@ -188,16 +188,6 @@ void COrvaneView::focusInEvent(QFocusEvent* pEvent)
         selectionModel()->clearCurrentIndex();
 }
 
-const CAlarmInfo* COrvaneView::GetAlarmAt(int nRow) const
-{
-    return m_pModel->RecordAt(nRow);
-}
-
-int COrvaneView::FindRow(RecordId id) const
-{
-    return m_pModel->RowOf(id);
-}
-
 std::vector<RecordId> COrvaneView::GetSelectedIds() const
 {
     QModelIndexList selected = selectionModel()->selectedRows();
@@ -214,15 +204,6 @@ RecordId COrvaneView::GetFocusedId() const
 {
     const QModelIndex current = selectionModel()->currentIndex();
     return current.isValid() ? m_pModel->IdAt(current.row()) : kNoRecord;
-}
-
-void COrvaneView::RedrawRow(RecordId id, int nColumn)
-{
-    const int nRow = m_pModel->RowOf(id);
-    if (nColumn < 0)
-        m_pModel->RowChanged(nRow, 0, kListColumnCount - 1);
-    else
-        m_pModel->RowChanged(nRow, nColumn, nColumn);
 }
 
 QAction* COrvaneView::Command(int nId) const

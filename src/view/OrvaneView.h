@@ -26,6 +26,7 @@ class CAlarmListModel;
 class CAlertPresenter;
 class CListPrinting;
 class CMainFrame;
+class CRefreshTicker;
 class COrvaneDoc;
 class CTime;
 class IClock;
@@ -57,6 +58,7 @@ public:
     CAlarmCommands& Commands() const { return *m_pCommands; }
     CListPrinting& Printing() const { return *m_pPrinting; }
     CAlertPresenter& Alerts() const { return *m_pAlerts; }
+    CRefreshTicker& Refresh() const { return *m_pRefresh; }
 
     // The document's hooks.
     // Rebuilds every row from the document, sorted by the moment, then
@@ -83,15 +85,10 @@ public:
     // Header click: the rows ascending by that column until the next rebuild.
     void OnColumnClick(int nColumn);
 
-    // The rows. The record of a row (nullptr outside the rows); the row of
-    // a record (-1 when it has none); the records of the selected rows in
-    // list order; the record of the row with the keyboard focus.
-    const CAlarmInfo* GetAlarmAt(int nRow) const;
-    int FindRow(RecordId id) const;
+    // The records of the selected rows in list order; the record of the row
+    // with the keyboard focus.
     std::vector<RecordId> GetSelectedIds() const;
     RecordId GetFocusedId() const;
-    // Repaints a record's row after the record changed (nColumn -1: every column).
-    void RedrawRow(RecordId id, int nColumn = -1);
 
     // Connects the commands the view handles (View ranges, printing, the
     // alarm commands) to the actions a lookup returns by command number,
@@ -126,11 +123,6 @@ public:
     // it closed (IDOK, IDCANCEL); a test answers it here instead.
     virtual int RunCommandDialog(QDialog& dlg);
 
-    // The row pictures, by image index.
-    const QList<QIcon>& Images() const { return m_imageList; }
-    // Whether a timer runs or a countdown is pending: the refresh runs while
-    // one does and the list is shown.
-    void SetRefreshNeeded(bool bNeeded);
 
 protected:
     // Right click: the context menu; double click: the Modify command,
@@ -140,8 +132,6 @@ protected:
     // Taking the focus does not make a row the focused one by itself, so a
     // rebuild never selects a row the user did not choose.
     void focusInEvent(QFocusEvent* pEvent) override;
-    void showEvent(QShowEvent* pEvent) override;
-    void hideEvent(QHideEvent* pEvent) override;
     // Ctrl+C is the Copy command only: the item view's own copy of a cell
     // is turned off.
     void keyPressEvent(QKeyEvent* pEvent) override;
@@ -149,23 +139,15 @@ protected:
 private:
     void OnCreate();
     void CheckViewRangeItem(int nId);
-    // Running timers to now; the Time column of the countdowns and timers
-    // on screen repainted. Its timer runs only while the list is shown and
-    // something ticks; the list brings them up to date when it is shown
-    // again, the document before it saves.
-    void RefreshRunningTimes();
 
     COrvaneDoc* m_pDocument;
-    QList<QIcon> m_imageList;
     CAlarmListModel* m_pModel = nullptr;
     CommandLookup m_commands;
     std::unique_ptr<CAlarmEngine> m_pEngine;
     std::unique_ptr<CAlertPresenter> m_pAlerts;
     std::unique_ptr<CAlarmCommands> m_pCommands;
     std::unique_ptr<CListPrinting> m_pPrinting;
+    std::unique_ptr<CRefreshTicker> m_pRefresh;
     std::map<int, QTimer*> m_timers;
-    bool m_bRefreshCreated = false; // start-up created the refresh timer
-    bool m_bTicking = false;        // a timer runs or a countdown is pending
-    bool m_bShown = false;          // between a show and a hide of the list
     bool m_bDestroyed = false;
 };

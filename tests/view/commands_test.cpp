@@ -80,7 +80,7 @@ protected:
         CommandView& view = View();
         view.selectionModel()->clearSelection();
         for (const CAlarmInfo* p : alarms) {
-            const int nRow = view.FindRow(Id(p));
+            const int nRow = view.GetListModel()->RowOf(Id(p));
             ASSERT_GE(nRow, 0);
             view.selectionModel()->select(view.GetListModel()->index(nRow, 0),
                                           QItemSelectionModel::Select | QItemSelectionModel::Rows);
@@ -95,7 +95,7 @@ protected:
     }
     std::string Cell(const CAlarmInfo* p, int nColumn)
     {
-        const int nRow = View().FindRow(Id(p));
+        const int nRow = View().GetListModel()->RowOf(Id(p));
         return View().GetListModel()->index(nRow, nColumn).data().toString().toStdString();
     }
     // The records as a fresh document reads them from the data file.
@@ -258,7 +258,7 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
     EXPECT_EQ(pReminder->m_nKind, akRecurring);
     EXPECT_EQ(pReminder->m_time, CTime(2026, 3, 12, 9, 0, 0));
     EXPECT_FALSE(pReminder->m_bOccurred);
-    EXPECT_GE(View().FindRow(Id(pReminder)), 0);
+    EXPECT_GE(View().GetListModel()->RowOf(Id(pReminder)), 0);
     EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
     EXPECT_EQ(Cell(pReminder, lcDate), "03/12/2026");
     ASSERT_EQ(Saved().size(), 1u);

@@ -85,8 +85,8 @@ TEST_F(OrvaneViewTest, CreationBuildsTheColumnsFromTheSettingsAndAttachesToTheDo
     EXPECT_TRUE(view.header()->sectionsMovable());
     EXPECT_EQ(view.selectionMode(), QAbstractItemView::ExtendedSelection);
     EXPECT_EQ(view.selectionBehavior(), QAbstractItemView::SelectRows);
-    ASSERT_EQ(view.Images().size(), 10);
-    for (const QIcon& icon : view.Images())
+    ASSERT_EQ(view.GetListModel()->Images().size(), 10);
+    for (const QIcon& icon : view.GetListModel()->Images())
         EXPECT_FALSE(icon.pixmap(16, 16).isNull());
 }
 
@@ -178,7 +178,7 @@ TEST_F(OrvaneViewTest, AddingARecordSelectsAndFocusesOnlyItsRowWithoutScrolling)
     QApplication::processEvents();
     EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{Id(pNew)});
     EXPECT_EQ(view.GetFocusedId(), Id(pNew));
-    EXPECT_EQ(view.FindRow(Id(pNew)), 300);
+    EXPECT_EQ(view.GetListModel()->RowOf(Id(pNew)), 300);
     EXPECT_EQ(view.verticalScrollBar()->value(), 0);
 
     // A rebuild without a record to select keeps the focused record selected.
@@ -336,7 +336,7 @@ TEST_F(OrvaneViewTest, AttachedToTheFrameItAnswersTheViewAndPrintCommands)
     EXPECT_TRUE(frame.OnCommand(ID_VIEW_TODAY));
     EXPECT_EQ(m_pDoc->m_nViewRange, ID_VIEW_TODAY);
     ASSERT_EQ(pView->model()->rowCount(), 1);
-    EXPECT_EQ(pView->GetAlarmAt(0)->m_strDescription, "today");
+    EXPECT_EQ(pView->GetListModel()->RecordAt(0)->m_strDescription, "today");
     EXPECT_TRUE(frame.CommandAction(ID_VIEW_TODAY)->isChecked());
     EXPECT_FALSE(frame.CommandAction(ID_VIEW_ALL)->isChecked());
     for (int nId : {ID_FILE_PRINT, ID_FILE_PRINT_PREVIEW, ID_FILE_PRINT_SETUP})

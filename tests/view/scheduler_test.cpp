@@ -341,11 +341,11 @@ TEST_F(SchedulerTest, RefreshMovesRunningTimersAndRepaintsTheirTimeColumn)
     EXPECT_EQ(pStopped->m_baseTime, CTime(2026, 3, 11, 9, 0, 0));
     QApplication::processEvents();
     for (const CAlarmInfo* p : {pRunning, pCountdown}) {
-        const QModelIndex time = View().model()->index(View().FindRow(Id(p)), lcTime);
+        const QModelIndex time = View().model()->index(View().GetListModel()->RowOf(Id(p)), lcTime);
         EXPECT_TRUE(painted.region.contains(View().visualRect(time))) << p->m_strDescription;
         EXPECT_FALSE(painted.region.intersects(View().visualRect(time.siblingAtColumn(lcDescription))));
     }
-    EXPECT_EQ(View().model()->index(View().FindRow(Id(pCountdown)), lcTime).data().toString().toStdString(),
+    EXPECT_EQ(View().model()->index(View().GetListModel()->RowOf(Id(pCountdown)), lcTime).data().toString().toStdString(),
               AlarmCellText(*pCountdown, lcTime, CTime::GetCurrentTime(), m_pDoc->GetDisplayFormats()));
 
     // Nothing on screen runs: nothing is repainted.

@@ -1,5 +1,6 @@
 // One record of every kind and state: each row shows its own picture. With
 // ORVANE_LIST_SCREENSHOT=file.png the list is also saved as an image.
+#include "view/AlarmListModel.h"
 #include "view/OrvaneView.h"
 
 #include "ViewTestSupport.h"
@@ -53,15 +54,15 @@ TEST_F(ListPicturesTest, EveryKindAndStateHasItsPicture)
 
     ASSERT_EQ(view.model()->rowCount(), 10);
     for (int nRow = 0; nRow < 10; ++nRow) {
-        const CAlarmInfo* pAlarm = view.GetAlarmAt(nRow);
+        const CAlarmInfo* pAlarm = view.GetListModel()->RecordAt(nRow);
         const QIcon icon = view.model()->index(nRow, 0).data(Qt::DecorationRole).value<QIcon>();
         const int nImage = int(pAlarm->m_nKind) + (pAlarm->m_bOccurred ? 5 : 0);
-        EXPECT_EQ(icon.pixmap(16, 16).toImage(), view.Images()[nImage].pixmap(16, 16).toImage()) << nRow;
+        EXPECT_EQ(icon.pixmap(16, 16).toImage(), view.GetListModel()->Images()[nImage].pixmap(16, 16).toImage()) << nRow;
     }
     // Pending and occurred pictures differ for every kind.
     for (int nKind = 0; nKind < 5; ++nKind) {
-        EXPECT_NE(view.Images()[nKind].pixmap(16, 16).toImage(),
-                  view.Images()[nKind + 5].pixmap(16, 16).toImage())
+        EXPECT_NE(view.GetListModel()->Images()[nKind].pixmap(16, 16).toImage(),
+                  view.GetListModel()->Images()[nKind + 5].pixmap(16, 16).toImage())
             << nKind;
     }
 
