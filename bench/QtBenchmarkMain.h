@@ -3,12 +3,33 @@
 // inside an offscreen QApplication, and cleanUp releases what they built
 // while that application still exists.
 
+#include "platform/Clipboard.h"
+#include "platform/Clock.h"
+#include "platform/Notifications.h"
+#include "platform/Sound.h"
+#include "view/OrvaneView.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
 #include <functional>
+
+// What a list runs on in a benchmark: the system clock, no wake-up, and a
+// sound, notifications and clipboard that do nothing.
+inline ViewSeams BenchSeams()
+{
+    struct Quiet : ISound, INotifications, IClipboard {
+        bool Play(const std::string&, bool) override { return true; }
+        void Stop() override {}
+        void ShowAlert(const std::string&, const std::string&, std::function<void()>, std::function<void()>) override {}
+        void CloseAlert() override {}
+        ClipboardResult SetText(const std::string&) override { return ClipboardResult::Placed; }
+    };
+    static Quiet quiet;
+    return {GetClock(), nullptr, quiet, quiet, quiet};
+}
 
 inline int RunQtBenchmarks(int argc, char** argv, const std::function<void()>& cleanUp)
 {

@@ -61,7 +61,7 @@ Setting& SettingOf(int nRecords)
         "orvane-scheduler-bench-" + std::to_string(::getpid()) + "-" + std::to_string(nRecords) + ".ovd";
     const auto path = std::filesystem::temp_directory_path() / strName;
     s.pDoc->SetPathName(path.string(), false);
-    s.pView = std::make_unique<COrvaneView>(s.pDoc.get(), SchedulerSeams{GetClock(), nullptr});
+    s.pView = std::make_unique<COrvaneView>(s.pDoc.get(), BenchSeams());
     s.pView->resize(600, 400);
     s.pView->show();
     s.pView->OnInitialUpdate();

@@ -52,7 +52,7 @@ COrvaneDoc& Document()
 COrvaneView& View()
 {
     static COrvaneView* const pView = [] {
-        auto* p = new COrvaneView(&Document(), {GetClock(), nullptr});
+        auto* p = new COrvaneView(&Document(), BenchSeams());
         p->resize(600, 400);
         p->show();
         return p;

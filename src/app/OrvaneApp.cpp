@@ -35,7 +35,7 @@ std::vector<std::string> ArgumentsAfterProgram(const QStringList& args)
 
 COrvaneApp* AfxGetApp() { return g_pApp; }
 
-COrvaneApp::COrvaneApp(SchedulerSeams seams) : m_scheduler(seams) { g_pApp = this; }
+COrvaneApp::COrvaneApp(ViewSeams seams) : m_seams(seams) { g_pApp = this; }
 
 COrvaneApp::~COrvaneApp()
 {
@@ -198,7 +198,7 @@ void COrvaneApp::CreateMainFrame()
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
     // The list view fills the client area and handles its own commands
     // (view ranges, printing and print setup).
-    auto* pView = new COrvaneView(m_pDoc.get(), m_scheduler);
+    auto* pView = new COrvaneView(m_pDoc.get(), m_seams);
     pView->AttachToFrame(m_pFrame.get());
     if (m_bFirstStart) {
         m_pFrame->SizeForFirstStart();

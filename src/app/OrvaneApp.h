@@ -27,8 +27,8 @@ inline constexpr const char* kUnregisterFailed = "Not all of the system registry
 class COrvaneApp : public QObject {
     Q_OBJECT
 public:
-    // seams: the clock and the wake-up the alarm engine runs on.
-    explicit COrvaneApp(SchedulerSeams seams);
+    // seams: what the list, its engine, alerts and commands run on.
+    explicit COrvaneApp(ViewSeams seams);
     ~COrvaneApp() override;
     COrvaneApp(const COrvaneApp&) = delete;
     COrvaneApp& operator=(const COrvaneApp&) = delete;
@@ -76,7 +76,7 @@ private:
     // SIGTERM, SIGINT or SIGHUP: quits without asking anything.
     void OnSignalQuit();
 
-    SchedulerSeams m_scheduler;
+    ViewSeams m_seams;
     std::unique_ptr<ISingleInstance> m_pInstance;
     std::unique_ptr<CQtProfile> m_pProfile;
     CRecentFileList m_recentFiles{4};

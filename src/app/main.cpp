@@ -47,24 +47,18 @@ int main(int argc, char** argv)
     SetMessageBox(&messageBox);
     // The alarm sound through the desktop's sound server.
     CCanberraSound sound;
-    SetSound(&sound);
     // A desktop notification for every alert, where a notification service runs.
     CQtNotifications notifications;
-    SetNotifications(&notifications);
     // Copy and Cut write the CLIPBOARD selection.
     CQtClipboard clipboard;
-    SetClipboard(&clipboard);
     // The scheduler's wake-up at the moment the next alarm comes due.
     CTimerFdWakeUp wakeUp;
     int nExitCode = 0;
     {
-        COrvaneApp theApp({GetClock(), &wakeUp});
+        COrvaneApp theApp({GetClock(), &wakeUp, sound, notifications, clipboard});
         nExitCode = theApp.InitInstance(QApplication::arguments()) ? QApplication::exec() : theApp.ExitCode();
         nExitCode = theApp.ExitInstance(nExitCode);
     }
-    SetClipboard(nullptr);
-    SetNotifications(nullptr);
-    SetSound(nullptr);
     SetMessageBox(nullptr);
     return nExitCode;
 }

@@ -7,7 +7,8 @@
 
 #include <QCoreApplication>
 
-COptionsSheet::COptionsSheet(QWidget* pParent) : CPropertySheet(QStringLiteral("Options"), pParent, 0)
+COptionsSheet::COptionsSheet(ISound& sound, QWidget* pParent)
+    : CPropertySheet(QStringLiteral("Options"), pParent, 0), m_soundPage(sound)
 {
     AddPage(&m_generalPage);
     AddPage(&m_datePage);

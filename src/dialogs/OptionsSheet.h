@@ -27,7 +27,8 @@
 class COptionsSheet : public CPropertySheet {
     Q_OBJECT
 public:
-    explicit COptionsSheet(QWidget* pParent = nullptr);
+    // sound: what the Sound page plays its sound on.
+    explicit COptionsSheet(ISound& sound, QWidget* pParent = nullptr);
 
     // The option fields of a settings record into the pages' members, and back.
     void SetValues(const AppSettings& settings);

@@ -18,7 +18,8 @@ QString ChooseSoundFile(QWidget* pParent, const QString& strStart)
 }
 } // namespace
 
-CSoundPage::CSoundPage() : CPropertyPage(IDD_SOUND_PAGE), m_chooseFile(ChooseSoundFile)
+CSoundPage::CSoundPage(ISound& sound)
+    : CPropertyPage(IDD_SOUND_PAGE), m_chooseFile(ChooseSoundFile), m_sound(sound)
 {
     const auto button = [this](int nId, auto fn) {
         if (auto* pButton = GetDlgItem<QPushButton>(nId))
@@ -74,7 +75,7 @@ void CSoundPage::OnPlay()
     if (pFile == nullptr || pFile->text().isEmpty())
         return;
     OnStop();
-    m_bPlaying = GetSound().Play(pFile->text().toStdString(), false);
+    m_bPlaying = m_sound.Play(pFile->text().toStdString(), false);
     if (!m_bPlaying)
         AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None);
 }
@@ -82,7 +83,7 @@ void CSoundPage::OnPlay()
 void CSoundPage::OnStop()
 {
     if (m_bPlaying)
-        GetSound().Stop();
+        m_sound.Stop();
     m_bPlaying = false;
 }
 

@@ -6,6 +6,8 @@
 
 #include "PropertyPage.h"
 
+#include "platform/Sound.h"
+
 #include <QString>
 
 #include <functional>
@@ -25,7 +27,8 @@ inline constexpr const char* kSilenceNote = "No sound: alarms go off in silence.
 class CSoundPage : public CPropertyPage {
     Q_OBJECT
 public:
-    CSoundPage();
+    // sound: what Play plays the chosen file on.
+    explicit CSoundPage(ISound& sound);
 
     std::string m_strSoundPath; // 1101
 
@@ -43,5 +46,6 @@ private:
     void OnPlay();
     void OnStop();
 
+    ISound& m_sound;
     bool m_bPlaying = false;
 };

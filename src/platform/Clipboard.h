@@ -1,6 +1,6 @@
 #pragma once
-// Clipboard seam: plain text for other programs to paste. The GUI installs
-// the desktop's clipboard; without one nothing can be placed. Tests keep
+// Clipboard seam: plain text for other programs to paste. The program hands
+// the desktop's clipboard to the commands that copy. Tests keep
 // the text they were given and script the outcome.
 
 #include <string>
@@ -18,6 +18,3 @@ public:
     virtual ClipboardResult SetText(const std::string& strText) = 0;
 };
 
-IClipboard& GetClipboard();
-// nullptr restores the clipboard that takes nothing.
-void SetClipboard(IClipboard* pClipboard);

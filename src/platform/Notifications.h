@@ -19,6 +19,3 @@ public:
     virtual void CloseAlert() = 0;
 };
 
-INotifications& GetNotifications();
-// nullptr restores the notifications that show nothing.
-void SetNotifications(INotifications* pNotifications);

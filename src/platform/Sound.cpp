@@ -2,33 +2,15 @@
 
 #include "Profile.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
 #include <system_error>
 
 namespace {
-class SilentSound final : public ISound {
-public:
-    bool Play(const std::string& strPath, bool) override
-    {
-        std::fprintf(stderr, "orvane: no sound player, not playing %s\n", strPath.c_str());
-        return false;
-    }
-    void Stop() override {}
-};
-
-SilentSound g_silentSound;
-ISound* g_pSound = &g_silentSound;
-
 // A value the store never holds, to tell a missing entry from an empty one.
 constexpr const char* kMissing = "\x01<missing>";
 } // namespace
-
-ISound& GetSound() { return *g_pSound; }
-
-void SetSound(ISound* pSound) { g_pSound = pSound ? pSound : &g_silentSound; }
 
 std::string FindThemeAlarmSound()
 {

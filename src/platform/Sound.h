@@ -1,7 +1,6 @@
 #pragma once
 // Sound seam: plays the alarm's sound file, once or over and over, and stops
-// it. The GUI installs the libcanberra player; without one nothing plays and
-// the refusal is reported. Tests record what was asked for.
+// it. The program hands the libcanberra player to what plays. Tests record what was asked for.
 
 #include <string>
 
@@ -15,9 +14,6 @@ public:
     virtual void Stop() = 0;
 };
 
-ISound& GetSound();
-// nullptr restores the player that plays nothing.
-void SetSound(ISound* pSound);
 
 // What a sound that cannot be played gives: names the setting that holds
 // the sound here (the Windows text named its Control Panel).

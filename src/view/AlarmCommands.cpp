@@ -195,7 +195,7 @@ void CAlarmCommands::OnEditCopy()
         if (const CAlarmInfo* pAlarm = m_doc.FindAlarm(id))
             alarms.push_back(pAlarm);
     }
-    switch (GetClipboard().SetText(ClipboardText(alarms, m_doc.GetDisplayFormats()))) {
+    switch (m_view.Seams().clipboard.SetText(ClipboardText(alarms, m_doc.GetDisplayFormats()))) {
     case ClipboardResult::Placed:
         break;
     case ClipboardResult::NotOpened:
@@ -238,7 +238,7 @@ void CAlarmCommands::OnOptions()
 {
     AppSettings settings;
     LoadSettings(settings);
-    COptionsSheet sheet(m_view.window());
+    COptionsSheet sheet(m_view.Seams().sound, m_view.window());
     sheet.SetValues(settings);
     m_engine.BeginDialog();
     if (m_view.RunCommandDialog(sheet) == IDOK) {

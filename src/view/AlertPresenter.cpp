@@ -35,7 +35,7 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     // The desktop's notification too: a click on it brings the alert
     // forward, its Dismiss is the dialog's Esc.
     const QString strTitle = strCaption.empty() ? dlg.windowTitle() : QString::fromStdString(strCaption);
-    GetNotifications().ShowAlert(strTitle.toStdString(), dlg.m_strDateTime + "\n" + dlg.m_strDescription,
+    m_view.Seams().notifications.ShowAlert(strTitle.toStdString(), dlg.m_strDateTime + "\n" + dlg.m_strDescription,
                                  [this, &dlg] {
                                      BringUpMainWindow();
                                      dlg.raise();
@@ -43,7 +43,7 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
                                  },
                                  [&dlg] { static_cast<QDialog&>(dlg).reject(); });
     const int nResult = m_view.RunAlertDialog(dlg);
-    GetNotifications().CloseAlert();
+    m_view.Seams().notifications.CloseAlert();
     StopAlertEffects();
 
     // The dialog's loop can also end without an answer, when the program is
@@ -139,13 +139,13 @@ void CAlertPresenter::SetTray(int nIconResource, const char* pszTip)
 void CAlertPresenter::PlayAlarmSound(bool bStart)
 {
     if (!bStart) {
-        GetSound().Stop();
+        m_view.Seams().sound.Stop();
         return;
     }
     const CString strPath = GetAlarmSoundPath();
     if (strPath.empty())
         return;
-    if (!GetSound().Play(strPath, m_view.GetDocument()->m_bCycleSound))
+    if (!m_view.Seams().sound.Play(strPath, m_view.GetDocument()->m_bCycleSound))
         AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None, kAppName);
 }
 

@@ -26,8 +26,8 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 
-COrvaneView::COrvaneView(COrvaneDoc* pDoc, SchedulerSeams seams, QWidget* pParent)
-    : QTreeView(pParent), m_pDocument(pDoc)
+COrvaneView::COrvaneView(COrvaneDoc* pDoc, ViewSeams seams, QWidget* pParent)
+    : QTreeView(pParent), m_pDocument(pDoc), m_seams(seams)
 {
     setObjectName(QStringLiteral("COrvaneView"));
     m_pEngine = std::make_unique<CAlarmEngine>(*pDoc, seams.clock, seams.pWakeUp);

@@ -29,7 +29,10 @@ class CMainFrame;
 class CRefreshTicker;
 class COrvaneDoc;
 class CTime;
+class IClipboard;
 class IClock;
+class INotifications;
+class ISound;
 class IWakeUp;
 class QAction;
 class QDialog;
@@ -38,21 +41,28 @@ class QTimer;
 // The list's context menu.
 inline constexpr int IDR_LIST_CONTEXT = 160;
 
-// What the engine runs on: the current moment and the wake-up (may be null).
-struct SchedulerSeams {
+// What the list and its alerts and commands run on, handed in by whoever
+// assembles the program: the current moment and the wake-up (may be null)
+// for the engine, the alarm sound and the desktop notifications for the
+// alert, the clipboard for Copy and Cut.
+struct ViewSeams {
     IClock& clock;
     IWakeUp* pWakeUp;
+    ISound& sound;
+    INotifications& notifications;
+    IClipboard& clipboard;
 };
 
 class COrvaneView : public QTreeView, public IAlarmListView {
     Q_OBJECT
 public:
     // Creates the list (OnCreate), its engine, and attaches it to the document.
-    COrvaneView(COrvaneDoc* pDoc, SchedulerSeams seams, QWidget* pParent = nullptr);
+    COrvaneView(COrvaneDoc* pDoc, ViewSeams seams, QWidget* pParent = nullptr);
     // Runs OnDestroy unless it already ran.
     ~COrvaneView() override;
 
     COrvaneDoc* GetDocument() const { return m_pDocument; }
+    const ViewSeams& Seams() const { return m_seams; }
     CAlarmListModel* GetListModel() const { return m_pModel; }
     CAlarmEngine& Engine() const { return *m_pEngine; }
     CAlarmCommands& Commands() const { return *m_pCommands; }
@@ -141,6 +151,7 @@ private:
     void CheckViewRangeItem(int nId);
 
     COrvaneDoc* m_pDocument;
+    ViewSeams m_seams;
     CAlarmListModel* m_pModel = nullptr;
     CommandLookup m_commands;
     std::unique_ptr<CAlarmEngine> m_pEngine;

@@ -53,10 +53,14 @@ protected:
     std::string DefaultData() const { return Path(QStringLiteral("data/Quillmar/Orvane/Orvane.ovd")); }
     std::string BesideProgram() const { return Path(QStringLiteral("bin/Orvane.ovd")); }
 
+    // What the program runs on here: the system clock, no wake-up, and
+    // doubles that record the sound, the notifications and the clipboard.
+    ViewSeams Seams() const { return {GetClock(), nullptr, m_sound, m_notifications, m_clipboard}; }
+
     // A program object set to live in bin/.
     std::unique_ptr<COrvaneApp> NewApp() const
     {
-        auto pApp = std::make_unique<COrvaneApp>(SchedulerSeams{GetClock(), nullptr});
+        auto pApp = std::make_unique<COrvaneApp>(Seams());
         pApp->SetProgramPath(Path(QStringLiteral("bin/orvane")));
         return pApp;
     }
@@ -83,4 +87,7 @@ protected:
     ScopedEnv m_data{"XDG_DATA_HOME", Dir("data")};
     ScopedEnv m_runtime{"XDG_RUNTIME_DIR", Dir("rt")};
     RecordingMessageBox m_messages;
+    mutable FakeSound m_sound;
+    mutable FakeNotifications m_notifications;
+    mutable FakeClipboard m_clipboard;
 };

@@ -217,7 +217,7 @@ TEST_F(StartupTest, SecondStartWakesTheFirstAndEndsWithoutTouchingAnything)
     {
         const std::string strOther = Path(QStringLiteral("files/other.ovd"));
         WriteDataFile(strOther, "other");
-        COrvaneApp second({GetClock(), nullptr});
+        COrvaneApp second(Seams());
         EXPECT_FALSE(second.InitInstance(Args({strOther.c_str()})));
         EXPECT_EQ(second.ExitCode(), 0);
         EXPECT_FALSE(second.m_bOwnsInstanceAtom);

@@ -121,7 +121,7 @@ protected:
     TestProfile m_profile;
     RecordingMessageBox m_messages;
     FakeSound m_sound;
-    COptionsSheet m_sheet;
+    COptionsSheet m_sheet{m_sound};
 };
 } // namespace
 
@@ -225,7 +225,7 @@ TEST_F(OptionsSheetTest, ValuesOutsideTheListsOpenWithNothingChosenAndGiveMinusO
     const Case cases[] = {{3, -1, 6, -1}, {-1, 3, -1, 4}, {100, -7, 1000, 9}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.nRemindUnits);
-        COptionsSheet sheet;
+        COptionsSheet sheet(m_sound);
         AppSettings s = CallerSettings();
         s.m_nDefRemindUnits = c.nRemindUnits;
         s.m_nDefCountdownUnits = c.nCountdownUnits;
@@ -295,7 +295,7 @@ TEST_F(OptionsSheetTest, AmountsOutsideOneToNinetyNineKeepTheSheetOnGeneral)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.nField) + " \"" + c.pszText + "\" way " + std::to_string(c.leave));
         m_messages.shown.clear();
-        COptionsSheet sheet;
+        COptionsSheet sheet(m_sound);
         sheet.SetValues(CallerSettings());
         QTimer::singleShot(0, &sheet, [&] {
             sheet.activateWindow();
@@ -396,7 +396,7 @@ TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
     // The sheet of the fixture was made before the entry existed.
     ASSERT_TRUE(SetAutostart(true, "/usr/bin/orvane"));
     {
-        COptionsSheet sheet;
+        COptionsSheet sheet(m_sound);
         EXPECT_EQ(sheet.m_generalPage.m_bStartAtLogin, 1);
     }
     ASSERT_TRUE(SetAutostart(false, ""));
@@ -406,7 +406,7 @@ TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
         bool bEntryAfter;
     } cases[] = {{true, false, false}, {true, true, true}};
     for (const auto& c : cases) {
-        COptionsSheet sheet;
+        COptionsSheet sheet(m_sound);
         sheet.SetValues(CallerSettings());
         QTimer::singleShot(0, &sheet, [&] {
             QCheckBox* pBox = sheet.m_generalPage.GetDlgItem<QCheckBox>(IDC_GENERAL_START_AT_LOGIN);
@@ -426,7 +426,7 @@ TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
     std::ifstream in(AutostartEntryPath());
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), strEntry);
     // Turned off again on OK, the entry goes.
-    COptionsSheet sheet;
+    COptionsSheet sheet(m_sound);
     sheet.SetValues(CallerSettings());
     QTimer::singleShot(0, &sheet, [&] {
         ClickBox(sheet.m_generalPage.GetDlgItem<QCheckBox>(IDC_GENERAL_START_AT_LOGIN));
@@ -441,7 +441,7 @@ TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
 TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
 {
     m_profile.WriteProfileString("Sounds", "Alarm", "/sounds/bell.oga");
-    COptionsSheet sheet;
+    COptionsSheet sheet(m_sound);
     sheet.SetValues(CallerSettings());
     QStringList starts; // where the file dialog opened
     sheet.m_soundPage.m_chooseFile = [&starts](QWidget*, const QString& strStart) {
@@ -483,7 +483,7 @@ TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
     EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/gong.wav");
 
     // Default is the theme's alarm; Cancel writes nothing.
-    COptionsSheet again;
+    COptionsSheet again(m_sound);
     again.SetValues(CallerSettings());
     QTimer::singleShot(0, &again, [&] {
         again.SetActivePage(kSound);

@@ -1,5 +1,5 @@
 // The desktop clipboard seam: the text lands on the CLIPBOARD selection as
-// it was given, line ends included; without it nothing can be placed.
+// it was given, line ends included.
 #include "platform/QtClipboard.h"
 
 #include <QClipboard>
@@ -13,7 +13,4 @@ TEST(QtClipboard, PlacesTheTextWithItsLineEnds)
     const std::string strText = "08:30 02/28/1999  Dentist \xc3\xa4\r\n17:00 03/01/1999  Call home\r\n";
     EXPECT_EQ(clipboard.SetText(strText), ClipboardResult::Placed);
     EXPECT_EQ(QGuiApplication::clipboard()->text(QClipboard::Clipboard).toStdString(), strText);
-
-    SetClipboard(nullptr);
-    EXPECT_EQ(GetClipboard().SetText("x"), ClipboardResult::NotOpened);
 }

@@ -146,8 +146,6 @@ public:
 // refuses the paths in refused.
 class FakeSound : public ISound {
 public:
-    FakeSound() { SetSound(this); }
-    ~FakeSound() override { SetSound(nullptr); }
     bool Play(const std::string& strPath, bool bLoop) override
     {
         plays.push_back({strPath, bLoop});
@@ -207,8 +205,6 @@ public:
 // Desktop notifications recorded; the test plays the user's click and Dismiss.
 class FakeNotifications : public INotifications {
 public:
-    FakeNotifications() { SetNotifications(this); }
-    ~FakeNotifications() override { SetNotifications(nullptr); }
     void ShowAlert(const std::string& strSummary, const std::string& strBody, std::function<void()> onActivate,
                    std::function<void()> onDismiss) override
     {
@@ -236,8 +232,6 @@ public:
 // A clipboard that keeps what it is given; result is what it answers.
 class FakeClipboard : public IClipboard {
 public:
-    FakeClipboard() { SetClipboard(this); }
-    ~FakeClipboard() override { SetClipboard(nullptr); }
     ClipboardResult SetText(const std::string& strText) override
     {
         if (result == ClipboardResult::Placed)

@@ -46,7 +46,7 @@ inline AlertAnswer Snooze(unsigned int nAmount, int nUnits, const std::string& s
 
 class ScriptedView : public COrvaneView {
 public:
-    ScriptedView(COrvaneDoc* pDoc, SchedulerSeams seams, RecordingMessageBox& messages, QWidget* pParent = nullptr)
+    ScriptedView(COrvaneDoc* pDoc, ViewSeams seams, RecordingMessageBox& messages, QWidget* pParent = nullptr)
         : COrvaneView(pDoc, seams, pParent), m_messages(messages)
     {
     }
@@ -118,6 +118,5 @@ protected:
     }
     void TearDown() override { m_pView.reset(); }
 
-    FakeSound m_sound;
     std::unique_ptr<ScriptedView> m_pView;
 };

@@ -52,8 +52,8 @@ protected:
             records.push_back(m_pDoc->FindAlarm(id));
         return records;
     }
-    // What the engine of a view runs on here.
-    SchedulerSeams Seams() { return {m_clock, &m_wakeUp}; }
+    // What a view runs on here.
+    ViewSeams Seams() { return {m_clock, &m_wakeUp, m_sound, m_notifications, m_clipboard}; }
     void SetNow(int nYear, int nMonth, int nDay, int nHour, int nMin, int nSec = 0)
     {
         m_clock.Set(CTime(nYear, nMonth, nDay, nHour, nMin, nSec));
@@ -65,6 +65,9 @@ protected:
     RecordingMessageBox m_messages;
     ScriptedDocumentHost m_host;
     FakeWakeUp m_wakeUp;
+    FakeSound m_sound;
+    FakeNotifications m_notifications;
+    FakeClipboard m_clipboard;
     QTemporaryDir m_dir;
     std::unique_ptr<COrvaneDoc> m_pDoc;
 };

@@ -213,7 +213,7 @@ TEST_F(AlertTest, FirstStartWithoutAThemeSoundCreatesAnEmptyEntryAndStaysSilent)
 
 TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
 {
-    FakeNotifications notifications;
+    FakeNotifications& notifications = m_notifications;
     // However the dialog ends: OK, Esc or the close box, the program quitting.
     const AlertAnswer answers[] = {Dismiss(), CloseWithoutOk(), Interrupted()};
     for (const AlertAnswer& answer : answers) {
@@ -242,7 +242,7 @@ TEST_F(AlertTest, EveryAlertHasADesktopNotificationClosedWithItsDialog)
 
 TEST_F(AlertTest, ClickingTheNotificationRaisesTheDialogAndDismissIsEsc)
 {
-    FakeNotifications notifications;
+    FakeNotifications& notifications = m_notifications;
     MakeFrame();
     m_pFrame->show();
     CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 8, 30, 0), "Dentist"));

@@ -108,8 +108,6 @@ protected:
     void TearDown() override { m_pView.reset(); }
 
     std::unique_ptr<COrvaneDoc> m_pReader;
-    FakeSound m_sound;
-    FakeClipboard m_clipboard;
     std::unique_ptr<CommandView> m_pView;
 };
 
