@@ -258,10 +258,15 @@ bool CAlarmCommands::OnUpdateSelection() const
     return m_view.selectionModel()->hasSelection();
 }
 
-bool CAlarmCommands::OnUpdateModify() const
+const CAlarmInfo* CAlarmCommands::GetOnlySelected() const
 {
     const std::vector<RecordId> selected = m_view.GetSelectedIds();
-    const CAlarmInfo* pAlarm = selected.size() == 1 ? m_doc.FindAlarm(selected.front()) : nullptr;
+    return selected.size() == 1 ? m_doc.FindAlarm(selected.front()) : nullptr;
+}
+
+bool CAlarmCommands::OnUpdateModify() const
+{
+    const CAlarmInfo* pAlarm = GetOnlySelected();
     return pAlarm && pAlarm->m_nKind != akTimer;
 }
 
@@ -272,15 +277,13 @@ bool CAlarmCommands::OnUpdateTest() const
 
 bool CAlarmCommands::OnUpdateStopTimer() const
 {
-    const std::vector<RecordId> selected = m_view.GetSelectedIds();
-    const CAlarmInfo* pAlarm = selected.size() == 1 ? m_doc.FindAlarm(selected.front()) : nullptr;
+    const CAlarmInfo* pAlarm = GetOnlySelected();
     return pAlarm && pAlarm->m_nKind == akTimer && !pAlarm->m_bOccurred;
 }
 
 bool CAlarmCommands::OnUpdateStartTimer() const
 {
-    const std::vector<RecordId> selected = m_view.GetSelectedIds();
-    const CAlarmInfo* pAlarm = selected.size() == 1 ? m_doc.FindAlarm(selected.front()) : nullptr;
+    const CAlarmInfo* pAlarm = GetOnlySelected();
     return pAlarm && pAlarm->m_nKind == akTimer && pAlarm->m_bOccurred;
 }
 

@@ -13,6 +13,7 @@
 #include <memory>
 
 class CAlarmEngine;
+class CAlarmInfo;
 class COrvaneDoc;
 class COrvaneView;
 class QMenu;
@@ -56,6 +57,8 @@ public:
 
 private:
     RecordId GetFirstSelected() const;
+    // The record of the one selected row; nullptr unless exactly one is selected.
+    const CAlarmInfo* GetOnlySelected() const;
     void DeselectRow(RecordId id);
 
     COrvaneView& m_view;

@@ -44,23 +44,6 @@ public:
     bool bRefresh = false;
 };
 
-class FiredWakeUp : public IWakeUp {
-public:
-    void SetHandler(std::function<void()> h) override { handler = std::move(h); }
-    void Arm(std::time_t t) override { armed = t; }
-    void Disarm() override { armed.reset(); }
-    bool Fire()
-    {
-        if (!armed || !handler)
-            return false;
-        armed.reset();
-        handler();
-        return true;
-    }
-    std::function<void()> handler;
-    std::optional<std::time_t> armed;
-};
-
 AlertResult Snooze(int nAmount, int nUnits, const std::string& strDescription)
 {
     return AlertResult{true, nAmount, nUnits, strDescription};
@@ -90,7 +73,7 @@ protected:
 
     ScopedTimeZone zone;
     FixedClock clock;
-    FiredWakeUp wakeUp;
+    FakeWakeUp wakeUp;
     COrvaneDoc doc;
     ScriptedScreen screen;
     CAlarmEngine engine{doc, clock, &wakeUp};
