@@ -51,10 +51,7 @@ e2e_start() {
         --notify) bNotify=1 ;;
         esac
     done
-    if ! command -v Xvfb >/dev/null 2>&1; then
-        echo "SKIP: Xvfb is not installed"
-        exit 0
-    fi
+    command -v Xvfb >/dev/null 2>&1 || e2e_fail "Xvfb is not installed (scripts/install-deps test)"
     trap e2e_stop EXIT
     trap 'exit 130' INT TERM
 
@@ -96,7 +93,8 @@ e2e_start() {
         e2e_track $E2E_TRAYER_PID
         e2e_wait 15 e2e_tray_window || e2e_fail "trayer did not start on $DISPLAY ($(e2e_alive $E2E_TRAYER_PID && echo running || echo ended))"
     fi
-    if ((bSound)) && command -v pulseaudio >/dev/null 2>&1; then
+    if ((bSound)); then
+        command -v pulseaudio >/dev/null 2>&1 || e2e_fail "pulseaudio is not installed"
         pulseaudio -n --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
             --exit-idle-time=-1 --daemonize=no >"$E2E_TMP/pulse.log" 2>&1 &
         e2e_track $!

@@ -9,11 +9,11 @@
 #include "dates/DisplayFormats.h"
 #include "dates/Time.h"
 
+#include <QLineEdit>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 
-class QLineEdit;
 class QWidget;
 
 // ParseTimeText of the first 29 characters of a line edit's text; false

@@ -6,8 +6,8 @@ set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"
 source "$(dirname "$0")/alert_support.bash"
 e2e_program "${1:-}"
-command -v wmctrl >/dev/null 2>&1 || { echo "SKIP: wmctrl is not installed (scripts/install-deps test)"; exit 0; }
-command -v import >/dev/null 2>&1 || { echo "SKIP: ImageMagick's import is not installed"; exit 0; }
+command -v wmctrl >/dev/null 2>&1 || e2e_fail "wmctrl is not installed (scripts/install-deps test)"
+command -v import >/dev/null 2>&1 || e2e_fail "ImageMagick's import is not installed"
 e2e_start --no-sound --wm
 
 alert_write_settings "" 0

@@ -5,7 +5,7 @@ set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"
 e2e_program "${1:-}"
 e2e_start --no-sound
-command -v import >/dev/null 2>&1 || { echo "SKIP: ImageMagick's import is not installed"; exit 0; }
+command -v import >/dev/null 2>&1 || e2e_fail "ImageMagick's import is not installed"
 
 e2e_run_orvane
 e2e_wait 15 e2e_orvane_window_count_is $E2E_APP_PID 1 || e2e_fail "no main window"

@@ -7,15 +7,15 @@
 # The CAP / NUM / SCRL panes are hidden (nothing tells the lock state here);
 # an alarm over another program's fullscreen window reaches the user through
 # its notification; the stored window size comes back, the position is left
-# to sway. Screenshots go to docs/. Without sway and its companions it is
-# skipped.
+# to sway. Screenshots go to docs/. Without sway and its companions it
+# fails.
 set -u
 ORVANE=${1:-}
 [[ -x "$ORVANE" ]] || { echo "FAIL: usage: bash $0 /path/to/orvane" >&2; exit 1; }
 for tool in sway swaymsg waybar mako makoctl wtype grim dbus-run-session busctl pulseaudio pactl python3 convert; do
     if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps test installs the Wayland session)"
-        exit 0
+        echo "FAIL: $tool is not installed (scripts/install-deps test installs the Wayland session)" >&2
+        exit 1
     fi
 done
 HERE=$(cd "$(dirname "$0")" && pwd)
@@ -242,7 +242,7 @@ if command -v foot >/dev/null 2>&1; then
         fail "foot did not start: $(tail -n 3 "$T/foot.log")"
     fi
 else
-    echo "no foot terminal: the covered-window check is left out"
+    fail "foot is not installed: the covered-window check cannot run"
 fi
 
 # The close box hides the window; the program and its icon stay.
@@ -377,7 +377,7 @@ for n in json.load(sys.stdin)["data"][0]:
     kill -TERM "$APP"
     wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
 else
-    echo "no foot terminal: the fullscreen check is left out"
+    fail "foot is not installed: the fullscreen check cannot run"
 fi
 
 # The window's size comes back from the settings; where it goes is sway's.
@@ -435,10 +435,8 @@ chmod 644 "$T/session.sh"
 rc=$?
 if [[ $rc -eq 0 ]]; then
     mkdir -p "$DOCS"
-    cp "$T/shots/wayland-main-window.png" "$T/shots/wayland-alert.png" "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
-    if [[ -f "$T/shots/wayland-alert-over-fullscreen.png" ]]; then
-        cp "$T/shots/wayland-alert-over-fullscreen.png" "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
-    fi
+    cp "$T/shots/wayland-main-window.png" "$T/shots/wayland-alert.png" "$T/shots/wayland-alert-over-fullscreen.png" \
+        "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
     echo PASS
 else
     # The logs of a failed run stay for a look.

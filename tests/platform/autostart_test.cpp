@@ -74,7 +74,7 @@ TEST(Autostart, ExecQuotesWhatTheShellAndTheKeyFileWouldRead)
 TEST(Autostart, TheEntriesAreValidDesktopEntries)
 {
     if (QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate")).isEmpty())
-        GTEST_SKIP() << "desktop-file-validate is not installed";
+        FAIL() << "desktop-file-validate is not installed (package desktop-file-utils)";
     ScopedConfigHome home;
     ASSERT_TRUE(SetAutostart(true, "/home/a$b/100%/orvane"));
     EXPECT_EQ(Validate(QString::fromStdString(AutostartEntryPath())), QString());
