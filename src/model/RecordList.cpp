@@ -30,11 +30,8 @@ std::uint32_t CRecordList::TakePlace()
         throw std::length_error("too many records");
     if ((m_nHanded & (kSlabPlaces - 1)) == 0) {
         m_slabs.push_back(std::make_unique_for_overwrite<Place[]>(kSlabPlaces));
-        if (m_generations.size() < m_nHanded + std::size_t(kSlabPlaces)) {
-            // A slab's worth at a time: no room is taken ahead of the slabs.
-            m_generations.reserve(m_nHanded + std::size_t(kSlabPlaces));
+        if (m_generations.size() < m_nHanded + std::size_t(kSlabPlaces))
             m_generations.resize(m_nHanded + std::size_t(kSlabPlaces), 0);
-        }
     }
     ++m_generations[m_nHanded];
     return m_nHanded++;

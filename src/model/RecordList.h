@@ -15,6 +15,7 @@
 #include "AlarmInfo.h"
 #include "RecordId.h"
 
+#include <algorithm>
 #include <compare>
 #include <cstddef>
 #include <cstdint>
@@ -126,8 +127,13 @@ public:
     const CAlarmInfo& front() const { return *At(m_order.front()); }
     const CAlarmInfo& back() const { return *At(m_order.back()); }
 
-    // Room in the order for n records (the records' places come as needed).
-    void reserve(size_type n) { m_order.reserve(n); }
+    // Room in the order and the generations for n records (the records'
+    // places come as needed).
+    void reserve(size_type n)
+    {
+        m_order.reserve(n);
+        m_generations.reserve(std::max<size_type>(m_generations.size(), n + kSlabPlaces));
+    }
 
     // The id of the record at a position.
     RecordId IdAt(const_iterator pos) const { return MakeId(m_order[pos.m_nIndex]); }

@@ -9,9 +9,15 @@
 #include "platform/MessageBox.h"
 #include "platform/Notifications.h"
 #include "platform/Sound.h"
-#include "view/AlertEffects.h"
 #include "view/OrvaneView.h"
 #include "view/RefreshTicker.h"
+
+namespace {
+// The tray's tooltips; its pictures are IDI_TRAY_NORMAL and, while an alert
+// flashes, IDI_TRAY_ALERT1 and IDI_TRAY_ALERT2.
+constexpr const char* kTrayTipNormal = "Orvane";
+constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
+} // namespace
 
 CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view) {}
 
