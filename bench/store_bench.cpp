@@ -1,6 +1,7 @@
 // The data file: opening and saving a 100,000-record file against reading the
 // same bytes with one read() and writing them with write + fsync + rename,
-// and AddAlarm into a 10,000-record list.
+// AddAlarm into a 10,000-record list, and the heap the same 100,000 records
+// take in the document's list and in plain containers keyed by an id.
 
 #include "model/OrvaneDoc.h"
 #include "platform/DocumentHost.h"
@@ -9,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -18,6 +20,7 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <unordered_map>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -36,18 +39,26 @@ fs::path BenchDir()
     return dir;
 }
 
+// Record i of the benchmarks' files, in a CAlarmInfo or in a record of the
+// same fields; its base description is a copy of its description.
+template <class Record>
+void FillRecord(Record& alarm, int i)
+{
+    alarm.m_nKind = AlarmKind(i % 5);
+    alarm.m_time = CTime(915438600 + i * 600);
+    alarm.m_baseTime = alarm.m_time;
+    alarm.m_strDescription = kDescriptions[i % 5];
+    alarm.m_strBaseDescription = alarm.m_strDescription;
+    alarm.m_nRecurType = RecurType(i % 4);
+    alarm.m_byWeekdays = 0x2A;
+    alarm.m_endDate = CAlarmInfo::GetNeverDate();
+}
+
 void FillDocument(COrvaneDoc& doc, int nRecords)
 {
     CAlarmInfo alarm(CAlarmInfo::ForLoading{});
     for (int i = 0; i < nRecords; ++i) {
-        alarm.m_nKind = AlarmKind(i % 5);
-        alarm.m_time = CTime(915438600 + i * 600);
-        alarm.m_baseTime = alarm.m_time;
-        alarm.m_strDescription = kDescriptions[i % 5];
-        alarm.m_strBaseDescription = alarm.m_strDescription;
-        alarm.m_nRecurType = RecurType(i % 4);
-        alarm.m_byWeekdays = 0x2A;
-        alarm.m_endDate = CAlarmInfo::GetNeverDate();
+        FillRecord(alarm, i);
         doc.m_alarmList.push_back(alarm);
     }
 }
@@ -151,6 +162,100 @@ void BM_BuildRecords(benchmark::State& state)
     }
 }
 BENCHMARK(BM_BuildRecords)->Unit(benchmark::kMillisecond);
+
+// CAlarmInfo's fields with std::string texts, in their order.
+struct PlainRecord {
+    explicit PlainRecord(CAlarmInfo::ForLoading) {}
+
+    AlarmKind m_nKind = akAlarm;
+    bool m_bOccurred = false;
+    std::uint8_t m_byWeekdays = 0;
+    std::string m_strDescription;
+    std::string m_strBaseDescription;
+    CTime m_time;
+    CTime m_baseTime;
+    RecurType m_nRecurType = rtDaily;
+    std::int32_t m_nInterval = 1;
+    std::int32_t m_nDayOfMonth = 0;
+    std::int32_t m_nWeekOrdinal = woFirst;
+    CDate m_endDate = CDate::FromJulianDay(0);
+};
+
+// Ways to hold the records in their order. Each makes room for all of them
+// first, as opening a file does, and takes a record with its id.
+
+// The document's list as it is: slabs of records, the order, and a
+// generation for each place, which with the place makes a record's id.
+struct DocumentList {
+    using Record = CAlarmInfo;
+    CRecordList records;
+    void Reserve(std::size_t n) { records.reserve(n); }
+    void Add(std::uint64_t, int i) { FillRecord(records.emplace_back(CAlarmInfo::ForLoading{}), i); }
+};
+
+// The records by id in a hash map, the order as ids.
+template <class RecordType>
+struct MapById {
+    using Record = RecordType;
+    std::unordered_map<std::uint64_t, Record> records;
+    std::vector<std::uint64_t> order;
+    void Reserve(std::size_t n)
+    {
+        records.reserve(n);
+        order.reserve(n);
+    }
+    void Add(std::uint64_t nId, int i)
+    {
+        FillRecord(records.try_emplace(nId, CAlarmInfo::ForLoading{}).first->second, i);
+        order.push_back(nId);
+    }
+};
+
+// The records each in a block of its own, owned by the order, with a hash
+// map from id to record.
+struct OwnedWithIndex {
+    using Record = PlainRecord;
+    std::vector<std::unique_ptr<Record>> order;
+    std::unordered_map<std::uint64_t, Record*> byId;
+    void Reserve(std::size_t n)
+    {
+        order.reserve(n);
+        byId.reserve(n);
+    }
+    void Add(std::uint64_t nId, int i)
+    {
+        Record& record = *order.emplace_back(std::make_unique<Record>(CAlarmInfo::ForLoading{}));
+        FillRecord(record, i);
+        byId.emplace(nId, &record);
+    }
+};
+
+// What 100,000 records (those of the large file) hold on the heap, by record,
+// in each way of holding them: the records, the order, the index and the
+// texts that do not fit in place. Not a timing.
+template <class Layout>
+void BM_RecordMemory(benchmark::State& state)
+{
+    constexpr int kRecords = 100000;
+    double dHeapPerRecord = 0;
+    for (auto _ : state) {
+        const std::size_t nBefore = HeapInUse();
+        auto pLayout = std::make_unique<Layout>();
+        pLayout->Reserve(kRecords);
+        for (int i = 0; i < kRecords; ++i)
+            pLayout->Add(std::uint64_t(i) + 1, i);
+        dHeapPerRecord = double(HeapInUse() - nBefore) / kRecords;
+        state.PauseTiming();
+        pLayout.reset();
+        state.ResumeTiming();
+    }
+    state.counters["heap_bytes_per_record"] = dHeapPerRecord;
+    state.counters["record_size"] = double(sizeof(typename Layout::Record));
+}
+BENCHMARK_TEMPLATE(BM_RecordMemory, DocumentList)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_RecordMemory, MapById<PlainRecord>)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_RecordMemory, OwnedWithIndex)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK_TEMPLATE(BM_RecordMemory, MapById<CAlarmInfo>)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_PlainWrite(benchmark::State& state)
 {
