@@ -28,10 +28,11 @@ e2e_wait() {
 e2e_stop() {
     local i
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        kill "${E2E_PIDS[i]}" 2>/dev/null
+        kill "${E2E_PIDS[i]}" 2>/dev/null || true
     done
+    # A killed server's wait fails; under set -e that would end the clean-up here.
     for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-        wait "${E2E_PIDS[i]}" 2>/dev/null
+        wait "${E2E_PIDS[i]}" 2>/dev/null || true
     done
     E2E_PIDS=()
     [[ -n "$E2E_TMP" && -d "$E2E_TMP" ]] && rm -rf "$E2E_TMP"
