@@ -63,8 +63,13 @@ void CAlarmEngine::CheckDueAlarms()
         m_timeLastCheck = Now();
         const RecordId id = m_doc.GetNextDueAlarm();
         const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
-        if (pAlarm == nullptr || m_bBusy || m_pScreen == nullptr || m_timeLastCheck < pAlarm->m_time)
+        if (pAlarm == nullptr || m_pScreen == nullptr || m_timeLastCheck < pAlarm->m_time)
             break;
+        if (m_bBusy) {
+            RingWhileBusy(id, *pAlarm);
+            ArmWakeUp();
+            return;
+        }
         if (!Present(id, CString(), true)) {
             // Unanswered: the program is on its way out. No wake-up at once;
             // the timers look again if it is not.
@@ -74,7 +79,21 @@ void CAlarmEngine::CheckDueAlarms()
             return;
         }
     }
+    if (m_ringing != kNoRecord && !m_bBusy) {
+        // What rang was changed or removed while the dialog was open.
+        m_ringing = kNoRecord;
+        if (m_pScreen)
+            m_pScreen->StopRinging();
+    }
     ArmWakeUp();
+}
+
+void CAlarmEngine::RingWhileBusy(RecordId id, const CAlarmInfo& alarm)
+{
+    if (m_bAlertOpen || m_ringing != kNoRecord)
+        return;
+    m_ringing = id;
+    m_pScreen->StartRinging(alarm);
 }
 
 void CAlarmEngine::AlarmsChanged()
@@ -87,7 +106,7 @@ void CAlarmEngine::AlarmsChanged()
 void CAlarmEngine::EndDialog(bool bCheck)
 {
     m_bBusy = false;
-    if (bCheck)
+    if (bCheck || m_ringing != kNoRecord)
         CheckDueAlarms();
     else
         ArmWakeUp();
@@ -99,7 +118,12 @@ bool CAlarmEngine::Present(RecordId id, const CString& strCaption, bool bApply)
     if (pAlarm == nullptr || m_pScreen == nullptr)
         return true;
     m_bBusy = true;
+    m_bAlertOpen = true;
+    // A record that rang while a dialog was open goes on ringing into its
+    // alert; any other that rang is quiet once this alert closes.
+    m_ringing = kNoRecord;
     const std::optional<AlertResult> result = m_pScreen->PresentAlert(*pAlarm, strCaption);
+    m_bAlertOpen = false;
     m_bBusy = false;
     if (!result)
         return false;
@@ -197,9 +221,10 @@ void CAlarmEngine::Test(RecordId id)
 
 void CAlarmEngine::ArmWakeUp()
 {
-    // While a dialog holds alerts back nothing waits: the check that follows
-    // it arms the wake-up.
-    const CAlarmInfo* pAlarm = m_bBusy ? nullptr : m_doc.FindAlarm(m_doc.GetNextDueAlarm());
+    // Also while a dialog holds alerts back: what comes due then rings on
+    // time. What rings already is not waited for again.
+    const RecordId next = m_doc.GetNextDueAlarm();
+    const CAlarmInfo* pAlarm = next == m_ringing || m_bAlertOpen ? nullptr : m_doc.FindAlarm(next);
     std::optional<std::time_t> moment;
     if (pAlarm)
         moment = pAlarm->m_time.GetTime();

@@ -54,10 +54,11 @@ public:
     // A record or the list changed: the wake-up follows the next due record.
     void AlarmsChanged();
 
-    // One of the view's own modal dialogs is open: no alert starts meanwhile.
+    // One of the view's own modal dialogs is open: no alert opens meanwhile,
+    // but what comes due rings on time (sound, flashing, notification).
     void BeginDialog() { m_bBusy = true; }
-    // It closed: what came due meanwhile fires now (bCheck), or the wake-up
-    // waits for it again.
+    // It closed: what came due meanwhile fires now (bCheck, and always when
+    // something rang meanwhile), or the wake-up waits for it again.
     void EndDialog(bool bCheck);
     bool IsBusy() const { return m_bBusy; }
 
@@ -87,8 +88,10 @@ public:
     CTime GetLastCheck() const { return m_timeLastCheck; }
     // True once the check timer runs once a minute.
     bool IsMinuteAligned() const { return m_bMinuteAligned; }
-    // The moment the wake-up waits for: the next due record's, while no
-    // dialog holds alerts back; none when there is none.
+    // The record ringing while a dialog holds its alert back; kNoRecord when none.
+    RecordId GetRinging() const { return m_ringing; }
+    // The moment the wake-up waits for: the next due record's; none when
+    // there is none.
     std::optional<std::time_t> GetWakeUpMoment() const { return m_wakeUpMoment; }
 
 private:
@@ -98,6 +101,9 @@ private:
     bool Present(RecordId id, const CString& strCaption, bool bApply);
     // After an answer: AutoDelete, the save, the rows, AutoMinimize.
     void FinishAnswer(RecordId id);
+    // A due record while a dialog is open: it rings unless it (or an open
+    // alert) rings already.
+    void RingWhileBusy(RecordId id, const CAlarmInfo& alarm);
     void ArmWakeUp();
     void OnWakeUp();
 
@@ -106,6 +112,8 @@ private:
     IWakeUp* m_pWakeUp;
     IAlarmScreen* m_pScreen = nullptr;
     bool m_bBusy = false;
+    bool m_bAlertOpen = false;
+    RecordId m_ringing = kNoRecord;
     bool m_bMinuteAligned = false;
     CTime m_timeLastCheck;
     std::optional<std::time_t> m_wakeUpMoment;

@@ -12,8 +12,15 @@ public:
     // Shows the alert of a record (an empty caption keeps the dialog's own
     // title) with its sound and flashing, and returns the user's answer;
     // none when the alert ended without one (the program is on its way out).
-    // The record may be gone when it returns.
+    // The record may be gone when it returns. When the record rang already
+    // (StartRinging), its sound and flashing go on into the alert.
     virtual std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) = 0;
+    // A record came due while a dialog holds its alert back: its sound,
+    // flashing and desktop notification start now; the alert follows when
+    // the dialog closes.
+    virtual void StartRinging(const CAlarmInfo& alarm) = 0;
+    // What rang is no longer due (changed or removed meanwhile): quiet again.
+    virtual void StopRinging() = 0;
     // An alert's answer changed the records: the rows are rebuilt.
     virtual void RowsChanged() = 0;
     // An alert's answer was applied with AutoMinimize on.

@@ -37,17 +37,20 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     dlg.m_strCaption = strCaption;
 
     BringUpMainWindow();
-    StartAlertEffects();
+    // What rang while a dialog was open rings on into its alert.
+    if (!m_bRinging)
+        StartAlertEffects();
+    m_bRinging = false;
     // The desktop's notification too: a click on it brings the alert
     // forward, its Dismiss is the dialog's Esc.
     const QString strTitle = strCaption.empty() ? dlg.windowTitle() : QString::fromStdString(strCaption);
-    m_view.Seams().notifications.ShowAlert(strTitle.toStdString(), dlg.m_strDateTime + "\n" + dlg.m_strDescription,
-                                 [this, &dlg] {
-                                     BringUpMainWindow();
-                                     dlg.raise();
-                                     dlg.activateWindow();
-                                 },
-                                 [&dlg] { static_cast<QDialog&>(dlg).reject(); });
+    ShowNotification(strTitle, dlg.m_strDateTime + "\n" + dlg.m_strDescription,
+                     [this, &dlg] {
+                         BringUpMainWindow();
+                         dlg.raise();
+                         dlg.activateWindow();
+                     },
+                     [&dlg] { static_cast<QDialog&>(dlg).reject(); });
     const int nResult = m_view.RunAlertDialog(dlg);
     m_view.Seams().notifications.CloseAlert();
     StopAlertEffects();
@@ -64,6 +67,33 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     result.nUnits = dlg.m_nUnits;
     result.strDescription = dlg.m_strDescription;
     return result;
+}
+
+void CAlertPresenter::StartRinging(const CAlarmInfo& alarm)
+{
+    m_bRinging = true;
+    StartAlertEffects();
+    // A click on the notification brings the window (and the open dialog)
+    // forward; its Dismiss silences the sound until the alert opens.
+    const COrvaneDoc& doc = *m_view.GetDocument();
+    ShowNotification(QStringLiteral("Alarm"), alarm.GetDueText(doc.GetDisplayFormats()) + "\n" + alarm.m_strDescription,
+                     [this] { BringUpMainWindow(); }, [this] { PlayAlarmSound(false); });
+}
+
+void CAlertPresenter::StopRinging()
+{
+    if (!m_bRinging)
+        return;
+    m_bRinging = false;
+    m_view.Seams().notifications.CloseAlert();
+    StopAlertEffects();
+}
+
+void CAlertPresenter::ShowNotification(const QString& strTitle, const CString& strBody,
+                                       std::function<void()> onActivate, std::function<void()> onDismiss)
+{
+    m_view.Seams().notifications.ShowAlert(strTitle.toStdString(), strBody, std::move(onActivate),
+                                           std::move(onDismiss));
 }
 
 void CAlertPresenter::RowsChanged()

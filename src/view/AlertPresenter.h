@@ -8,6 +8,7 @@
 
 #include <QIcon>
 
+#include <functional>
 #include <map>
 
 class COrvaneView;
@@ -18,6 +19,8 @@ public:
     explicit CAlertPresenter(COrvaneView& view);
 
     std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) override;
+    void StartRinging(const CAlarmInfo& alarm) override;
+    void StopRinging() override;
     void RowsChanged() override;
     void MinimizeWindow() override;
     void RefreshNeeded(bool bNeeded) override;
@@ -37,10 +40,14 @@ public:
 
 private:
     void SetTray(int nIconResource, const char* pszTip);
+    // The desktop notification of an alert titled strTitle.
+    void ShowNotification(const QString& strTitle, const CString& strBody, std::function<void()> onActivate,
+                          std::function<void()> onDismiss);
     void BringUpMainWindow();
     CMainFrame* GetMainFrame() const;
 
     COrvaneView& m_view;
     bool m_bFlashPhase = false;       // the next flash shows icon 131 when false
+    bool m_bRinging = false;          // sound and flashing run before the alert opens
     std::map<int, QIcon> m_trayIcons; // the tray pictures of an alert, by resource
 };

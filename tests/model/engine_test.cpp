@@ -25,6 +25,8 @@ public:
         answers.pop_front();
         return answer;
     }
+    void StartRinging(const CAlarmInfo& alarm) override { ringing.push_back(std::string(alarm.m_strDescription)); }
+    void StopRinging() override { ++nStopRinging; }
     void RowsChanged() override { ++nRowsChanged; }
     void MinimizeWindow() override { ++nMinimized; }
     void RefreshNeeded(bool bNeeded) override { bRefresh = bNeeded; }
@@ -37,7 +39,8 @@ public:
 
     std::deque<std::optional<AlertResult>> answers;
     std::function<void()> duringAlert;
-    std::vector<std::string> presented, captions;
+    std::vector<std::string> presented, captions, ringing;
+    int nStopRinging = 0;
     std::map<int, int> timers;
     int nRowsChanged = 0;
     int nMinimized = 0;
@@ -68,7 +71,13 @@ protected:
         doc.SetPathName(path, false);
         engine.SetScreen(&screen);
     }
-    RecordId Add(const CAlarmInfo& alarm) { return doc.AddAlarm(alarm); }
+    // Stored as a command stores it; the list view tells the engine of every change.
+    RecordId Add(const CAlarmInfo& alarm)
+    {
+        const RecordId id = doc.AddAlarm(alarm);
+        engine.AlarmsChanged();
+        return id;
+    }
     const CAlarmInfo& At(RecordId id) { return *doc.FindAlarm(id); }
 
     ScopedTimeZone zone;
@@ -174,21 +183,42 @@ TEST_F(AlarmEngineTest, TheWakeUpFiresTheNextRecordOnItsSecondAndTimersNever)
     EXPECT_FALSE(wakeUp.armed) << "nothing left to wait for";
 }
 
-TEST_F(AlarmEngineTest, ADialogHoldsAlertsBackUntilItCloses)
+TEST_F(AlarmEngineTest, WhileADialogIsOpenADueAlarmRingsOnTimeAndItsAlertFollowsTheDialog)
 {
-    Add(Record(akAlarm, CTime(2026, 3, 11, 10, 18, 0), "meeting"));
+    const RecordId meeting = Add(Record(akAlarm, CTime(2026, 3, 11, 10, 18, 0), "meeting"));
+    Add(Record(akAlarm, CTime(2026, 3, 11, 10, 18, 30), "call"));
     engine.Start();
-    engine.BeginDialog();
-    clock.Set(CTime(2026, 3, 11, 10, 18, 1));
-    engine.OnTimer(TIMER_ALARM_CHECK);
-    EXPECT_TRUE(screen.presented.empty());
-    EXPECT_FALSE(wakeUp.armed) << "no wake-up while a dialog is open";
-    EXPECT_EQ(engine.GetLastCheck(), CTime(2026, 3, 11, 10, 18, 1)) << "checks go on";
-    engine.EndDialog(false);
-    EXPECT_TRUE(screen.presented.empty());
-    EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 10, 18, 0).GetTime()) << "waited for again";
+    engine.BeginDialog(); // the Options sheet, say: it runs no check when it closes
+    EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 10, 18, 0).GetTime()) << "waited for while the dialog is open";
+    clock.Set(CTime(2026, 3, 11, 10, 18, 0));
     ASSERT_TRUE(wakeUp.Fire());
-    EXPECT_EQ(screen.presented, std::vector<std::string>{"meeting"});
+    EXPECT_EQ(screen.ringing, std::vector<std::string>{"meeting"}) << "on its second";
+    EXPECT_TRUE(screen.presented.empty());
+    EXPECT_FALSE(wakeUp.armed) << "what rings is not waited for again";
+    clock.Set(CTime(2026, 3, 11, 10, 19, 0));
+    engine.OnTimer(TIMER_ALARM_CHECK);
+    EXPECT_EQ(screen.ringing.size(), 1u) << "it rings once, the next one with it";
+    EXPECT_EQ(engine.GetLastCheck(), CTime(2026, 3, 11, 10, 19, 0)) << "checks go on";
+
+    engine.EndDialog(false);
+    EXPECT_EQ(screen.presented, (std::vector<std::string>{"meeting", "call"}));
+    EXPECT_TRUE(At(meeting).m_bOccurred);
+    EXPECT_EQ(engine.GetRinging(), kNoRecord);
+    EXPECT_EQ(screen.nStopRinging, 0) << "the ringing went on into the alert";
+
+    // A ringing record that the dialog moved away goes quiet when it closes.
+    const RecordId later = Add(Record(akAlarm, CTime(2026, 3, 11, 10, 20, 0), "later"));
+    engine.BeginDialog();
+    clock.Set(CTime(2026, 3, 11, 10, 20, 0));
+    ASSERT_TRUE(wakeUp.Fire());
+    EXPECT_EQ(engine.GetRinging(), later);
+    CAlarmInfo moved = At(later);
+    moved.m_time = CTime(2026, 3, 11, 11, 0, 0);
+    engine.Modify(later, moved);
+    engine.EndDialog(true);
+    EXPECT_EQ(screen.nStopRinging, 1);
+    EXPECT_EQ(screen.presented.size(), 2u);
+    EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 11, 0, 0).GetTime());
 }
 
 TEST_F(AlarmEngineTest, AnAnswerGoesOnlyToARecordStillStoredAndAnUnansweredAlertStopsTheChecks)

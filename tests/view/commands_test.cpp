@@ -598,24 +598,35 @@ TEST_F(CommandsTest, OptionsOkShowsTheNewFormsAtOnceAndCancelWritesNothing)
     EXPECT_EQ(view.seen.size(), 1u);
 }
 
-TEST_F(CommandsTest, AfterOptionsTheWakeUpWaitsForTheNextDueRecordAgain)
+TEST_F(CommandsTest, AnAlarmRingsOnTimeWhileTheOptionsSheetIsOpenAndItsAlertFollowsTheSheet)
 {
     CAlarmInfo* pNext = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 1, 20), "tea"));
+    m_profile.WriteProfileString("Sounds", "Alarm", "/sounds/bell.oga");
     CommandView& view = View();
     SetNow(2026, 3, 11, 10, 1, 0);
     view.Engine().CheckDueAlarms();
     ASSERT_EQ(m_wakeUp.armed, std::optional<std::time_t>(pNext->m_time.GetTime()));
-    // The sheet holds the view: nothing waits while it is open.
     std::optional<std::time_t> armedDuringSheet;
+    bool bRangDuringSheet = false, bNotifiedDuringSheet = false;
     view.answer = Answer<COptionsSheet>([&](COptionsSheet&) {
         m_pDoc->AlarmsChanged();
         armedDuringSheet = m_wakeUp.armed;
-        return IDOK;
+        SetNow(2026, 3, 11, 10, 1, 20);
+        m_wakeUp.Fire();
+        bRangDuringSheet = m_sound.bPlaying;
+        bNotifiedDuringSheet = m_notifications.bOpen;
+        EXPECT_TRUE(view.seen.empty()) << "the alert waits for the sheet";
+        return IDCANCEL;
     });
     view.Commands().OnOptions();
-    EXPECT_FALSE(armedDuringSheet);
-    // Closed, it waits for the countdown again, not for the minute check.
-    EXPECT_EQ(m_wakeUp.armed, std::optional<std::time_t>(pNext->m_time.GetTime()));
+    EXPECT_EQ(armedDuringSheet, std::optional<std::time_t>(pNext->m_time.GetTime()));
+    EXPECT_TRUE(bRangDuringSheet);
+    EXPECT_TRUE(bNotifiedDuringSheet);
+    // Closed, the alert comes at once, the sound going on into it.
+    ASSERT_EQ(view.seen.size(), 1u);
+    EXPECT_EQ(view.seen[0].strDescription, "tea");
+    EXPECT_EQ(m_sound.plays.size(), 1u);
+    EXPECT_TRUE(pNext->m_bOccurred);
 }
 
 TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)

@@ -219,7 +219,7 @@ TEST_F(SchedulerTest, AlertLeftUnansweredWhenTheProgramQuitsKeepsTheAlarmPending
     EXPECT_FALSE(m_wakeUp.armed);
 }
 
-TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
+TEST_F(SchedulerTest, WhileBusyNoAlertOpensButTheAlarmRingsAndItsAlertFollowsTheDialog)
 {
     View().OnInitialUpdate();
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 10, 1, 0), "meeting"));
@@ -229,12 +229,14 @@ TEST_F(SchedulerTest, NoAlertWhileBusyAndTheNextCheckAfterwardsFires)
     View().OnTimer(TIMER_DISPLAY_REFRESH);
     EXPECT_TRUE(View().seen.empty());
     EXPECT_EQ(View().Engine().GetLastCheck(), CTime(2026, 3, 11, 10, 1, 1)) << "checks go on while busy";
-    EXPECT_FALSE(m_wakeUp.armed) << "no wake-up while busy";
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), 700) << "the tray flashes";
+    EXPECT_TRUE(m_notifications.bOpen);
+    EXPECT_FALSE(m_wakeUp.armed) << "what rings is not waited for again";
 
     View().Engine().EndDialog(false);
-    SetNow(2026, 3, 11, 10, 2, 1);
-    View().OnTimer(TIMER_ALARM_CHECK);
     EXPECT_EQ(SeenDescriptions(), Strings{"meeting"});
+    EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), -1);
+    EXPECT_FALSE(m_notifications.bOpen);
 }
 
 TEST_F(SchedulerTest, ChecksDuringTheAlertStartNoSecondAlert)
