@@ -255,9 +255,16 @@ void CMainFrame::AddTrayIcon()
 {
     if (m_bTrayAvailable)
         return;
-    m_bTrayAvailable = m_wndTray.CreateTrayIcon(this, WM_TRAY_NOTIFY, QStringLiteral("Orvane"),
+    m_bTrayAvailable = m_wndTray.CreateTrayIcon(this, WM_TRAY_NOTIFY, m_strNormalTrayTip,
                                                 CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL), IDR_TRAYMENU);
     m_pNoTrayPane->setVisible(!m_bTrayAvailable);
+}
+
+void CMainFrame::SetNormalTrayTip(const QString& strTip, bool bShowNow)
+{
+    m_strNormalTrayTip = strTip;
+    if (bShowNow)
+        m_wndTray.SetTrayTip(strTip);
 }
 
 void CMainFrame::SetClientView(QWidget* pView)

@@ -58,6 +58,9 @@ public:
     int OnTrayNotification(int nIconId, int nMouseMsg);
 
     CSystemTray& Tray() { return m_wndTray; }
+    // The tray's tooltip between alerts, also for an icon added later; shown
+    // at once when bShowNow.
+    void SetNormalTrayTip(const QString& strTip, bool bShowNow);
     QToolBar* ToolBar() const { return m_pToolBar; }
     QLabel* MessagePane() const { return m_pMessagePane; }
     CKeyStatePanes* KeyStatePanes() const { return m_pKeyPanes; }
@@ -108,6 +111,7 @@ private:
     // Before m_wndTray: constructing it already sends the frame events.
     bool m_bOuterSizeApplied = false;
     CSystemTray m_wndTray;
+    QString m_strNormalTrayTip = QStringLiteral("Orvane");
     QToolBar* m_pToolBar = nullptr;
     QLabel* m_pMessagePane = nullptr;
     QLabel* m_pNoTrayPane = nullptr;

@@ -33,6 +33,8 @@ void CAlarmEngine::Start()
         AfxMessageBox(kTimerFailedText, MbButtons::Ok, MbIcon::Stop, kTimerFailedCaption);
     m_wakeUpMoment.reset(); // armed afresh for this document
     CheckDueAlarms();
+    if (m_pScreen)
+        m_pScreen->NextAlarmChanged(m_doc.FindAlarm(m_doc.GetNextDueAlarm()));
 }
 
 void CAlarmEngine::Stop()
@@ -99,8 +101,10 @@ void CAlarmEngine::RingWhileBusy(RecordId id, const CAlarmInfo& alarm)
 void CAlarmEngine::AlarmsChanged()
 {
     ArmWakeUp();
-    if (m_pScreen)
+    if (m_pScreen) {
         m_pScreen->RefreshNeeded(m_doc.HasTickingAlarms());
+        m_pScreen->NextAlarmChanged(m_doc.FindAlarm(m_doc.GetNextDueAlarm()));
+    }
 }
 
 void CAlarmEngine::EndDialog(bool bCheck)

@@ -21,6 +21,8 @@ public:
     virtual void StartRinging(const CAlarmInfo& alarm) = 0;
     // What rang is no longer due (changed or removed meanwhile): quiet again.
     virtual void StopRinging() = 0;
+    // The record due next changed (nullptr: none is pending): the tray names it.
+    virtual void NextAlarmChanged(const CAlarmInfo* pNext) = 0;
     // An alert's answer changed the records: the rows are rebuilt.
     virtual void RowsChanged() = 0;
     // An alert's answer was applied with AutoMinimize on.

@@ -14,12 +14,33 @@
 
 namespace {
 // The tray's tooltips; its pictures are IDI_TRAY_NORMAL and, while an alert
-// flashes, IDI_TRAY_ALERT1 and IDI_TRAY_ALERT2.
+// flashes, IDI_TRAY_ALERT1 and IDI_TRAY_ALERT2. Between alerts the tip names
+// the next alarm.
 constexpr const char* kTrayTipNormal = "Orvane";
+constexpr const char* kTrayTipNext = "Orvane - next: ";
 constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
 } // namespace
 
-CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view) {}
+CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view), m_strNormalTip(QString::fromLatin1(kTrayTipNormal))
+{
+}
+
+void CAlertPresenter::NextAlarmChanged(const CAlarmInfo* pNext)
+{
+    QString strTip = QString::fromLatin1(kTrayTipNormal);
+    if (pNext) {
+        const COrvaneDoc& doc = *m_view.GetDocument();
+        strTip = QString::fromLatin1(kTrayTipNext) +
+                 QString::fromStdString(pNext->GetDueText(doc.GetDisplayFormats()) + " " +
+                                        CString(pNext->m_strDescription))
+                     .simplified();
+    }
+    if (strTip == m_strNormalTip)
+        return;
+    m_strNormalTip = strTip;
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->SetNormalTrayTip(m_strNormalTip, !m_bEffects);
+}
 
 CMainFrame* CAlertPresenter::GetMainFrame() const
 {
@@ -134,6 +155,7 @@ void CAlertPresenter::BringUpMainWindow()
 
 void CAlertPresenter::StartAlertEffects()
 {
+    m_bEffects = true;
     PlayAlarmSound(true);
     m_bFlashPhase = false;
     m_view.SetTimer(TIMER_ALERT_FLASH, 700);
@@ -143,22 +165,23 @@ void CAlertPresenter::StopAlertEffects()
 {
     PlayAlarmSound(false);
     m_view.KillTimer(TIMER_ALERT_FLASH);
-    SetTray(IDI_TRAY_NORMAL, kTrayTipNormal);
+    SetTray(IDI_TRAY_NORMAL, m_strNormalTip);
     m_bFlashPhase = false;
+    m_bEffects = false;
 }
 
 void CAlertPresenter::OnAlertFlash()
 {
     if (m_bFlashPhase) {
-        SetTray(IDI_TRAY_ALERT2, kTrayTipAlarm);
+        SetTray(IDI_TRAY_ALERT2, QString::fromLatin1(kTrayTipAlarm));
         m_bFlashPhase = false;
     } else {
-        SetTray(IDI_TRAY_ALERT1, kTrayTipAlarm);
+        SetTray(IDI_TRAY_ALERT1, QString::fromLatin1(kTrayTipAlarm));
         m_bFlashPhase = true;
     }
 }
 
-void CAlertPresenter::SetTray(int nIconResource, const char* pszTip)
+void CAlertPresenter::SetTray(int nIconResource, const QString& strTip)
 {
     CMainFrame* pFrame = GetMainFrame();
     if (pFrame == nullptr)
@@ -169,7 +192,7 @@ void CAlertPresenter::SetTray(int nIconResource, const char* pszTip)
     if (icon.isNull())
         icon = CSystemTray::LoadTrayIcon(nIconResource);
     if (!icon.isNull() && pFrame->Tray().SetTrayIcon(icon))
-        pFrame->Tray().SetTrayTip(QString::fromLatin1(pszTip));
+        pFrame->Tray().SetTrayTip(strTip);
 }
 
 void CAlertPresenter::PlayAlarmSound(bool bStart)

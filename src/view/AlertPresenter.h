@@ -21,6 +21,7 @@ public:
     std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) override;
     void StartRinging(const CAlarmInfo& alarm) override;
     void StopRinging() override;
+    void NextAlarmChanged(const CAlarmInfo* pNext) override;
     void RowsChanged() override;
     void MinimizeWindow() override;
     void RefreshNeeded(bool bNeeded) override;
@@ -39,7 +40,7 @@ public:
     bool GetFlashPhase() const { return m_bFlashPhase; }
 
 private:
-    void SetTray(int nIconResource, const char* pszTip);
+    void SetTray(int nIconResource, const QString& strTip);
     // The desktop notification of an alert titled strTitle.
     void ShowNotification(const QString& strTitle, const CString& strBody, std::function<void()> onActivate,
                           std::function<void()> onDismiss);
@@ -49,5 +50,7 @@ private:
     COrvaneView& m_view;
     bool m_bFlashPhase = false;       // the next flash shows icon 131 when false
     bool m_bRinging = false;          // sound and flashing run before the alert opens
+    bool m_bEffects = false;          // sound and flashing run
+    QString m_strNormalTip;           // the tray's tooltip between alerts
     std::map<int, QIcon> m_trayIcons; // the tray pictures of an alert, by resource
 };

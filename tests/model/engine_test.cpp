@@ -27,6 +27,10 @@ public:
     }
     void StartRinging(const CAlarmInfo& alarm) override { ringing.push_back(std::string(alarm.m_strDescription)); }
     void StopRinging() override { ++nStopRinging; }
+    void NextAlarmChanged(const CAlarmInfo* pNext) override
+    {
+        next = pNext ? std::string(pNext->m_strDescription) : std::string("(none)");
+    }
     void RowsChanged() override { ++nRowsChanged; }
     void MinimizeWindow() override { ++nMinimized; }
     void RefreshNeeded(bool bNeeded) override { bRefresh = bNeeded; }
@@ -41,6 +45,7 @@ public:
     std::function<void()> duringAlert;
     std::vector<std::string> presented, captions, ringing;
     int nStopRinging = 0;
+    std::string next;
     std::map<int, int> timers;
     int nRowsChanged = 0;
     int nMinimized = 0;

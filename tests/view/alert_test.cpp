@@ -263,3 +263,38 @@ TEST_F(AlertTest, ClickingTheNotificationRaisesTheDialogAndDismissIsEsc)
     EXPECT_EQ(notifications.nCloses, 1);
     EXPECT_TRUE(p->m_bOccurred);
 }
+
+TEST_F(AlertTest, BetweenAlertsTheTrayTipNamesTheNextAlarm)
+{
+    MakeFrame();
+    UseSound("");
+    m_pFrame->show();
+    Flush();
+    const auto tip = [this] { return m_pTray->shown.szTip.toStdString(); };
+    View().OnInitialUpdate();
+    EXPECT_EQ(tip(), "Orvane") << "nothing pending";
+
+    // Added, the next one is named; an earlier one takes its place.
+    CAlarmInfo* pDentist = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "Dentist"));
+    EXPECT_EQ(tip(), "Orvane - next: 12:00 03/11/2026 Dentist");
+    CAlarmInfo* pTea = Add(MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 5, 0), "Tea"));
+    EXPECT_EQ(tip(), "Orvane - next: 10:05 03/11/2026 Tea");
+    // Snoozed at its moment: the tip says "Alarm Going OFF!" while it rings,
+    // then names what comes next.
+    SetNow(2026, 3, 11, 10, 5, 0);
+    View().answers.push_back(Snooze(1, tuHours, "Tea again"));
+    View().duringDialog = [&] {
+        View().OnTimer(TIMER_ALERT_FLASH);
+        EXPECT_EQ(tip(), "Alarm Going OFF!");
+    };
+    ASSERT_TRUE(m_wakeUp.Fire());
+    EXPECT_EQ(tip(), "Orvane - next: 11:05 03/11/2026 Tea again");
+    // Answered at its moment, and deleted: the next again.
+    SetNow(2026, 3, 11, 11, 5, 0);
+    View().duringDialog = nullptr;
+    ASSERT_TRUE(m_wakeUp.Fire());
+    EXPECT_TRUE(pTea->m_bOccurred);
+    EXPECT_EQ(tip(), "Orvane - next: 12:00 03/11/2026 Dentist");
+    m_pDoc->RemoveAlarm(Id(pDentist));
+    EXPECT_EQ(tip(), "Orvane");
+}
