@@ -13,6 +13,7 @@
 
 #include "AlarmInfo.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -214,7 +215,24 @@ void CAlarmInfo::CompleteOccurrence(const CTime& reference)
         m_bOccurred = true;
         return;
     }
-    AdvanceToNextOccurrence();
+    // Occurrences missed meanwhile are not answered one by one: the series
+    // goes on at its first occurrence after the reference.
+    do
+        AdvanceToNextOccurrence();
+    while (!m_bOccurred && m_time <= reference);
     if (GetDueDate() > m_endDate)
         m_bOccurred = true;
+}
+
+int MissedOccurrences(const CAlarmInfo& alarm, const CTime& now)
+{
+    if (alarm.m_bOccurred || (alarm.m_nKind != akRecurring && alarm.m_nKind != akRemindAgain))
+        return alarm.m_bOccurred || now < alarm.m_time ? 0 : 1;
+    int nMissed = 0;
+    for (std::optional<CTime> at = alarm.m_baseTime; at && *at <= now && LocalDateOf(*at) <= alarm.m_endDate;
+         at = NextOccurrence(alarm, *at)) {
+        if (++nMissed == kMaxCountedMisses)
+            break;
+    }
+    return std::max(nMissed, now < alarm.m_time ? 0 : 1);
 }

@@ -11,3 +11,13 @@
 // 0 when byWeekdays holds no weekday bit, nWeekOrdinal is not woFirst ..
 // woLast, or nMonth / nYear is outside 1..12 / 100..9999.
 int NthWeekday(std::uint8_t byWeekdays, int nWeekOrdinal, int nMonth, int nYear);
+
+class CAlarmInfo;
+class CTime;
+
+// How many times a pending record has gone off unanswered by now: 1 for a
+// due one-time alarm or countdown, and for a series the occurrences from the
+// one it waits to be answered for up to now (at most kMaxCountedMisses);
+// 0 when it is not due.
+inline constexpr int kMaxCountedMisses = 9999;
+int MissedOccurrences(const CAlarmInfo& alarm, const CTime& now);

@@ -149,7 +149,7 @@ TEST_F(AlarmEngineTest, EachKindAndAnswer)
     }
 }
 
-TEST_F(AlarmEngineTest, MissedAlarmsFireAtStartEarliestFirstAndASeriesOnceForEachOccurrence)
+TEST_F(AlarmEngineTest, MissedAlarmsFireAtStartEarliestFirstAndASeriesOnceGoingOnAfterNow)
 {
     clock.Set(CTime(2026, 3, 11, 10, 0, 0));
     const RecordId late = Add(Record(akAlarm, CTime(2026, 3, 10, 9, 0, 0), "late"));
@@ -159,12 +159,11 @@ TEST_F(AlarmEngineTest, MissedAlarmsFireAtStartEarliestFirstAndASeriesOnceForEac
     Add(Record(akTimer, CTime(2026, 3, 1, 8, 0, 0), "timer"));
 
     engine.Start();
-    EXPECT_EQ(screen.presented,
-              (std::vector<std::string>{"daily", "daily", "early", "daily", "late", "daily"}));
+    EXPECT_EQ(screen.presented, (std::vector<std::string>{"daily", "early", "late"}));
     EXPECT_TRUE(At(late).m_bOccurred);
     EXPECT_TRUE(At(early).m_bOccurred);
     EXPECT_EQ(At(series).m_time, CTime(2026, 3, 12, 8, 0, 0));
-    EXPECT_EQ(screen.nRowsChanged, 6);
+    EXPECT_EQ(screen.nRowsChanged, 3);
     // The wake-up waits for the next one, the check for the next minute.
     EXPECT_EQ(wakeUp.armed, CTime(2026, 3, 11, 11, 0, 0).GetTime());
     EXPECT_EQ(screen.timers[TIMER_ALARM_CHECK], 60100);

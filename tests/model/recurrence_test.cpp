@@ -621,3 +621,29 @@ TEST(Recurrence, GeneratedRulesKeepTheirProperties)
 }
 
 } // namespace
+
+TEST(Recurrence, AMissedSeriesIsAnsweredOnceAndGoesOnAfterTheReference)
+{
+    ScopedTimeZone tz("Europe/Berlin");
+    // Weekly on Monday, Wednesday and Friday, last answered ten weeks ago.
+    const CTime monday(2026, 3, 2, 7, 30, 0);
+    CAlarmInfo alarm = Recurring(kWeeklyMWF, monday);
+    const CTime now(2026, 5, 13, 9, 0, 0); // a Wednesday, after its 07:30
+    EXPECT_EQ(MissedOccurrences(alarm, now), 32);
+    alarm.CompleteOccurrence(now);
+    EXPECT_EQ(alarm.m_time, CTime(2026, 5, 15, 7, 30, 0)) << Text(alarm.m_time);
+    EXPECT_FALSE(alarm.m_bOccurred);
+    EXPECT_EQ(MissedOccurrences(alarm, now), 0);
+
+    // A series that ends among the missed occurrences ends.
+    CAlarmInfo ending = Recurring(kWeeklyMWF, monday, LocalDateOf(CTime(2026, 3, 20, 0, 0, 0)));
+    EXPECT_EQ(MissedOccurrences(ending, now), 9);
+    ending.CompleteOccurrence(now);
+    EXPECT_TRUE(ending.m_bOccurred);
+
+    // A one-time alarm: one miss once due.
+    CAlarmInfo once = Recurring(kWeeklyMWF, monday);
+    once.m_nKind = akAlarm;
+    EXPECT_EQ(MissedOccurrences(once, now), 1);
+    EXPECT_EQ(MissedOccurrences(once, monday - 1), 0);
+}

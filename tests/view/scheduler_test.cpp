@@ -80,13 +80,13 @@ TEST_F(SchedulerTest, AlarmsMissedWhileNotRunningFireAtStartUpEarliestFirst)
     EXPECT_EQ(nOccurred, 3);
 }
 
-TEST_F(SchedulerTest, DailyAlarmMissedFiveDaysFiresOnceForEachOccurrence)
+TEST_F(SchedulerTest, DailyAlarmMissedFiveDaysFiresOnceAndGoesOnAfterNow)
 {
     SetNow(2026, 6, 10, 10, 0); // no daylight-saving change in these days
     Add(Daily(CTime(2026, 6, 6, 8, 0, 0), "pills", CAlarmInfo::GetNeverDate()));
     View().OnInitialUpdate();
 
-    EXPECT_EQ(View().seen.size(), 5u);
+    EXPECT_EQ(View().seen.size(), 1u);
     CAlarmInfo* p = Find("pills");
     EXPECT_FALSE(p->m_bOccurred);
     EXPECT_EQ(p->m_nKind, akRecurring);
