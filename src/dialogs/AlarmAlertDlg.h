@@ -3,11 +3,15 @@
 // editable description, and "&Remind me again in:" an amount of units or
 // "D&on't remind me again.". The caller sets the members, runs DoModal and
 // reads them back whatever it returned: m_nChoice 0 is remind again, 1 or
-// -1 (closed without OK) is do not remind.
+// -1 (closed without OK) is do not remind. For its first moments on screen
+// it takes no keys, so that a key meant for another program does not answer
+// it unseen; the mouse answers it at once.
 
 #include "Dialog.h"
 
 #include "model/AlarmInfo.h"
+
+#include <QElapsedTimer>
 
 class CSpinButtonCtrl;
 class QComboBox;
@@ -33,6 +37,7 @@ public:
     unsigned int m_nAmount = 0; // 1019, 1 to 99
     int m_nUnits = -1;        // combo 1020, a TimeUnit
     int m_nDefRemindUnits = tuMinutes; // the unit 1020 opens at, whatever m_nUnits holds
+    int m_nKeyGuardMs = 1000;          // how long after it shows keys are ignored
 
     QComboBox* m_unitsCombo = nullptr;
     CSpinButtonCtrl* m_amountSpin = nullptr;
@@ -42,7 +47,13 @@ protected:
     bool DoDataExchange(bool bSaveAndValidate) override;
     void OnRemindAgain();
     void OnDontRemind();
+    void showEvent(QShowEvent* pEvent) override;
+    void hideEvent(QHideEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void EnableAmountControls(bool bEnable);
+    void EndKeyGuard();
+
+    QElapsedTimer m_shown; // since the dialog showed, while keys are ignored
 };

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QRadioButton>
 #include <QTimer>
 
@@ -27,6 +28,7 @@ protected:
     AlertDlgTest()
     {
         m_dlg.m_nDefRemindUnits = tuHours;
+        m_dlg.m_nKeyGuardMs = 0; // the keys of these tests come at once
         m_dlg.m_strDateTime = "8:30 AM 03/11/2026";
         m_dlg.m_strDescription = "Dentist";
         m_dlg.m_nAmount = 7;
@@ -177,4 +179,29 @@ TEST_F(AlertDlgTest, DefaultUnitsOutsideTheListOpenWithoutASelection)
     Run([this] { EXPECT_EQ(Item<QComboBox>(IDC_REMIND_UNITS)->currentIndex(), -1); });
     m_dlg.m_nDefRemindUnits = -1;
     Run([this] { EXPECT_EQ(Item<QComboBox>(IDC_REMIND_UNITS)->currentIndex(), -1); });
+}
+
+TEST_F(AlertDlgTest, KeysTypedInItsFirstMomentsDoNotAnswerItAClickDoes)
+{
+    const auto type = [this](Qt::Key key) {
+        QWidget* pFocus = QApplication::focusWidget();
+        QTest::keyClick(pFocus && m_dlg.isAncestorOf(pFocus) ? pFocus : &m_dlg, key);
+    };
+    m_dlg.m_nKeyGuardMs = 300;
+    int nResult = Run([&] {
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Escape})
+            type(key);
+        EXPECT_TRUE(m_dlg.isVisible()) << "a stray key answered the alert";
+        QTest::qWait(350);
+        type(Qt::Key_Return);
+    });
+    EXPECT_EQ(nResult, IDOK) << "Return after the first moments answers it";
+
+    m_dlg.m_nKeyGuardMs = 10000;
+    nResult = Run([&] {
+        type(Qt::Key_Return);
+        EXPECT_TRUE(m_dlg.isVisible());
+        PressOK(); // the mouse at once
+    });
+    EXPECT_EQ(nResult, IDOK);
 }

@@ -127,8 +127,11 @@ alert_tray_normal() {
 }
 
 # Presses Return in a window as the keyboard does (XTEST, to the focused
-# window): the default button of a dialog or message box.
+# window): the default button of a dialog or message box. An alert takes no
+# keys in its first second on screen, so the press waits that long.
+alert_key_guard_s=1.1
 alert_press_return() {
+    sleep "$alert_key_guard_s"
     xdotool windowfocus --sync "$1" 2>/dev/null || xdotool windowfocus "$1"
     xdotool key Return
 }

@@ -217,6 +217,7 @@ step "4: alerts"
 read -r A delay < <(alert_wait_dialog "$ALARM_DUE") || true
 [[ -n "${A:-}" ]] || fail "the alarm did not go off"
 e2e_focus "$A"
+sleep "$alert_key_guard_s" # an alert takes no keys in its first second
 xdotool key Return # "Don't remind me again."
 e2e_wait 5 e2e_no_window '^Alarm$' || fail "OK did not close the alarm"
 e2e_wait 5 listed "^\*Occurred\* $ALARM_HM .* Stretch\$" || fail "the alarm is not marked gone off: $(listing)"
@@ -231,6 +232,7 @@ e2e_orvane_window_count_is "$E2E_APP_PID" 1 || fail "the main window is not up"
 e2e_wait 3 alert_tray_shows_alarm || fail "the tray icon does not flash"
 shot 06-alert
 e2e_focus "$A"
+sleep "$alert_key_guard_s" # an alert takes no keys in its first second
 xdotool key alt+r # "Remind me again in:", which enables the amount
 sleep 0.3
 xdotool key Tab
@@ -248,6 +250,7 @@ shot 07-snoozed
 read -r A delay < <(alert_wait_dialog "$SNOOZE_DUE") || true
 [[ -n "${A:-}" ]] || fail "the snoozed countdown did not go off again"
 e2e_focus "$A"
+sleep "$alert_key_guard_s" # an alert takes no keys in its first second
 xdotool key Return
 e2e_wait 5 e2e_no_window '^Alarm$' || fail "OK did not close the snoozed countdown"
 e2e_wait 5 listed "^\*Occurred\* $SNOOZE_HM .* Tea is ready\$" || fail "the countdown is not gone off: $(listing)"

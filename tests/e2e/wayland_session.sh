@@ -217,6 +217,7 @@ python3 -c "import sys; sys.exit(0 if -0.2 <= float(sys.argv[1]) <= 1.0 else 1)"
 wait_for 5 sound_playing || fail "no sound during the alert"
 sleep 0.5
 grim "$T/shots/wayland-alert.png" || fail "no screenshot"
+sleep 1 # an alert takes no keys in its first second
 wtype -k Escape 2>>"$T/wtype.log" || fail "wtype: $(cat "$T/wtype.log")"
 wait_for 10 sh -c '! swaymsg -t get_tree | grep -q "\"name\": \"Alarm\""' || fail "Escape did not dismiss the alert"
 wait_for 10 sh -c '[ -z "$(pactl list short sink-inputs)" ]' || fail "the sound went on after the alert"
