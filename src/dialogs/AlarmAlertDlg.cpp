@@ -94,6 +94,14 @@ bool CAlarmAlertDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
 
 void CAlarmAlertDlg::OnRemindAgain() { EnableAmountControls(true); }
 
+void CAlarmAlertDlg::AnswerRemindAgain()
+{
+    if (auto* pRemind = GetDlgItem<QRadioButton>(IDC_REMIND_AGAIN))
+        pRemind->setChecked(true);
+    OnRemindAgain();
+    OnOK();
+}
+
 void CAlarmAlertDlg::OnDontRemind() { EnableAmountControls(false); }
 
 void CAlarmAlertDlg::EnableAmountControls(bool bEnable)

@@ -42,6 +42,10 @@ public:
     QComboBox* m_unitsCombo = nullptr;
     CSpinButtonCtrl* m_amountSpin = nullptr;
 
+    // Closes it as if "&Remind me again in:" had been chosen with OK, with the
+    // amount and unit it shows.
+    void AnswerRemindAgain();
+
 protected:
     bool OnInitDialog() override;
     bool DoDataExchange(bool bSaveAndValidate) override;

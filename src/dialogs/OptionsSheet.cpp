@@ -30,6 +30,8 @@ void COptionsSheet::SetValues(const AppSettings& settings)
     m_generalPage.m_nCountdownUnits = settings.m_nDefCountdownUnits;
     m_datePage.m_nDateFormat = settings.m_nDateFormat;
     m_timePage.m_nTimeFormat = settings.m_nTimeFormat;
+    m_soundPage.m_nStopAfter = static_cast<unsigned int>(settings.m_nStopSoundAfter);
+    m_soundPage.m_bRemindUnanswered = settings.m_bRemindUnanswered ? 1 : 0;
 }
 
 void COptionsSheet::GetValues(AppSettings& settings) const
@@ -44,6 +46,8 @@ void COptionsSheet::GetValues(AppSettings& settings) const
     settings.m_nDefCountdownUnits = m_generalPage.m_nCountdownUnits;
     settings.m_nDateFormat = m_datePage.m_nDateFormat;
     settings.m_nTimeFormat = m_timePage.m_nTimeFormat;
+    settings.m_nStopSoundAfter = static_cast<int>(m_soundPage.m_nStopAfter);
+    settings.m_bRemindUnanswered = m_soundPage.m_bRemindUnanswered != 0;
 }
 
 void COptionsSheet::OnInitDialog()

@@ -1,6 +1,8 @@
 #include "SoundPage.h"
 
 #include "DataExchange.h"
+#include "controls/SpinButtonCtrl.h"
+#include "model/AppSettings.h"
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
@@ -36,12 +38,17 @@ bool CSoundPage::DoDataExchange(bool bSaveAndValidate)
 {
     CDataExchange dx(this, bSaveAndValidate);
     DDX_Text(&dx, IDC_SOUND_FILE, m_strSoundPath);
+    DDX_Text(&dx, IDC_SOUND_STOP_AFTER, m_nStopAfter);
+    DDV_MinMaxUInt(&dx, m_nStopAfter, 0, kMaxStopSoundAfter);
+    DDX_Check(&dx, IDC_SOUND_REMIND_UNANSWERED, m_bRemindUnanswered);
     return dx.Succeeded();
 }
 
 bool CSoundPage::OnInitDialog()
 {
     CPropertyPage::OnInitDialog();
+    if (auto* pSpin = GetDlgItem<CSpinButtonCtrl>(IDC_SOUND_STOP_AFTER_SPIN))
+        pSpin->SetRange(0, kMaxStopSoundAfter);
     SetPath(QString::fromStdString(m_strSoundPath));
     return true;
 }

@@ -2,7 +2,8 @@
 // The Sound page of Options (template 149): the file the alarm plays
 // (the Sounds entry of the settings file), chosen with Browse, set to the
 // sound theme's alarm with Default or to silence with None, and heard once
-// with Play until Stop. An empty path is silence.
+// with Play until Stop. An empty path is silence. How long an unanswered
+// alert rings, and whether it is then snoozed.
 
 #include "PropertyPage.h"
 
@@ -21,6 +22,9 @@ inline constexpr int IDC_SOUND_NONE = 1104;
 inline constexpr int IDC_SOUND_PLAY = 1105;
 inline constexpr int IDC_SOUND_STOP = 1106;
 inline constexpr int IDC_SOUND_NOTE = 1107;
+inline constexpr int IDC_SOUND_STOP_AFTER = 1108;
+inline constexpr int IDC_SOUND_STOP_AFTER_SPIN = 1109;
+inline constexpr int IDC_SOUND_REMIND_UNANSWERED = 1110;
 
 inline constexpr const char* kSilenceNote = "No sound: alarms go off in silence.";
 
@@ -31,6 +35,8 @@ public:
     explicit CSoundPage(ISound& sound);
 
     std::string m_strSoundPath; // 1101
+    unsigned int m_nStopAfter = 5; // 1108: minutes an unanswered alert rings, 0 until answered
+    int m_bRemindUnanswered = 0;   // 1110: then snoozed by the alert's amount
 
     // Asks for a sound file; the file dialog unless a test answers instead.
     std::function<QString(QWidget* pParent, const QString& strStart)> m_chooseFile;

@@ -126,15 +126,23 @@ bool CAlarmEngine::Present(RecordId id, const CString& strCaption, bool bApply)
     // A record that rang while a dialog was open goes on ringing into its
     // alert; any other that rang is quiet once this alert closes.
     m_ringing = kNoRecord;
-    const std::optional<AlertResult> result = m_pScreen->PresentAlert(*pAlarm, strCaption);
+    const auto snoozes = m_unattendedSnoozes.find(id);
+    const bool bMaySnooze = bApply && m_doc.m_bRemindUnanswered &&
+                            (snoozes == m_unattendedSnoozes.end() || snoozes->second < kMaxUnattendedSnoozes);
+    const std::optional<AlertResult> result = m_pScreen->PresentAlert(*pAlarm, strCaption, bMaySnooze);
     m_bAlertOpen = false;
     m_bBusy = false;
     if (!result)
         return false;
     // The alert's loop ran the program's other work meanwhile: the answer
     // goes only to a record the document still holds.
-    if (bApply)
-        ApplyAlertOutcome(id, *result);
+    if (!bApply)
+        return true;
+    if (result->bUnattended)
+        ++m_unattendedSnoozes[id];
+    else
+        m_unattendedSnoozes.erase(id);
+    ApplyAlertOutcome(id, *result);
     return true;
 }
 

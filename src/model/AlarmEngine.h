@@ -14,6 +14,7 @@
 #include "dates/Time.h"
 
 #include <ctime>
+#include <map>
 #include <optional>
 
 class COrvaneDoc;
@@ -29,6 +30,8 @@ inline constexpr int TIMER_ALERT_FLASH = 1027;     // tray flashing while an ale
 inline constexpr const char* kTimerFailedText = "Unable to initialize timers - no alarms will sound!";
 inline constexpr const char* kTimerFailedCaption = "Fatal Error";
 inline constexpr const char* kTestCaption = "TEST - Changes have no effect";
+// How many times in a row an alarm that nobody answers snoozes itself.
+inline constexpr int kMaxUnattendedSnoozes = 3;
 
 class CAlarmEngine {
 public:
@@ -117,4 +120,6 @@ private:
     bool m_bMinuteAligned = false;
     CTime m_timeLastCheck;
     std::optional<std::time_t> m_wakeUpMoment;
+    // By record: how many times in a row it snoozed itself unanswered.
+    std::map<RecordId, int> m_unattendedSnoozes;
 };

@@ -13,8 +13,11 @@ public:
     // title) with its sound and flashing, and returns the user's answer;
     // none when the alert ended without one (the program is on its way out).
     // The record may be gone when it returns. When the record rang already
-    // (StartRinging), its sound and flashing go on into the alert.
-    virtual std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) = 0;
+    // (StartRinging), its sound and flashing go on into the alert. After the
+    // ringing time of the options the sound stops; bMaySnooze lets an alert
+    // that nobody answered by then snooze itself by the amount it shows.
+    virtual std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption,
+                                                    bool bMaySnooze) = 0;
     // A record came due while a dialog holds its alert back: its sound,
     // flashing and desktop notification start now; the alert follows when
     // the dialog closes.

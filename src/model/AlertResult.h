@@ -8,4 +8,5 @@ struct AlertResult {
     int nAmount = 0;           // 1 to 99
     int nUnits = tuMinutes;    // a TimeUnit
     CString strDescription;    // as edited in the dialog
+    bool bUnattended = false;  // nobody answered: it snoozed itself after ringing its time
 };

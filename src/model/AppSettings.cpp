@@ -2,6 +2,8 @@
 
 #include "platform/Profile.h"
 
+#include <algorithm>
+
 namespace {
 int GetInt(const char* pszEntry, int nDefault) { return GetProfile().GetProfileInt(kSectionSettings, pszEntry, nDefault); }
 void PutInt(const char* pszEntry, int nValue) { GetProfile().WriteProfileInt(kSectionSettings, pszEntry, nValue); }
@@ -16,6 +18,8 @@ void LoadSettings(AppSettings& s)
     s.m_bAutoDelete = GetInt("AutoDelete", 0) != 0;
     s.m_bAutoMinimize = GetInt("AutoMinimize", 0) != 0;
     s.m_bCycleSound = GetInt("CycleSound", 0) != 0;
+    s.m_nStopSoundAfter = std::clamp(GetInt("StopSoundAfter", 5), 0, kMaxStopSoundAfter);
+    s.m_bRemindUnanswered = GetInt("RemindUnanswered", 0) != 0;
     s.m_nDefRemindAmt = GetInt("DefRemindAmt", 5);
     s.m_nDefRemindUnits = GetInt("DefRemindUnits", 0);
     s.m_nDefCountdownAmt = GetInt("DefCountdownAmt", 5);
@@ -32,6 +36,8 @@ void SaveSettings(const AppSettings& s)
     PutInt("NumAlarms", s.m_nNumAlarms);
     PutInt("AutoDelete", s.m_bAutoDelete);
     PutInt("CycleSound", s.m_bCycleSound);
+    PutInt("StopSoundAfter", s.m_nStopSoundAfter);
+    PutInt("RemindUnanswered", s.m_bRemindUnanswered);
     PutInt("AutoMinimize", s.m_bAutoMinimize);
     PutInt("DefRemindAmt", s.m_nDefRemindAmt);
     PutInt("DefRemindUnits", s.m_nDefRemindUnits);

@@ -16,6 +16,8 @@ struct AppSettings {
     int m_nDefCountdownAmt = 5;
     int m_nDefCountdownUnits = 0;
     bool m_bCycleSound = false;
+    int m_nStopSoundAfter = 5;       // minutes an unanswered alert rings; 0: until answered
+    bool m_bRemindUnanswered = false; // then it is snoozed by the alert's amount
     int m_nDateFormat = 0;
     int m_nTimeFormat = 0;
     int m_nColWidth[3] = {100, 100, 100};
@@ -25,6 +27,8 @@ struct AppSettings {
 inline constexpr const char* kSectionSettings = "Settings";
 inline constexpr const char* kSectionWindowPos = "WindowPos";
 inline constexpr int kDefaultViewRange = 32801;
+// The longest an unanswered alert rings, in minutes.
+inline constexpr int kMaxStopSoundAfter = 999;
 
 void LoadSettings(AppSettings& settings);
 void SaveSettings(const AppSettings& settings);

@@ -117,6 +117,8 @@ void COrvaneDoc::ApplySettings(const AppSettings& s)
     m_bAutoDelete = s.m_bAutoDelete;
     m_bAutoMinimize = s.m_bAutoMinimize;
     m_bCycleSound = s.m_bCycleSound;
+    m_nStopSoundAfter = s.m_nStopSoundAfter;
+    m_bRemindUnanswered = s.m_bRemindUnanswered;
     m_nDefRemindAmt = s.m_nDefRemindAmt;
     m_nDefRemindUnits = s.m_nDefRemindUnits;
     m_nDefCountdownAmt = s.m_nDefCountdownAmt;

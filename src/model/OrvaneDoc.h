@@ -81,6 +81,8 @@ public:
     std::int32_t m_nTimeFormat = 0;
     std::int32_t m_nViewRange = kDefaultViewRange;
     bool m_bCycleSound = false;
+    std::int32_t m_nStopSoundAfter = 5;
+    bool m_bRemindUnanswered = false;
 
 private:
     void ScanAlarms();

@@ -10,6 +10,8 @@
 #include "platform/Notifications.h"
 #include "platform/Sound.h"
 #include "view/OrvaneView.h"
+
+#include <chrono>
 #include "view/RefreshTicker.h"
 
 namespace {
@@ -23,6 +25,17 @@ constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
 
 CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view), m_strNormalTip(QString::fromLatin1(kTrayTipNormal))
 {
+    m_ringingTimer.setSingleShot(true);
+    QObject::connect(&m_ringingTimer, &QTimer::timeout, [this] { OnRangUnanswered(); });
+}
+
+void CAlertPresenter::OnRangUnanswered()
+{
+    PlayAlarmSound(false);
+    if (m_pOpenAlert && m_bMaySnooze) {
+        m_bSnoozedItself = true;
+        m_pOpenAlert->AnswerRemindAgain();
+    }
 }
 
 void CAlertPresenter::NextAlarmChanged(const CAlarmInfo* pNext)
@@ -47,7 +60,8 @@ CMainFrame* CAlertPresenter::GetMainFrame() const
     return qobject_cast<CMainFrame*>(m_view.window());
 }
 
-std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm, const CString& strCaption)
+std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm, const CString& strCaption,
+                                                         bool bMaySnooze)
 {
     const COrvaneDoc& doc = *m_view.GetDocument();
     CAlarmAlertDlg dlg(m_view.window());
@@ -72,7 +86,11 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
                          dlg.activateWindow();
                      },
                      [&dlg] { static_cast<QDialog&>(dlg).reject(); });
+    m_pOpenAlert = &dlg;
+    m_bMaySnooze = bMaySnooze;
+    m_bSnoozedItself = false;
     const int nResult = m_view.RunAlertDialog(dlg);
+    m_pOpenAlert = nullptr;
     m_view.Seams().notifications.CloseAlert();
     StopAlertEffects();
 
@@ -87,6 +105,7 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     result.nAmount = int(dlg.m_nAmount);
     result.nUnits = dlg.m_nUnits;
     result.strDescription = dlg.m_strDescription;
+    result.bUnattended = m_bSnoozedItself;
     return result;
 }
 
@@ -157,12 +176,16 @@ void CAlertPresenter::StartAlertEffects()
 {
     m_bEffects = true;
     PlayAlarmSound(true);
+    const int nMinutes = m_view.GetDocument()->m_nStopSoundAfter;
+    if (nMinutes > 0)
+        m_ringingTimer.start(std::chrono::minutes(nMinutes));
     m_bFlashPhase = false;
     m_view.SetTimer(TIMER_ALERT_FLASH, 700);
 }
 
 void CAlertPresenter::StopAlertEffects()
 {
+    m_ringingTimer.stop();
     PlayAlarmSound(false);
     m_view.KillTimer(TIMER_ALERT_FLASH);
     SetTray(IDI_TRAY_NORMAL, m_strNormalTip);

@@ -7,10 +7,12 @@
 #include "model/AlarmScreen.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <functional>
 #include <map>
 
+class CAlarmAlertDlg;
 class COrvaneView;
 class CMainFrame;
 
@@ -18,7 +20,8 @@ class CAlertPresenter : public IAlarmScreen {
 public:
     explicit CAlertPresenter(COrvaneView& view);
 
-    std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) override;
+    std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption,
+                                            bool bMaySnooze) override;
     void StartRinging(const CAlarmInfo& alarm) override;
     void StopRinging() override;
     void NextAlarmChanged(const CAlarmInfo* pNext) override;
@@ -37,6 +40,12 @@ public:
     CString GetAlarmSoundPath();
     // A tick of the flash timer: the other alarm picture.
     void OnAlertFlash();
+    // The ringing time of the options is over with nobody answering: the
+    // sound stops (the tray flashes on) and, where allowed, the open alert
+    // snoozes itself by the amount it shows.
+    void OnRangUnanswered();
+    // The ringing time's timer; it runs while sound and flashing do.
+    const QTimer& RingingTimer() const { return m_ringingTimer; }
     bool GetFlashPhase() const { return m_bFlashPhase; }
 
 private:
@@ -52,5 +61,9 @@ private:
     bool m_bRinging = false;          // sound and flashing run before the alert opens
     bool m_bEffects = false;          // sound and flashing run
     QString m_strNormalTip;           // the tray's tooltip between alerts
+    QTimer m_ringingTimer;            // the ringing time of an unanswered alert
+    CAlarmAlertDlg* m_pOpenAlert = nullptr; // the alert dialog while it runs
+    bool m_bMaySnooze = false;        // it may snooze itself unanswered
+    bool m_bSnoozedItself = false;    // it did
     std::map<int, QIcon> m_trayIcons; // the tray pictures of an alert, by resource
 };

@@ -48,6 +48,7 @@ AppSettings CallerSettings()
     s.m_nDefCountdownUnits = tuDays;
     s.m_nDateFormat = 3;
     s.m_nTimeFormat = 2;
+    s.m_nStopSoundAfter = 7;
     s.m_nColWidth[1] = 140;
     s.m_rectWindow = {10, 20, 600, 400};
     return s;
@@ -59,7 +60,8 @@ bool SameOptions(const AppSettings& a, const AppSettings& b)
            a.m_bAutoMinimize == b.m_bAutoMinimize && a.m_bCycleSound == b.m_bCycleSound &&
            a.m_nDefRemindAmt == b.m_nDefRemindAmt && a.m_nDefRemindUnits == b.m_nDefRemindUnits &&
            a.m_nDefCountdownAmt == b.m_nDefCountdownAmt && a.m_nDefCountdownUnits == b.m_nDefCountdownUnits &&
-           a.m_nDateFormat == b.m_nDateFormat && a.m_nTimeFormat == b.m_nTimeFormat;
+           a.m_nDateFormat == b.m_nDateFormat && a.m_nTimeFormat == b.m_nTimeFormat &&
+           a.m_nStopSoundAfter == b.m_nStopSoundAfter && a.m_bRemindUnanswered == b.m_bRemindUnanswered;
 }
 
 class OptionsSheetTest : public ::testing::Test {
@@ -87,6 +89,7 @@ protected:
     }
 
     template <class T = QWidget> T* General(int nId) const { return m_sheet.m_generalPage.GetDlgItem<T>(nId); }
+    template <class T = QWidget> T* Sound(int nId) const { return m_sheet.m_soundPage.GetDlgItem<T>(nId); }
     QRadioButton* DateRadio(int nId) const { return m_sheet.m_datePage.GetDlgItem<QRadioButton>(nId); }
     QRadioButton* TimeRadio(int nId) const { return m_sheet.m_timePage.GetDlgItem<QRadioButton>(nId); }
     int Tab() const { return m_sheet.GetTabControl()->currentIndex(); }
@@ -193,6 +196,13 @@ TEST_F(OptionsSheetTest, EveryPageIsReadBackWhenLeftAndOnOk)
         ClickBox(TimeRadio(IDC_TIME_12_HOUR));
         Key(Qt::Key_Down); // the arrow keys move through the group
         EXPECT_TRUE(TimeRadio(IDC_TIME_24_HOUR)->isChecked());
+        // How long an unanswered alert rings, and that it then snoozes.
+        ClickTab(kSound);
+        EXPECT_EQ(Sound<QLineEdit>(IDC_SOUND_STOP_AFTER)->text(), QStringLiteral("7"));
+        EXPECT_FALSE(Sound<QCheckBox>(IDC_SOUND_REMIND_UNANSWERED)->isChecked());
+        Sound<QLineEdit>(IDC_SOUND_STOP_AFTER)->setFocus(Qt::TabFocusReason);
+        Key(Qt::Key_Down);
+        ClickBox(Sound(IDC_SOUND_REMIND_UNANSWERED));
         ClickTab(kGeneral);
         EXPECT_EQ(General<QLineEdit>(IDC_GENERAL_REMIND_AMOUNT)->text(), QStringLiteral("16"));
         Type(IDC_GENERAL_COUNTDOWN_AMOUNT, QStringLiteral("99"));
@@ -208,6 +218,8 @@ TEST_F(OptionsSheetTest, EveryPageIsReadBackWhenLeftAndOnOk)
     expected.m_nDefCountdownUnits = tuHours;
     expected.m_nDateFormat = 5;
     expected.m_nTimeFormat = 2;
+    expected.m_nStopSoundAfter = 6;
+    expected.m_bRemindUnanswered = true;
     AppSettings got = CallerSettings();
     m_sheet.GetValues(got);
     EXPECT_TRUE(SameOptions(got, expected));

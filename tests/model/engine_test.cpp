@@ -13,9 +13,10 @@ namespace {
 
 class ScriptedScreen : public IAlarmScreen {
 public:
-    std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption) override
+    std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption, bool bMaySnooze) override
     {
         presented.push_back(std::string(alarm.m_strDescription));
+        maySnooze.push_back(bMaySnooze);
         captions.push_back(strCaption);
         if (duringAlert)
             duringAlert();
@@ -44,6 +45,7 @@ public:
     std::deque<std::optional<AlertResult>> answers;
     std::function<void()> duringAlert;
     std::vector<std::string> presented, captions, ringing;
+    std::vector<bool> maySnooze;
     int nStopRinging = 0;
     std::string next;
     std::map<int, int> timers;
@@ -259,6 +261,36 @@ TEST_F(AlarmEngineTest, AutoDeleteAndAutoMinimizeFollowAnAnswerButNotATest)
     EXPECT_EQ(doc.FindAlarm(future), nullptr) << "dismissed and deleted";
     EXPECT_EQ(screen.nMinimized, 1);
     EXPECT_TRUE(doc.m_alarmList.empty());
+}
+
+TEST_F(AlarmEngineTest, AnAlarmNobodyAnswersSnoozesItselfThreeTimesInARowThenWaits)
+{
+    doc.m_bRemindUnanswered = true;
+    const RecordId id = Add(Record(akAlarm, CTime(2026, 3, 11, 10, 0, 0), "Pills"));
+    AlertResult unattended = Snooze(5, tuMinutes, "Pills");
+    unattended.bUnattended = true;
+    screen.answers = {unattended, unattended, unattended};
+    for (int i = 0; i < 4; ++i) {
+        engine.CheckDueAlarms();
+        clock.Set(At(id).m_time);
+    }
+    EXPECT_EQ(screen.maySnooze, (std::vector<bool>{true, true, true, false}));
+    EXPECT_TRUE(At(id).m_bOccurred) << "the fourth alert was answered (dismissed) at last";
+
+    // Answered by someone, the count starts again; a test alert never snoozes itself.
+    const RecordId next = Add(Record(akAlarm, CTime(std::int32_t(clock.Now())), "Next"));
+    screen.answers = {unattended, Snooze(5, tuMinutes, "Next"), unattended};
+    engine.CheckDueAlarms();
+    clock.Set(At(next).m_time);
+    engine.CheckDueAlarms();
+    clock.Set(At(next).m_time);
+    engine.CheckDueAlarms();
+    engine.Test(next);
+    EXPECT_EQ(std::vector<bool>(screen.maySnooze.begin() + 4, screen.maySnooze.end()),
+              (std::vector<bool>{true, true, true, false}));
+    doc.m_bRemindUnanswered = false;
+    engine.Test(next);
+    EXPECT_FALSE(screen.maySnooze.back());
 }
 
 TEST_F(AlarmEngineTest, TimersStopAndRunOnWithTheTimeTheyHad)

@@ -298,3 +298,40 @@ TEST_F(AlertTest, BetweenAlertsTheTrayTipNamesTheNextAlarm)
     m_pDoc->RemoveAlarm(Id(pDentist));
     EXPECT_EQ(tip(), "Orvane");
 }
+
+TEST_F(AlertTest, AnUnansweredAlertStopsRingingAfterItsTimeAndMaySnoozeItself)
+{
+    MakeFrame();
+    UseSound("/sounds/bell.oga");
+    m_pDoc->m_bCycleSound = true;
+    m_pDoc->m_nStopSoundAfter = 2;
+    m_pDoc->m_nDefRemindAmt = 10;
+    for (bool bRemind : {false, true}) {
+        SCOPED_TRACE(bRemind);
+        m_pDoc->m_bRemindUnanswered = bRemind;
+        CAlarmInfo* p = Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "Pills"));
+        bool bStillOpen = false;
+        View().withRealDialog = [&](CAlarmAlertDlg& dlg) {
+            EXPECT_TRUE(View().Alerts().RingingTimer().isActive());
+            EXPECT_EQ(View().Alerts().RingingTimer().intervalAsDuration(), std::chrono::minutes(2));
+            View().Alerts().OnRangUnanswered(); // as the timer does after two minutes
+            EXPECT_FALSE(m_sound.bPlaying) << "the sound stops";
+            bStillOpen = dlg.isVisible();
+            if (bStillOpen) {
+                EXPECT_EQ(View().GetTimerInterval(TIMER_ALERT_FLASH), 700) << "the tray goes on flashing";
+                static_cast<QDialog&>(dlg).reject();
+            }
+        };
+        View().Engine().CheckDueAlarms();
+        EXPECT_EQ(bStillOpen, !bRemind);
+        if (bRemind) {
+            EXPECT_FALSE(p->m_bOccurred);
+            EXPECT_EQ(p->m_time, CTime(2026, 3, 11, 10, 10, 0)) << "snoozed by the amount the alert showed";
+        } else {
+            EXPECT_TRUE(p->m_bOccurred);
+        }
+        EXPECT_FALSE(View().Alerts().RingingTimer().isActive());
+        m_pDoc->GetAlarmList().clear();
+        m_pDoc->AlarmsChanged();
+    }
+}
