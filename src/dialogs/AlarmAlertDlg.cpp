@@ -5,8 +5,6 @@
 #include "controls/SpinButtonCtrl.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QEvent>
 #include <QLineEdit>
 #include <QRadioButton>
 
@@ -58,38 +56,13 @@ bool CAlarmAlertDlg::OnInitDialog()
 void CAlarmAlertDlg::showEvent(QShowEvent* pEvent)
 {
     CDialog::showEvent(pEvent);
-    if (m_nKeyGuardMs > 0) {
-        // Keys reach the focused control through the application first.
-        m_shown.start();
-        QCoreApplication::instance()->installEventFilter(this);
-    }
+    m_keyGuard.Start(m_nKeyGuardMs);
 }
 
 void CAlarmAlertDlg::hideEvent(QHideEvent* pEvent)
 {
-    EndKeyGuard();
+    m_keyGuard.Stop();
     CDialog::hideEvent(pEvent);
-}
-
-void CAlarmAlertDlg::EndKeyGuard()
-{
-    m_shown.invalidate();
-    if (QCoreApplication* pApp = QCoreApplication::instance())
-        pApp->removeEventFilter(this);
-}
-
-bool CAlarmAlertDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
-{
-    const QEvent::Type type = pEvent->type();
-    if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride)
-        return CDialog::eventFilter(pWatched, pEvent);
-    auto* pWidget = qobject_cast<QWidget*>(pWatched);
-    if (pWidget == nullptr || (pWidget != this && !isAncestorOf(pWidget)))
-        return CDialog::eventFilter(pWatched, pEvent);
-    if (m_shown.isValid() && m_shown.elapsed() < m_nKeyGuardMs)
-        return true; // typed before the user could have seen the alert
-    EndKeyGuard();
-    return CDialog::eventFilter(pWatched, pEvent);
 }
 
 void CAlarmAlertDlg::OnRemindAgain() { EnableAmountControls(true); }

@@ -9,9 +9,8 @@
 
 #include "Dialog.h"
 
+#include "KeyGuard.h"
 #include "model/AlarmInfo.h"
-
-#include <QElapsedTimer>
 
 class CSpinButtonCtrl;
 class QComboBox;
@@ -53,11 +52,9 @@ protected:
     void OnDontRemind();
     void showEvent(QShowEvent* pEvent) override;
     void hideEvent(QHideEvent* pEvent) override;
-    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
 private:
     void EnableAmountControls(bool bEnable);
-    void EndKeyGuard();
 
-    QElapsedTimer m_shown; // since the dialog showed, while keys are ignored
+    CKeyGuard m_keyGuard{*this};
 };

@@ -26,6 +26,7 @@ bool CGeneralPage::DoDataExchange(bool bSaveAndValidate)
     DDX_Check(&dx, IDC_GENERAL_AUTO_MINIMIZE, m_bAutoMinimize);
     DDX_Check(&dx, IDC_GENERAL_CYCLE_SOUND, m_bCycleSound);
     DDX_Check(&dx, IDC_GENERAL_START_AT_LOGIN, m_bStartAtLogin);
+    DDX_Radio(&dx, IDC_GENERAL_MISSED_ONE_BY_ONE, m_nMissed);
     return dx.Succeeded();
 }
 

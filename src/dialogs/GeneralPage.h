@@ -1,7 +1,8 @@
 #pragma once
 // The General page of Options (template 102): start minimized, auto
 // delete, auto minimize, cycle the sound and start at login, and the
-// default amount (1 to 99) and unit of "Remind me again" and of a new countdown.
+// default amount (1 to 99) and unit of "Remind me again" and of a new countdown,
+// and whether missed alarms come one by one or in one list.
 
 #include "PropertyPage.h"
 
@@ -21,6 +22,8 @@ inline constexpr int IDC_GENERAL_AUTO_DELETE = 1033;
 inline constexpr int IDC_GENERAL_AUTO_MINIMIZE = 1066;
 inline constexpr int IDC_GENERAL_CYCLE_SOUND = 1094;
 inline constexpr int IDC_GENERAL_START_AT_LOGIN = 1095;
+inline constexpr int IDC_GENERAL_MISSED_ONE_BY_ONE = 1096;
+inline constexpr int IDC_GENERAL_MISSED_IN_ONE_LIST = 1097;
 
 class CGeneralPage : public CPropertyPage {
     Q_OBJECT
@@ -36,6 +39,7 @@ public:
     int m_nRemindUnits = -1;           // combo 1031, a TimeUnit
     unsigned int m_nCountdownAmt = 0;  // 1010, 1 to 99
     int m_nCountdownUnits = -1;        // combo 1013, a TimeUnit
+    int m_nMissed = 0;                 // radios 1096, 1097: missed alarms one by one, in one list
 
     QComboBox* m_countdownUnitsCombo = nullptr;
     QComboBox* m_remindUnitsCombo = nullptr;

@@ -32,6 +32,7 @@ void COptionsSheet::SetValues(const AppSettings& settings)
     m_timePage.m_nTimeFormat = settings.m_nTimeFormat;
     m_soundPage.m_nStopAfter = static_cast<unsigned int>(settings.m_nStopSoundAfter);
     m_soundPage.m_bRemindUnanswered = settings.m_bRemindUnanswered ? 1 : 0;
+    m_generalPage.m_nMissed = settings.m_bMissedInOneList ? 1 : 0;
 }
 
 void COptionsSheet::GetValues(AppSettings& settings) const
@@ -48,6 +49,7 @@ void COptionsSheet::GetValues(AppSettings& settings) const
     settings.m_nTimeFormat = m_timePage.m_nTimeFormat;
     settings.m_nStopSoundAfter = static_cast<int>(m_soundPage.m_nStopAfter);
     settings.m_bRemindUnanswered = m_soundPage.m_bRemindUnanswered != 0;
+    settings.m_bMissedInOneList = m_generalPage.m_nMissed == 1;
 }
 
 void COptionsSheet::OnInitDialog()

@@ -6,6 +6,8 @@
 #include "platform/MessageBox.h"
 #include "platform/WakeUp.h"
 
+#include <algorithm>
+
 namespace {
 // A little past the minute's start, so that a timer a shade early still
 // lands in the new minute.
@@ -72,7 +74,15 @@ void CAlarmEngine::CheckDueAlarms()
             ArmWakeUp();
             return;
         }
-        if (!Present(id, CString(), true)) {
+        bool bAnswered = true;
+        if (const std::vector<RecordId> missed = m_doc.m_bMissedInOneList && !m_bShowingEach
+                                                     ? MissedRecords()
+                                                     : std::vector<RecordId>();
+            missed.size() > 1)
+            bAnswered = PresentMissed(missed);
+        else
+            bAnswered = Present(id, CString(), true);
+        if (!bAnswered) {
             // Unanswered: the program is on its way out. No wake-up at once;
             // the timers look again if it is not.
             m_wakeUpMoment.reset();
@@ -81,6 +91,8 @@ void CAlarmEngine::CheckDueAlarms()
             return;
         }
     }
+    if (!m_bBusy)
+        m_bShowingEach = false; // nothing is due any more
     if (m_ringing != kNoRecord && !m_bBusy) {
         // What rang was changed or removed while the dialog was open.
         m_ringing = kNoRecord;
@@ -172,11 +184,73 @@ void CAlarmEngine::RemindAgain(RecordId id, int nAmount, int nUnits, const CStri
     FinishAnswer(id);
 }
 
-void CAlarmEngine::FinishAnswer(RecordId id)
+std::vector<RecordId> CAlarmEngine::MissedRecords() const
 {
-    const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
-    if (pAlarm && m_doc.m_bAutoDelete && pAlarm->IsOccurred())
-        m_doc.RemoveAlarm(id);
+    const CTime before = m_timeLastCheck - kMissedAfterSeconds;
+    std::vector<std::pair<CTime, RecordId>> missed;
+    const COrvaneDoc::AlarmList& list = m_doc.GetAlarmList();
+    for (auto it = list.begin(); it != list.end(); ++it) {
+        if (!it->m_bOccurred && it->m_nKind != akTimer && it->m_time < before)
+            missed.emplace_back(it->m_time, list.IdAt(it));
+    }
+    std::stable_sort(missed.begin(), missed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<RecordId> ids;
+    ids.reserve(missed.size());
+    for (const auto& entry : missed)
+        ids.push_back(entry.second);
+    return ids;
+}
+
+bool CAlarmEngine::PresentMissed(const std::vector<RecordId>& ids)
+{
+    std::vector<const CAlarmInfo*> alarms;
+    for (const RecordId id : ids)
+        alarms.push_back(m_doc.FindAlarm(id));
+    m_bBusy = true;
+    m_bAlertOpen = true;
+    m_ringing = kNoRecord;
+    const std::optional<MissedAnswer> answer = m_pScreen->PresentMissed(alarms);
+    m_bAlertOpen = false;
+    m_bBusy = false;
+    if (!answer)
+        return false;
+    std::vector<RecordId> answered;
+    switch (answer->kind) {
+    case MissedAnswer::Kind::DismissAll:
+        for (const RecordId id : ids) {
+            if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+                pAlarm->Dismiss(m_timeLastCheck);
+                answered.push_back(id);
+            }
+        }
+        break;
+    case MissedAnswer::Kind::RemindSelected:
+        for (const std::size_t n : answer->selected) {
+            CAlarmInfo* pAlarm = n < ids.size() ? m_doc.FindAlarm(ids[n]) : nullptr;
+            if (pAlarm) {
+                pAlarm->RemindAgain(Now(), answer->nAmount, answer->nUnits, pAlarm->m_strDescription);
+                answered.push_back(ids[n]);
+            }
+        }
+        break;
+    case MissedAnswer::Kind::ShowEach:
+        m_bShowingEach = true;
+        return true;
+    }
+    FinishAnswers(answered);
+    return true;
+}
+
+void CAlarmEngine::FinishAnswer(RecordId id) { FinishAnswers({id}); }
+
+void CAlarmEngine::FinishAnswers(const std::vector<RecordId>& ids)
+{
+    for (const RecordId id : ids) {
+        const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+        if (pAlarm && m_doc.m_bAutoDelete && pAlarm->IsOccurred())
+            m_doc.RemoveAlarm(id);
+    }
     m_doc.SaveNow();
     if (m_pScreen) {
         m_pScreen->RowsChanged();

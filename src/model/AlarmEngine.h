@@ -15,6 +15,7 @@
 
 #include <ctime>
 #include <map>
+#include <vector>
 #include <optional>
 
 class COrvaneDoc;
@@ -32,6 +33,10 @@ inline constexpr const char* kTimerFailedCaption = "Fatal Error";
 inline constexpr const char* kTestCaption = "TEST - Changes have no effect";
 // How many times in a row an alarm that nobody answers snoozes itself.
 inline constexpr int kMaxUnattendedSnoozes = 3;
+// A record due longer ago than this when a check finds it went off while
+// nobody could answer it (the program did not run, the machine slept, the
+// clock was set): with the option, several such come in one list.
+inline constexpr int kMissedAfterSeconds = 60;
 
 class CAlarmEngine {
 public:
@@ -104,6 +109,13 @@ private:
     bool Present(RecordId id, const CString& strCaption, bool bApply);
     // After an answer: AutoDelete, the save, the rows, AutoMinimize.
     void FinishAnswer(RecordId id);
+    void FinishAnswers(const std::vector<RecordId>& ids);
+    // The pending records (timers aside) that went off over a minute ago,
+    // earliest first.
+    std::vector<RecordId> MissedRecords() const;
+    // Shows them in one list and applies the answer; false when it went
+    // unanswered.
+    bool PresentMissed(const std::vector<RecordId>& ids);
     // A due record while a dialog is open: it rings unless it (or an open
     // alert) rings already.
     void RingWhileBusy(RecordId id, const CAlarmInfo& alarm);
@@ -116,6 +128,7 @@ private:
     IAlarmScreen* m_pScreen = nullptr;
     bool m_bBusy = false;
     bool m_bAlertOpen = false;
+    bool m_bShowingEach = false; // the missed ones of this pass go one by one
     RecordId m_ringing = kNoRecord;
     bool m_bMinuteAligned = false;
     CTime m_timeLastCheck;

@@ -18,6 +18,10 @@ public:
     // that nobody answered by then snooze itself by the amount it shows.
     virtual std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption,
                                                     bool bMaySnooze) = 0;
+    // Several alarms that went off while nobody could answer them, in one
+    // list with one sound and one notification; none when it ended without
+    // an answer. The records may be gone when it returns.
+    virtual std::optional<MissedAnswer> PresentMissed(const std::vector<const CAlarmInfo*>& alarms) = 0;
     // A record came due while a dialog holds its alert back: its sound,
     // flashing and desktop notification start now; the alert follows when
     // the dialog closes.

@@ -20,6 +20,7 @@ void LoadSettings(AppSettings& s)
     s.m_bCycleSound = GetInt("CycleSound", 0) != 0;
     s.m_nStopSoundAfter = std::clamp(GetInt("StopSoundAfter", 5), 0, kMaxStopSoundAfter);
     s.m_bRemindUnanswered = GetInt("RemindUnanswered", 0) != 0;
+    s.m_bMissedInOneList = GetInt("MissedInOneList", 0) != 0;
     s.m_nDefRemindAmt = GetInt("DefRemindAmt", 5);
     s.m_nDefRemindUnits = GetInt("DefRemindUnits", 0);
     s.m_nDefCountdownAmt = GetInt("DefCountdownAmt", 5);
@@ -38,6 +39,7 @@ void SaveSettings(const AppSettings& s)
     PutInt("CycleSound", s.m_bCycleSound);
     PutInt("StopSoundAfter", s.m_nStopSoundAfter);
     PutInt("RemindUnanswered", s.m_bRemindUnanswered);
+    PutInt("MissedInOneList", s.m_bMissedInOneList);
     PutInt("AutoMinimize", s.m_bAutoMinimize);
     PutInt("DefRemindAmt", s.m_nDefRemindAmt);
     PutInt("DefRemindUnits", s.m_nDefRemindUnits);

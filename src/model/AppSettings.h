@@ -18,6 +18,7 @@ struct AppSettings {
     bool m_bCycleSound = false;
     int m_nStopSoundAfter = 5;       // minutes an unanswered alert rings; 0: until answered
     bool m_bRemindUnanswered = false; // then it is snoozed by the alert's amount
+    bool m_bMissedInOneList = false;  // missed alarms in one window, not one by one
     int m_nDateFormat = 0;
     int m_nTimeFormat = 0;
     int m_nColWidth[3] = {100, 100, 100};

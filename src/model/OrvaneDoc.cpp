@@ -119,6 +119,7 @@ void COrvaneDoc::ApplySettings(const AppSettings& s)
     m_bCycleSound = s.m_bCycleSound;
     m_nStopSoundAfter = s.m_nStopSoundAfter;
     m_bRemindUnanswered = s.m_bRemindUnanswered;
+    m_bMissedInOneList = s.m_bMissedInOneList;
     m_nDefRemindAmt = s.m_nDefRemindAmt;
     m_nDefRemindUnits = s.m_nDefRemindUnits;
     m_nDefCountdownAmt = s.m_nDefCountdownAmt;

@@ -83,6 +83,7 @@ public:
     bool m_bCycleSound = false;
     std::int32_t m_nStopSoundAfter = 5;
     bool m_bRemindUnanswered = false;
+    bool m_bMissedInOneList = false;
 
 private:
     void ScanAlarms();

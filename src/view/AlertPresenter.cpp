@@ -1,6 +1,8 @@
 #include "view/AlertPresenter.h"
 
 #include "dialogs/AlarmAlertDlg.h"
+#include "dialogs/MissedAlarmsDlg.h"
+#include "model/Recurrence.h"
 #include "frame/CommandIds.h"
 #include "frame/MainFrame.h"
 #include "model/AlarmEngine.h"
@@ -21,6 +23,8 @@ namespace {
 constexpr const char* kTrayTipNormal = "Orvane";
 constexpr const char* kTrayTipNext = "Orvane - next: ";
 constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
+// How many missed alarms the notification of their list names.
+constexpr std::size_t kSummaryLines = 5;
 } // namespace
 
 CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view), m_strNormalTip(QString::fromLatin1(kTrayTipNormal))
@@ -107,6 +111,57 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     result.strDescription = dlg.m_strDescription;
     result.bUnattended = m_bSnoozedItself;
     return result;
+}
+
+std::optional<MissedAnswer> CAlertPresenter::PresentMissed(const std::vector<const CAlarmInfo*>& alarms)
+{
+    const COrvaneDoc& doc = *m_view.GetDocument();
+    const DisplayFormats formats = doc.GetDisplayFormats();
+    const CTime now = CTime::GetCurrentTime();
+    CMissedAlarmsDlg dlg(m_view.window());
+    CString strSummary;
+    for (const CAlarmInfo* pAlarm : alarms) {
+        if (pAlarm == nullptr)
+            continue;
+        dlg.m_entries.push_back({pAlarm->GetDueText(formats), pAlarm->m_strDescription,
+                                 MissedOccurrences(*pAlarm, now)});
+        if (dlg.m_entries.size() <= kSummaryLines)
+            strSummary += "\n" + dlg.m_entries.back().strDue + " " + pAlarm->m_strDescription;
+    }
+    if (dlg.m_entries.size() > kSummaryLines)
+        strSummary += "\n...";
+    dlg.m_nAmount = unsigned(doc.m_nDefRemindAmt);
+    dlg.m_nDefRemindUnits = doc.m_nDefRemindUnits;
+
+    BringUpMainWindow();
+    if (!m_bRinging)
+        StartAlertEffects();
+    m_bRinging = false;
+    // One notification for them all: a click brings the list forward, its
+    // Dismiss dismisses them all.
+    ShowNotification(dlg.windowTitle(),
+                     std::to_string(dlg.m_entries.size()) + " alarms went off while nobody could answer them:" +
+                         strSummary,
+                     [this, &dlg] {
+                         BringUpMainWindow();
+                         dlg.raise();
+                         dlg.activateWindow();
+                     },
+                     [&dlg] { static_cast<QDialog&>(dlg).accept(); });
+    const int nResult = m_view.RunCommandDialog(dlg);
+    m_view.Seams().notifications.CloseAlert();
+    StopAlertEffects();
+    if (nResult != IDOK && nResult != IDCANCEL)
+        return std::nullopt; // the program is on its way out: they stay pending
+    MissedAnswer answer;
+    answer.kind = dlg.m_nChoice == CMissedAlarmsDlg::kDismissAll      ? MissedAnswer::Kind::DismissAll
+                  : dlg.m_nChoice == CMissedAlarmsDlg::kRemindSelected ? MissedAnswer::Kind::RemindSelected
+                                                                       : MissedAnswer::Kind::ShowEach;
+    for (const int n : dlg.m_selected)
+        answer.selected.push_back(std::size_t(n));
+    answer.nAmount = int(dlg.m_nAmount);
+    answer.nUnits = dlg.m_nUnits;
+    return answer;
 }
 
 void CAlertPresenter::StartRinging(const CAlarmInfo& alarm)

@@ -22,6 +22,7 @@ public:
 
     std::optional<AlertResult> PresentAlert(const CAlarmInfo& alarm, const CString& strCaption,
                                             bool bMaySnooze) override;
+    std::optional<MissedAnswer> PresentMissed(const std::vector<const CAlarmInfo*>& alarms) override;
     void StartRinging(const CAlarmInfo& alarm) override;
     void StopRinging() override;
     void NextAlarmChanged(const CAlarmInfo* pNext) override;

@@ -129,8 +129,9 @@ public:
     // loop ended without an answer.
     virtual int RunAlertDialog(CAlarmAlertDlg& dlg);
     static constexpr int kAlertInterrupted = 0;
-    // Runs a command's dialog or the Options sheet modally and returns how
-    // it closed (IDOK, IDCANCEL); a test answers it here instead.
+    // Runs a command's dialog, the Options sheet or the missed alarms'
+    // list modally and returns how it closed (IDOK, IDCANCEL; another value
+    // when its loop ended without an answer); a test answers it here instead.
     virtual int RunCommandDialog(QDialog& dlg);
 
 

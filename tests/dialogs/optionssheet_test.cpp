@@ -49,6 +49,7 @@ AppSettings CallerSettings()
     s.m_nDateFormat = 3;
     s.m_nTimeFormat = 2;
     s.m_nStopSoundAfter = 7;
+    s.m_bMissedInOneList = true;
     s.m_nColWidth[1] = 140;
     s.m_rectWindow = {10, 20, 600, 400};
     return s;
@@ -61,7 +62,8 @@ bool SameOptions(const AppSettings& a, const AppSettings& b)
            a.m_nDefRemindAmt == b.m_nDefRemindAmt && a.m_nDefRemindUnits == b.m_nDefRemindUnits &&
            a.m_nDefCountdownAmt == b.m_nDefCountdownAmt && a.m_nDefCountdownUnits == b.m_nDefCountdownUnits &&
            a.m_nDateFormat == b.m_nDateFormat && a.m_nTimeFormat == b.m_nTimeFormat &&
-           a.m_nStopSoundAfter == b.m_nStopSoundAfter && a.m_bRemindUnanswered == b.m_bRemindUnanswered;
+           a.m_nStopSoundAfter == b.m_nStopSoundAfter && a.m_bRemindUnanswered == b.m_bRemindUnanswered &&
+           a.m_bMissedInOneList == b.m_bMissedInOneList;
 }
 
 class OptionsSheetTest : public ::testing::Test {
@@ -184,6 +186,8 @@ TEST_F(OptionsSheetTest, EveryPageIsReadBackWhenLeftAndOnOk)
         ClickBox(General(IDC_GENERAL_START_MINIMIZED));
         ClickBox(General(IDC_GENERAL_AUTO_DELETE));
         ClickBox(General(IDC_GENERAL_AUTO_MINIMIZE));
+        EXPECT_TRUE(General<QRadioButton>(IDC_GENERAL_MISSED_IN_ONE_LIST)->isChecked());
+        ClickBox(General(IDC_GENERAL_MISSED_ONE_BY_ONE));
         Type(IDC_GENERAL_REMIND_AMOUNT, QStringLiteral("15"));
         Key(Qt::Key_Up); // the spin steps the amount it is attached to
         General(IDC_GENERAL_COUNTDOWN_UNITS)->setFocus(Qt::TabFocusReason);
@@ -220,6 +224,7 @@ TEST_F(OptionsSheetTest, EveryPageIsReadBackWhenLeftAndOnOk)
     expected.m_nTimeFormat = 2;
     expected.m_nStopSoundAfter = 6;
     expected.m_bRemindUnanswered = true;
+    expected.m_bMissedInOneList = false;
     AppSettings got = CallerSettings();
     m_sheet.GetValues(got);
     EXPECT_TRUE(SameOptions(got, expected));

@@ -26,6 +26,18 @@ public:
         answers.pop_front();
         return answer;
     }
+    std::optional<MissedAnswer> PresentMissed(const std::vector<const CAlarmInfo*>& alarms) override
+    {
+        std::vector<std::string> list;
+        for (const CAlarmInfo* p : alarms)
+            list.push_back(std::string(p->m_strDescription));
+        lists.push_back(list);
+        if (missedAnswers.empty())
+            return MissedAnswer{}; // show each
+        const std::optional<MissedAnswer> answer = missedAnswers.front();
+        missedAnswers.pop_front();
+        return answer;
+    }
     void StartRinging(const CAlarmInfo& alarm) override { ringing.push_back(std::string(alarm.m_strDescription)); }
     void StopRinging() override { ++nStopRinging; }
     void NextAlarmChanged(const CAlarmInfo* pNext) override
@@ -43,6 +55,8 @@ public:
     void KillTimer(int nIDEvent) override { timers.erase(nIDEvent); }
 
     std::deque<std::optional<AlertResult>> answers;
+    std::deque<std::optional<MissedAnswer>> missedAnswers;
+    std::vector<std::vector<std::string>> lists;
     std::function<void()> duringAlert;
     std::vector<std::string> presented, captions, ringing;
     std::vector<bool> maySnooze;
@@ -173,6 +187,83 @@ TEST_F(AlarmEngineTest, MissedAlarmsFireAtStartEarliestFirstAndASeriesOnceGoingO
     engine.OnTimer(TIMER_ALARM_CHECK);
     EXPECT_EQ(screen.timers[TIMER_ALARM_CHECK], 60000);
     EXPECT_TRUE(engine.IsMinuteAligned());
+}
+
+// Seven alarms missed over a week away: one of each pending kind, a series
+// missed many times, a snooze of one.
+void AddWeekAway(COrvaneDoc& doc)
+{
+    doc.AddAlarm(Record(akAlarm, CTime(2026, 3, 4, 9, 0, 0), "Dentist"));
+    doc.AddAlarm(Record(akCountdown, CTime(2026, 3, 5, 12, 30, 15), "Tea"));
+    doc.AddAlarm(Record(akRecurring, CTime(2026, 3, 4, 8, 0, 0), "Pills"));
+    CAlarmInfo weekly = Record(akRecurring, CTime(2026, 3, 6, 18, 0, 0), "Gym");
+    weekly.m_nRecurType = rtWeekly;
+    weekly.m_byWeekdays = 0x2A; // Monday, Wednesday, Friday
+    doc.AddAlarm(weekly);
+    CAlarmInfo snoozed = Record(akRecurring, CTime(2026, 3, 7, 7, 0, 0), "Walk");
+    snoozed.m_nKind = akRemindAgain;
+    snoozed.m_time = CTime(2026, 3, 7, 7, 10, 0);
+    snoozed.m_strDescription = "Walk, later";
+    doc.AddAlarm(snoozed);
+    doc.AddAlarm(Record(akAlarm, CTime(2026, 3, 10, 23, 0, 0), "Call home"));
+    doc.AddAlarm(Record(akAlarm, CTime(2026, 3, 11, 10, 17, 0), "Standup")); // 42 s ago: on time
+    doc.AddAlarm(Record(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "Tomorrow"));
+    doc.AddAlarm(Record(akTimer, CTime(2026, 3, 1, 9, 0, 0), "Laundry"));
+}
+
+TEST_F(AlarmEngineTest, MissedAlarmsInOneListAreDismissedAsEachAlertWouldDismissThem)
+{
+    AddWeekAway(doc);
+    doc.m_bMissedInOneList = true;
+    screen.missedAnswers = {MissedAnswer{MissedAnswer::Kind::DismissAll, {}, 0, 0}};
+    engine.Start();
+    ASSERT_EQ(screen.lists.size(), 1u);
+    EXPECT_EQ(screen.lists[0], (std::vector<std::string>{"Pills", "Dentist", "Tea", "Gym", "Walk, later", "Call home"}))
+        << "the missed ones, earliest first";
+    EXPECT_EQ(screen.presented, std::vector<std::string>{"Standup"}) << "on time, it comes alone";
+
+    // The same file answered one alert at a time.
+    COrvaneDoc oneByOne;
+    oneByOne.SetPathName(dir.File("one-by-one.ovd"), false);
+    AddWeekAway(oneByOne);
+    ScriptedScreen eachScreen;
+    CAlarmEngine each(oneByOne, clock, nullptr);
+    each.SetScreen(&eachScreen);
+    each.Start();
+    EXPECT_TRUE(eachScreen.lists.empty());
+    EXPECT_EQ(eachScreen.presented.size(), 7u) << "a series missed many times comes once";
+    ASSERT_EQ(doc.m_alarmList.size(), oneByOne.m_alarmList.size());
+    for (auto a = doc.m_alarmList.begin(), b = oneByOne.m_alarmList.begin(); a != doc.m_alarmList.end(); ++a, ++b) {
+        SCOPED_TRACE(std::string(a->m_strDescription));
+        ExpectSameRecord(*a, *b);
+    }
+}
+
+TEST_F(AlarmEngineTest, MissedAlarmsInOneListRemindTheSelectedOnesOrComeEachInItsAlert)
+{
+    AddWeekAway(doc);
+    doc.m_bMissedInOneList = true;
+    // Remind the first two again in an hour: the other four come again in a list.
+    screen.missedAnswers = {MissedAnswer{MissedAnswer::Kind::RemindSelected, {0, 1}, 1, tuHours},
+                            MissedAnswer{MissedAnswer::Kind::ShowEach, {}, 0, 0}};
+    engine.Start();
+    ASSERT_EQ(screen.lists.size(), 2u);
+    EXPECT_EQ(screen.lists[1], (std::vector<std::string>{"Tea", "Gym", "Walk, later", "Call home"}));
+    EXPECT_EQ(screen.presented, (std::vector<std::string>{"Tea", "Gym", "Walk, later", "Call home", "Standup"}))
+        << "Show Each: each in its own alert";
+    for (const char* psz : {"Pills", "Dentist"}) {
+        const auto it = std::find_if(doc.m_alarmList.begin(), doc.m_alarmList.end(),
+                                     [&](const CAlarmInfo& a) { return a.m_strDescription == psz; });
+        ASSERT_NE(it, doc.m_alarmList.end());
+        EXPECT_EQ(it->m_time, CTime(2026, 3, 11, 11, 17, 0)) << psz;
+        EXPECT_FALSE(it->m_bOccurred) << psz;
+    }
+    // Off, the same file comes one alert at a time.
+    screen.lists.clear();
+    doc.m_bMissedInOneList = false;
+    clock.Set(CTime(2026, 3, 12, 12, 0, 0));
+    engine.CheckDueAlarms();
+    EXPECT_TRUE(screen.lists.empty());
 }
 
 TEST_F(AlarmEngineTest, TheWakeUpFiresTheNextRecordOnItsSecondAndTimersNever)
