@@ -32,8 +32,8 @@ INI
 }
 
 # A data file of pending records: alert_write_data FILE [KIND@]EPOCH:DESCRIPTION ...
-# KIND is countdown (the default), alarm, timer (started at EPOCH, running)
-# or recurring (daily).
+# KIND is countdown (the default), alarm, timer (started at EPOCH, running),
+# recurring (daily) or reminder (a snooze of a daily series, at its moment).
 alert_write_data() {
     python3 - "$@" <<'PY'
 import struct, sys
@@ -48,7 +48,7 @@ for i, rec in enumerate(records):
     kind = 1
     if "@" in when:
         name, when = when.split("@", 1)
-        kind = {"alarm": 0, "countdown": 1, "timer": 2, "recurring": 3}[name]
+        kind = {"alarm": 0, "countdown": 1, "timer": 2, "recurring": 3, "reminder": 4}[name]
     when = int(when)
     if i == 0:
         name = b"CAlarmInfo"
