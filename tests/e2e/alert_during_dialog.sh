@@ -1,7 +1,8 @@
 # An alarm comes due while the Options sheet is open: its sound and its
 # desktop notification come on its second, the alert itself when the sheet
 # is closed, and the answer is in the file. One that comes due while the New
-# Alarm editor is open rings and its alert comes up over the editor at once.
+# Alarm editor or the Exit question is open (they touch no record) rings and
+# its alert comes up over it at once.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"
 source "$(dirname "$0")/alert_support.bash"
@@ -27,9 +28,9 @@ AutoMinimize=0
 Alarm=$wav
 INI
 start=$(date +%s)
-DUE1=$((start + 12)) DUE2=$((start + 30))
+DUE1=$((start + 12)) DUE2=$((start + 30)) DUE3=$((start + 46))
 data="$E2E_TMP/alarms.ovd"
-alert_write_data "$data" "$DUE1:Tea is ready" "$DUE2:Call home"
+alert_write_data "$data" "$DUE1:Tea is ready" "$DUE2:Call home" "$DUE3:Leave now"
 e2e_run_orvane "$data"
 W=$(e2e_wait_window ' - Orvane$' 15) || fail "the main window did not appear"
 
@@ -92,9 +93,29 @@ e2e_focus "$N"
 xdotool key Escape
 e2e_wait 5 e2e_no_window '^New Alarm$' || fail "Esc did not close New Alarm"
 
-# Both answers are in the file: the two countdowns have occurred.
+# --- the Exit question open over the due moment ---------------------------
+e2e_focus "$W"
+xdotool key alt+f
+sleep 0.3
+xdotool key x
+Q=$(e2e_wait_window '^Exit$' 5) || fail "File > Exit asked nothing"
+(($(date +%s) < DUE3)) || fail "the Exit question came only after the third alarm was due"
+read -r A delay < <(alert_wait_dialog "$DUE3") || true
+[[ -n "${A:-}" ]] || fail "no alert over the Exit question"
+echo "alert $delay s after the due moment, over the Exit question"
+alert_delay_ok "$delay" || fail "the alert came $delay s after the due moment"
+e2e_wait 2 alert_has_stream || fail "no sound with the alert over the Exit question"
+alert_press_return "$A"
+e2e_wait 5 alert_no_dialog || fail "OK did not close the alert"
+e2e_windows_titled '^Exit$' | grep -q . || fail "the Exit question went away"
+e2e_focus "$Q"
+xdotool key Return # No is the default
+e2e_wait 5 e2e_no_window '^Exit$' || fail "No did not close the Exit question"
+e2e_alive "$E2E_APP_PID" || fail "the program ended on No"
+
+# Every answer is in the file: the countdowns have occurred.
 listing=$(QT_QPA_PLATFORM=offscreen "$E2E_ORVANE" --list "$data" 2>&1)
-for d in "Tea is ready" "Call home"; do
+for d in "Tea is ready" "Call home" "Leave now"; do
     grep -q "^\*Occurred\* .* $d\$" <<<"$listing" || fail "$d is not answered in the file: $listing"
 done
 echo PASS
