@@ -33,10 +33,11 @@ INI
 
 # A data file of pending records: alert_write_data FILE [KIND@]EPOCH:DESCRIPTION ...
 # KIND is countdown (the default), alarm, timer (started at EPOCH, running),
-# recurring (daily) or reminder (a snooze of a daily series, at its moment).
+# recurring (daily), weekly (on the weekday of EPOCH) or reminder (a snooze of a
+# daily series, at its moment).
 alert_write_data() {
     python3 - "$@" <<'PY'
-import struct, sys
+import struct, sys, time
 path, records = sys.argv[1], sys.argv[2:]
 def text(s):
     b = s.encode("utf-8")
@@ -45,10 +46,12 @@ def text(s):
 out = struct.pack("<i", 0) + struct.pack("<H", len(records))
 for i, rec in enumerate(records):
     when, desc = rec.split(":", 1)
-    kind = 1
+    kind, rule, weekdays = 1, 0, 0
     if "@" in when:
         name, when = when.split("@", 1)
-        kind = {"alarm": 0, "countdown": 1, "timer": 2, "recurring": 3, "reminder": 4}[name]
+        kind = {"alarm": 0, "countdown": 1, "timer": 2, "recurring": 3, "weekly": 3, "reminder": 4}[name]
+        if name == "weekly":
+            rule, weekdays = 1, 1 << ((time.localtime(int(when)).tm_wday + 1) % 7)
     when = int(when)
     if i == 0:
         name = b"CAlarmInfo"
@@ -58,7 +61,7 @@ for i, rec in enumerate(records):
     # kind, pending, due moment, description, base moment, base description,
     # daily every 1 day, no weekday, day 0, first, ends never
     out += struct.pack("<iii", kind, 0, when) + text(desc) + struct.pack("<i", when) + text(desc)
-    out += struct.pack("<iiBiii", 0, 1, 0, 0, 0, 2464728)
+    out += struct.pack("<iiBiii", rule, 1, weekdays, 0, 0, 2464728)
 open(path, "wb").write(out)
 PY
 }
