@@ -20,17 +20,18 @@ CAlarmListModel::CAlarmListModel(const COrvaneDoc& doc, QObject* pParent)
 
 void CAlarmListModel::SortRows(int nColumn)
 {
-    // Each row's record looked up once, not at every comparison.
+    // Each row's record looked up once, not at every comparison. A row whose
+    // record is gone goes last; equal ones keep an order of their own (by id).
     std::vector<std::pair<const CAlarmInfo*, RecordId>> keyed;
     keyed.reserve(m_rows.size());
     for (const RecordId id : m_rows)
         keyed.emplace_back(m_doc.FindAlarm(id), id);
-    auto byColumn = [nColumn](const auto& a, const auto& b) {
+    std::sort(keyed.begin(), keyed.end(), [nColumn](const auto& a, const auto& b) {
         if (a.first == nullptr || b.first == nullptr)
             return a.first != nullptr && b.first == nullptr;
-        return CompareAlarms(a.first, b.first, nColumn) < 0;
-    };
-    std::stable_sort(keyed.begin(), keyed.end(), byColumn);
+        const int nOrder = CompareAlarms(a.first, b.first, nColumn);
+        return nOrder != 0 ? nOrder < 0 : a.second < b.second;
+    });
     for (std::size_t i = 0; i < keyed.size(); ++i)
         m_rows[i] = keyed[i].second;
 }

@@ -53,6 +53,7 @@ read -r w h < <(identify -format '%w %h' "$E2E_TMP/dialog.png")
 convert "$E2E_TMP/screen.png" -crop "${w}x${h}+${x}+${y}" +repage "$E2E_TMP/seen.png"
 differ=$(alert_pixels_differ "$E2E_TMP/dialog.png" "$E2E_TMP/seen.png")
 ((differ < w * h / 20)) || e2e_fail "the screen does not show the alert dialog ($differ of $((w * h)) pixels differ)"
+sleep "$alert_key_guard_s" # an alert takes no keys in its first second
 xdotool key Return
 e2e_wait 5 alert_no_dialog || e2e_fail "Return did not reach the alert dialog"
 echo PASS

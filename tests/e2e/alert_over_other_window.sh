@@ -21,6 +21,7 @@ read -r dialog _ < <(alert_wait_dialog "$due")
 e2e_wait 3 eval '[[ "$(xdotool getactivewindow)" == "$dialog" ]]' ||
     e2e_fail "the alert dialog is not the active window (active: $(xdotool getactivewindow), dialog: $dialog)"
 # Keys go to it: Return is its OK.
+sleep "$alert_key_guard_s" # an alert takes no keys in its first second
 xdotool key Return
 e2e_wait 5 alert_no_dialog || e2e_fail "Return did not reach the alert dialog"
 echo PASS
