@@ -13,7 +13,8 @@ class CColumnFitter : public QObject {
     Q_OBJECT
 public:
     // Watches the list's show and resize; at once if the list is showing.
-    // The widest texts are those of the document's display formats.
+    // The widest texts are those of the document's display formats. A child
+    // of the list, to be deleted before the list's widget goes.
     CColumnFitter(QTreeView& list, const COrvaneDoc& doc);
 
 protected:

@@ -13,6 +13,7 @@
 #include "view/AlarmListModel.h"
 #include "view/AlarmRowText.h"
 #include "view/AlertPresenter.h"
+#include "view/ColumnFitter.h"
 #include "view/ListHeader.h"
 #include "view/ListPrinting.h"
 #include "view/RefreshTicker.h"
@@ -42,6 +43,9 @@ COrvaneView::COrvaneView(COrvaneDoc* pDoc, ViewSeams seams, QWidget* pParent)
 COrvaneView::~COrvaneView()
 {
     OnDestroy();
+    // What watches the list's events goes while the list is still whole:
+    // the widget's own destruction sends events of its own.
+    qDeleteAll(findChildren<CColumnFitter*>(Qt::FindDirectChildrenOnly));
 }
 
 void COrvaneView::OnCreate()
