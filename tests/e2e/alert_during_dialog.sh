@@ -50,6 +50,18 @@ seconds_until() {
     return 1
 }
 within_a_second() { python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) <= 1.0 else 1)" "$1"; }
+# The alert due at $1 comes up over the open window ($2 names it) at once,
+# with its sound, and OK answers it: the window stays.
+alert_at_once_over() {
+    local due=$1 what=$2 delay
+    read -r A delay < <(alert_wait_dialog "$due") || true
+    [[ -n "${A:-}" ]] || fail "no alert over $what"
+    echo "alert $delay s after the due moment, over $what"
+    alert_delay_ok "$delay" || fail "the alert came $delay s after the due moment"
+    e2e_wait 2 alert_has_stream || fail "no sound with the alert over $what"
+    alert_press_return "$A"
+    e2e_wait 5 alert_no_dialog || fail "OK did not close the alert"
+}
 
 # --- the Options sheet open over the due moment -----------------------------
 e2e_focus "$W"
@@ -81,13 +93,7 @@ e2e_focus "$W"
 xdotool key ctrl+n
 N=$(e2e_wait_window '^New Alarm$' 5) || fail "Ctrl+N opened no New Alarm"
 (($(date +%s) < DUE2)) || fail "New Alarm opened only after the second alarm was due"
-read -r A delay < <(alert_wait_dialog "$DUE2") || true
-[[ -n "${A:-}" ]] || fail "no alert over the New Alarm editor"
-echo "alert $delay s after the due moment, over New Alarm"
-alert_delay_ok "$delay" || fail "the alert came $delay s after the due moment"
-e2e_wait 2 alert_has_stream || fail "no sound with the alert over New Alarm"
-alert_press_return "$A"
-e2e_wait 5 alert_no_dialog || fail "OK did not close the alert"
+alert_at_once_over "$DUE2" "the New Alarm editor"
 e2e_windows_titled '^New Alarm$' | grep -q . || fail "the New Alarm editor went away"
 e2e_focus "$N"
 xdotool key Escape
@@ -100,13 +106,7 @@ sleep 0.3
 xdotool key x
 Q=$(e2e_wait_window '^Exit$' 5) || fail "File > Exit asked nothing"
 (($(date +%s) < DUE3)) || fail "the Exit question came only after the third alarm was due"
-read -r A delay < <(alert_wait_dialog "$DUE3") || true
-[[ -n "${A:-}" ]] || fail "no alert over the Exit question"
-echo "alert $delay s after the due moment, over the Exit question"
-alert_delay_ok "$delay" || fail "the alert came $delay s after the due moment"
-e2e_wait 2 alert_has_stream || fail "no sound with the alert over the Exit question"
-alert_press_return "$A"
-e2e_wait 5 alert_no_dialog || fail "OK did not close the alert"
+alert_at_once_over "$DUE3" "the Exit question"
 e2e_windows_titled '^Exit$' | grep -q . || fail "the Exit question went away"
 e2e_focus "$Q"
 xdotool key Return # No is the default

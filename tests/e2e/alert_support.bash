@@ -17,18 +17,17 @@ PY
 }
 
 # The settings file: the alarm sound, CycleSound, and a window that starts
-# hidden in the notification area. alert_write_settings SOUND CYCLE
+# hidden in the notification area, with more entries of [Settings] as given.
+#   alert_write_settings SOUND CYCLE [ENTRY=VALUE ...]
 alert_write_settings() {
+    local sound=$1 cycle=$2
+    shift 2
     mkdir -p "$XDG_CONFIG_HOME/Quillmar"
-    cat >"$(e2e_settings_file)" <<INI
-[Settings]
-StartMinimized=1
-CycleSound=$2
-AutoMinimize=0
-
-[Sounds]
-Alarm=$1
-INI
+    {
+        printf '[Settings]\nStartMinimized=1\nCycleSound=%s\nAutoMinimize=0\n' "$cycle"
+        (($#)) && printf '%s\n' "$@"
+        printf '\n[Sounds]\nAlarm=%s\n' "$sound"
+    } >"$(e2e_settings_file)"
 }
 
 # A data file of pending records: alert_write_data FILE [KIND@]EPOCH:DESCRIPTION ...

@@ -11,21 +11,7 @@ e2e_start
 e2e_wait 15 pactl info || e2e_fail "the sound server did not start"
 wav="$E2E_TMP/beep.wav"
 alert_make_wav "$wav" 0.3
-settings() {
-    mkdir -p "$XDG_CONFIG_HOME/Quillmar"
-    cat >"$(e2e_settings_file)" <<INI
-[Settings]
-StartMinimized=1
-CycleSound=1
-DefRemindAmt=1
-DefRemindUnits=0
-StopSoundAfter=1
-RemindUnanswered=$1
-
-[Sounds]
-Alarm=$wav
-INI
-}
+settings() { alert_write_settings "$wav" 1 DefRemindAmt=1 DefRemindUnits=0 StopSoundAfter=1 "RemindUnanswered=$1"; }
 now() { date +%s.%N; }
 secs() { python3 -c "import sys; print('%.1f' % (float(sys.argv[2]) - float(sys.argv[1])))" "$1" "$2"; }
 # Waits up to $1 s for the program's stream to end; prints how long it played from $2.
@@ -38,18 +24,23 @@ stream_ended_after() {
     return 1
 }
 near_a_minute() { python3 -c "import sys; sys.exit(0 if 58 <= float(sys.argv[1]) <= 62 else 1)" "$1"; }
+# Waits for the alert due at $due ($A) and checks that it rings for a minute: rings_a_minute NAME
+rings_a_minute() {
+    read -r A _ < <(alert_wait_dialog "$due") || true
+    [[ -n "${A:-}" ]] || e2e_fail "$1 did not come"
+    e2e_wait 3 alert_has_stream || e2e_fail "no sound with $1"
+    local began played
+    began=$(now)
+    played=$(stream_ended_after 75 "$began") || e2e_fail "$1 still rings after 75 s"
+    echo "$1 rang $played s"
+    near_a_minute "$played" || e2e_fail "$1 rang $played s, not a minute"
+}
 
 # --- the sound stops after a minute, the alert stays ------------------------
 settings 0
 alert_one_countdown 5 "Nobody here"
 e2e_run_orvane "$data"
-read -r A _ < <(alert_wait_dialog "$due") || true
-[[ -n "${A:-}" ]] || e2e_fail "the countdown did not go off"
-e2e_wait 3 alert_has_stream || e2e_fail "no sound with the alert"
-began=$(now)
-played=$(stream_ended_after 75 "$began") || e2e_fail "the sound still plays after 75 s"
-echo "the sound played $played s"
-near_a_minute "$played" || e2e_fail "the sound played $played s, not a minute"
+rings_a_minute "the alert"
 sleep 2
 alert_dialogs | grep -q . || e2e_fail "the alert closed when its sound stopped"
 alert_no_stream || e2e_fail "the sound came back"
@@ -63,13 +54,7 @@ settings 1
 alert_one_countdown 5 "Still nobody"
 e2e_run_orvane "$data"
 for n in 1 2 3 4; do
-    read -r A _ < <(alert_wait_dialog "$due") || true
-    [[ -n "${A:-}" ]] || e2e_fail "alert $n did not come"
-    e2e_wait 3 alert_has_stream || e2e_fail "no sound with alert $n"
-    began=$(now)
-    played=$(stream_ended_after 75 "$began") || e2e_fail "alert $n still rings after 75 s"
-    echo "alert $n rang $played s"
-    near_a_minute "$played" || e2e_fail "alert $n rang $played s, not a minute"
+    rings_a_minute "alert $n"
     if ((n < 4)); then
         e2e_wait 3 alert_no_dialog || e2e_fail "alert $n did not snooze itself"
         # Snoozed by a minute from the minute it went quiet in.

@@ -14,18 +14,7 @@ mkdir -p "$SHOTS"
 displayed() { dunstctl count displayed; }
 wav="$E2E_TMP/beep.wav"
 alert_make_wav "$wav" 0.3
-settings() {
-    mkdir -p "$XDG_CONFIG_HOME/Quillmar"
-    cat >"$(e2e_settings_file)" <<INI
-[Settings]
-StartMinimized=1
-CycleSound=1
-MissedInOneList=$1
-
-[Sounds]
-Alarm=$wav
-INI
-}
+settings() { alert_write_settings "$wav" 1 "MissedInOneList=$1"; }
 now=$(date +%s)
 day=86400
 data="$E2E_TMP/alarms.ovd" copy="$E2E_TMP/copy.ovd"
