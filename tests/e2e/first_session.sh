@@ -282,6 +282,7 @@ T=$(e2e_wait_window '^TEST - Changes have no effect$' 5) || fail "Ctrl+S showed 
 e2e_wait 3 alert_has_stream || fail "no sound while the test alert is open"
 shot 09-test
 e2e_focus "$T"
+sleep "$alert_key_guard_s" # an alert takes no keys in its first second
 xdotool key alt+r # a snooze, which a test ignores
 sleep 0.3
 xdotool key Tab
