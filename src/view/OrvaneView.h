@@ -9,8 +9,6 @@
 
 #include "model/AlarmListView.h"
 
-#include <QList>
-#include <QIcon>
 #include <QTreeView>
 
 #include <functional>
@@ -21,7 +19,6 @@
 class CAlarmAlertDlg;
 class CAlarmCommands;
 class CAlarmEngine;
-class CAlarmInfo;
 class CAlarmListModel;
 class CAlertPresenter;
 class CListPrinting;
