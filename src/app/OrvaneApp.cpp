@@ -1,5 +1,6 @@
 #include "OrvaneApp.h"
 
+#include "DataFileWatcher.h"
 #include "DataPaths.h"
 #include "ListMode.h"
 #include "SignalQuit.h"
@@ -39,6 +40,7 @@ COrvaneApp::COrvaneApp(ViewSeams seams) : m_seams(seams) { g_pApp = this; }
 
 COrvaneApp::~COrvaneApp()
 {
+    m_pWatcher.reset();
     m_pFrame.reset();
     m_pDoc.reset();
     if (m_pInstance)
@@ -130,11 +132,17 @@ bool COrvaneApp::StartUp(const QStringList& args)
 
     m_pDoc = std::make_unique<COrvaneDoc>();
     m_pDoc->OnNewDocument();
+    // Printing only reads the file, also one that a running copy works on.
+    const bool bPrinting =
+        cmd.m_nShellCommand == CCommandLineInfo::FilePrint || cmd.m_nShellCommand == CCommandLineInfo::FilePrintTo;
+    m_pDoc->SetKeepsLock(!bPrinting);
     if (!ProcessShellCommand(cmd))
         return false;
-    if (cmd.m_nShellCommand == CCommandLineInfo::FileNew)
-        ChooseDataFile();
-    if (cmd.m_nShellCommand == CCommandLineInfo::FilePrint || cmd.m_nShellCommand == CCommandLineInfo::FilePrintTo) {
+    if (cmd.m_nShellCommand == CCommandLineInfo::FileNew && !ChooseDataFile()) {
+        m_nExitCode = 1;
+        return false;
+    }
+    if (bPrinting) {
         // Printing needs the records only: no window, no timers, no alerts.
         m_nExitCode = PrintDataFile(cmd.m_strPrinterName) ? 0 : 1;
         return false;
@@ -173,24 +181,26 @@ bool COrvaneApp::ProcessShellCommand(const CCommandLineInfo& cmd)
     case CCommandLineInfo::FileOpen:
     case CCommandLineInfo::FilePrint:
     case CCommandLineInfo::FilePrintTo:
-        if (m_pDoc->OpenDocumentFile(cmd.m_strFileName) == CDocument::OpenResult::failed) {
-            m_nExitCode = 1;
-            return false;
+        switch (m_pDoc->OpenDocumentFile(cmd.m_strFileName)) {
+        case CDocument::OpenResult::failed:
+        case CDocument::OpenResult::inUse: m_nExitCode = 1; return false;
+        case CDocument::OpenResult::opened:
+        case CDocument::OpenResult::alreadyOpen: return true;
         }
         return true;
     default: return true;
     }
 }
 
-void COrvaneApp::ChooseDataFile()
+bool COrvaneApp::ChooseDataFile()
 {
     // When there is no data file yet, a new document that the first save
     // writes in the data folder (never beside the program unless one is there).
     const std::string strExisting = FindExistingDataFile(GetProgramDirectory());
     if (!strExisting.empty())
-        m_pDoc->OpenDocumentFile(strExisting);
-    else
-        m_pDoc->SetPathName(DefaultDataPath());
+        return m_pDoc->OpenDocumentFile(strExisting) != CDocument::OpenResult::inUse;
+    m_pDoc->SetPathName(DefaultDataPath());
+    return m_pDoc->LockPathName() != CDataFileLock::Result::inUse;
 }
 
 void COrvaneApp::CreateMainFrame()
@@ -234,11 +244,15 @@ void COrvaneApp::OpenDataFile(const std::string& strPath)
         // A failed read also leaves new contents behind (an empty document).
         OnDocumentReplaced();
         return;
+    case CDocument::OpenResult::inUse: return; // reported; the open file stays
     }
 }
 
 void COrvaneApp::OnDocumentReplaced()
 {
+    if (!m_pWatcher)
+        m_pWatcher = std::make_unique<CDataFileWatcher>(*m_pDoc);
+    m_pWatcher->Follow();
     if (m_pDoc->m_pView)
         m_pDoc->m_pView->OnInitialUpdate();
     if (m_pFrame)
@@ -276,6 +290,7 @@ int COrvaneApp::ExitInstance(int nExitCode)
             m_pFrame->OnDestroy();
         m_pFrame.reset(); // the view saves the document as it goes
     }
+    m_pWatcher.reset();
     m_pDoc.reset();
     m_pSignalQuit.reset();
     if (m_bOwnsInstanceAtom) {

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class CDataFileWatcher;
 class CMainFrame;
 class COrvaneDoc;
 class CQtProfile;
@@ -66,7 +67,8 @@ private:
     bool StartUp(const QStringList& args);
     void LoadStdProfileSettings();
     bool ProcessShellCommand(const CCommandLineInfo& cmd);
-    void ChooseDataFile();
+    // False when the data file is in use by another running Orvane.
+    bool ChooseDataFile();
     void CreateMainFrame();
     // Prints the data file's list without a dialog (the default printer when
     // strPrinter is empty); false when it was not printed.
@@ -83,6 +85,7 @@ private:
     CAppDocumentHost m_docHost{m_recentFiles};
     std::unique_ptr<COrvaneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
+    std::unique_ptr<CDataFileWatcher> m_pWatcher;
     std::unique_ptr<CSignalQuit> m_pSignalQuit;
     std::string m_strProgramPath;
     int m_nExitCode = 0;

@@ -63,6 +63,8 @@ void CAlarmEngine::OnTimer(int nIDEvent)
 
 void CAlarmEngine::CheckDueAlarms()
 {
+    // What another program wrote since is what comes due.
+    m_doc.ReadAgainIfChanged();
     for (;;) {
         m_timeLastCheck = Now();
         const RecordId id = m_doc.GetNextDueAlarm();
@@ -168,7 +170,7 @@ void CAlarmEngine::ApplyAlertOutcome(RecordId id, const AlertResult& result)
 
 void CAlarmEngine::Dismiss(RecordId id)
 {
-    CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    CAlarmInfo* pAlarm = m_doc.BeginChange(id);
     if (pAlarm == nullptr)
         return;
     pAlarm->Dismiss(m_timeLastCheck);
@@ -177,7 +179,7 @@ void CAlarmEngine::Dismiss(RecordId id)
 
 void CAlarmEngine::RemindAgain(RecordId id, int nAmount, int nUnits, const CString& strDescription)
 {
-    CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    CAlarmInfo* pAlarm = m_doc.BeginChange(id);
     if (pAlarm == nullptr)
         return;
     pAlarm->RemindAgain(Now(), nAmount, nUnits, strDescription);
@@ -218,8 +220,8 @@ bool CAlarmEngine::PresentMissed(const std::vector<RecordId>& ids)
     std::vector<RecordId> answered;
     switch (answer->kind) {
     case MissedAnswer::Kind::DismissAll:
-        for (const RecordId id : ids) {
-            if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+        for (RecordId id : ids) {
+            if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
                 pAlarm->Dismiss(m_timeLastCheck);
                 answered.push_back(id);
             }
@@ -227,10 +229,10 @@ bool CAlarmEngine::PresentMissed(const std::vector<RecordId>& ids)
         break;
     case MissedAnswer::Kind::RemindSelected:
         for (const std::size_t n : answer->selected) {
-            CAlarmInfo* pAlarm = n < ids.size() ? m_doc.FindAlarm(ids[n]) : nullptr;
-            if (pAlarm) {
+            RecordId id = n < ids.size() ? ids[n] : kNoRecord;
+            if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
                 pAlarm->RemindAgain(Now(), answer->nAmount, answer->nUnits, pAlarm->m_strDescription);
-                answered.push_back(ids[n]);
+                answered.push_back(id);
             }
         }
         break;
@@ -261,7 +263,7 @@ void CAlarmEngine::FinishAnswers(const std::vector<RecordId>& ids)
 
 void CAlarmEngine::StopTimer(RecordId id)
 {
-    if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+    if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
         pAlarm->StopTimer(Now());
         m_doc.SaveNow();
     }
@@ -269,7 +271,7 @@ void CAlarmEngine::StopTimer(RecordId id)
 
 void CAlarmEngine::StartTimer(RecordId id)
 {
-    if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+    if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
         pAlarm->RestartTimer(Now());
         m_doc.SaveNow();
     }
@@ -277,7 +279,7 @@ void CAlarmEngine::StartTimer(RecordId id)
 
 bool CAlarmEngine::DeleteReminder(RecordId id)
 {
-    CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
+    CAlarmInfo* pAlarm = m_doc.BeginChange(id);
     if (pAlarm == nullptr)
         return false;
     pAlarm->CompleteOccurrence(m_timeLastCheck);
@@ -293,9 +295,9 @@ void CAlarmEngine::Delete(RecordId id) { m_doc.RemoveAlarm(id); }
 
 void CAlarmEngine::Modify(RecordId id, const CAlarmInfo& edited)
 {
-    if (CAlarmInfo* pAlarm = m_doc.FindAlarm(id)) {
+    if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
         *pAlarm = edited;
-        m_doc.AlarmsChanged(); // the next due record may be another now
+        m_doc.SaveNow(); // the next due record may be another now
     }
 }
 

@@ -70,7 +70,10 @@ public:
     void EndDialog(bool bCheck);
     bool IsBusy() const { return m_bBusy; }
 
-    // The record transitions. Each does nothing for an id no longer stored.
+    // The record transitions. Each first reads what another program wrote
+    // to the data file since, and does nothing for an id no longer stored;
+    // a record that the other program changed meanwhile is kept in both
+    // versions (COrvaneDoc::BeginChange).
     // The answer of an alert: remind again or dismiss.
     void ApplyAlertOutcome(RecordId id, const AlertResult& result);
     // Dismissed: the occurrence completes or the record is done; then
@@ -87,7 +90,7 @@ public:
     bool DeleteReminder(RecordId id);
     // Removes the record (a whole series for a recurring one); saved.
     void Delete(RecordId id);
-    // Replaces a record by its edited form (nothing saved yet).
+    // Replaces a record by its edited form; saved.
     void Modify(RecordId id, const CAlarmInfo& edited);
     // Shows a record's alert titled as a test; nothing of it changes.
     void Test(RecordId id);

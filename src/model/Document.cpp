@@ -152,18 +152,32 @@ void RemoveLeftoverTemporaries(const std::string& strPath)
     }
 }
 
-// Has write fill a new file beside strPath, flushes it and renames it over
-// strPath; on any failure the temporary is removed and strPath is untouched.
-void ReplaceFile(const std::string& strPath, const std::function<void(int fd)>& write)
+fs::path FolderOf(const std::string& strPath)
 {
     const fs::path path(strPath);
-    const fs::path dir = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
+// Makes the folder of strPath when it is not there.
+void MakeFolderOf(const std::string& strPath)
+{
+    const fs::path dir = FolderOf(strPath);
     std::error_code ec;
     if (!fs::exists(dir, ec)) {
         fs::create_directories(dir, ec);
         if (ec)
             throw FileFailure{FileCauseFromErrno(ec.value())};
     }
+}
+
+// Has write fill a new file beside strPath, flushes it and renames it over
+// strPath; on any failure the temporary is removed and strPath is untouched.
+// Returns the identity of the file written, as it is once in place.
+FileIdentity ReplaceFile(const std::string& strPath, const std::function<void(int fd)>& write)
+{
+    const fs::path path(strPath);
+    const fs::path dir = FolderOf(strPath);
+    MakeFolderOf(strPath);
     struct stat stOld {};
     const bool bHadOld = ::stat(strPath.c_str(), &stOld) == 0;
 
@@ -176,15 +190,24 @@ void ReplaceFile(const std::string& strPath, const std::function<void(int fd)>& 
             ThrowErrno();
     }
     FileDescriptor file(fd);
+    // Kept open past the move: the file's identity is taken once it is in
+    // place (the move changes its change time), from the file itself, never
+    // from whatever the name may point to by then.
+    FileDescriptor written(::dup(fd));
+    FileIdentity identity;
     try {
+        if (written.Get() < 0)
+            ThrowErrno();
+        // A file nobody may read would shut this program out as well.
         if (bHadOld)
-            ::fchmod(fd, stOld.st_mode & 07777);
+            ::fchmod(fd, (stOld.st_mode & 07777) | S_IRUSR | S_IWUSR);
         write(fd);
         if (::fsync(fd) != 0)
             ThrowErrno();
         file.Close();
         if (::rename(strTemp.c_str(), strPath.c_str()) != 0)
             ThrowErrno();
+        identity = IdentityOf(written.Get());
     } catch (...) {
         ::unlink(strTemp.c_str());
         throw;
@@ -194,6 +217,7 @@ void ReplaceFile(const std::string& strPath, const std::function<void(int fd)>& 
         ::fsync(dirFd);
         ::close(dirFd);
     }
+    return identity;
 }
 } // namespace
 
@@ -214,6 +238,9 @@ bool CDocument::OnNewDocument()
 {
     DeleteContents();
     m_strPathName.clear();
+    m_lock.Release();
+    m_diskIdentity = {};
+    m_strIdentityPath.clear();
     m_bModified = false;
     return true;
 }
@@ -251,31 +278,90 @@ std::string CDocument::SaveToBytes()
     return data;
 }
 
-bool CDocument::OnOpenDocument(const std::string& strPath)
+CDocument::ReadResult CDocument::ReadFileThrough(const std::string& strPath,
+                                                 const std::function<void(CArchive&)>& read, FileIdentity& identity,
+                                                 std::string& strError)
 {
+    bool bOpened = false;
     try {
         // Non-blocking, so that opening a named pipe does not wait for a writer.
         FileDescriptor file(::open(strPath.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
         if (file.Get() < 0)
             ThrowErrno();
         const std::size_t nSize = PlainFileSize(file.Get());
+        identity = IdentityOf(file.Get());
         RemoveLeftoverTemporaries(strPath);
-        DeleteContents();
-        SetModifiedFlag(true);
+        bOpened = true;
         // The read buffer is on the stack: taking it from the heap would first
         // make the allocator merge every block that the old contents freed.
         std::uint8_t buffer[64 * 1024];
         FileSource source(file.Get());
         CArchive ar(source, nSize, buffer, sizeof buffer);
-        if (!LoadFromArchive(ar, strPath))
-            return false;
+        read(ar);
+        return ReadResult::read;
+    } catch (const CArchiveException&) {
+        strError = kUnexpectedFileFormat;
     } catch (const FileFailure& failure) {
-        ReportError(FileErrorText(failure.cause, strPath));
-        return false;
+        strError = FileErrorText(failure.cause, strPath);
     } catch (...) {
-        ReportError(kFailedToOpenDocument);
+        strError = kFailedToOpenDocument;
+    }
+    return bOpened ? ReadResult::failedReading : ReadResult::notOpened;
+}
+
+bool CDocument::TakeLock(const std::string& strPath, CDataFileLock& lock)
+{
+    if (!m_bKeepsLock)
+        return true;
+    if (m_lock.IsHeld() && m_lock.LockedPath() == FullPath(strPath))
+        return true; // held already: it stays where it is
+    if (lock.Take(FullPath(strPath)) != CDataFileLock::Result::inUse)
+        return true;
+    ReportError(FileInUseText(strPath));
+    return false;
+}
+
+CDataFileLock::Result CDocument::LockPathName()
+{
+    if (!m_bKeepsLock || m_strPathName.empty())
+        return CDataFileLock::Result::taken;
+    const CDataFileLock::Result result = m_lock.Take(m_strPathName);
+    if (result == CDataFileLock::Result::inUse)
+        ReportError(FileInUseText(m_strPathName));
+    return result;
+}
+
+bool CDocument::OnOpenDocument(const std::string& strPath)
+{
+    m_bLastOpenInUse = false;
+    CDataFileLock lock;
+    if (!TakeLock(strPath, lock)) {
+        m_bLastOpenInUse = true;
         return false;
     }
+    FileIdentity identity;
+    std::string strError;
+    bool bEmptied = false;
+    const ReadResult result = ReadFileThrough(
+        strPath,
+        [this, &bEmptied](CArchive& ar) {
+            DeleteContents();
+            bEmptied = true;
+            SetModifiedFlag(true);
+            if (ar.BytesLeft() > 0) // a file of no bytes is an empty document
+                Serialize(ar);
+        },
+        identity, strError);
+    if (result != ReadResult::read) {
+        if (bEmptied)
+            DeleteContents(); // nothing half read stays
+        ReportError(strError);
+        return false;
+    }
+    if (lock.IsHeld())
+        m_lock = std::move(lock);
+    m_diskIdentity = identity;
+    m_strIdentityPath = FullPath(strPath);
     SetModifiedFlag(false);
     return true;
 }
@@ -283,13 +369,20 @@ bool CDocument::OnOpenDocument(const std::string& strPath)
 bool CDocument::OnSaveDocument(const std::string& strPath)
 {
     try {
-        ReplaceFile(strPath, [this](int fd) {
+        MakeFolderOf(strPath);
+        CDataFileLock lock;
+        if (!TakeLock(strPath, lock))
+            return false;
+        m_diskIdentity = ReplaceFile(strPath, [this](int fd) {
             FileSink sink(fd);
             std::string buffer;
             CArchive ar(sink, buffer);
             Serialize(ar);
             ar.Flush();
         });
+        m_strIdentityPath = FullPath(strPath);
+        if (lock.IsHeld())
+            m_lock = std::move(lock);
     } catch (const FileFailure& failure) {
         ReportError(FileErrorText(failure.cause, strPath));
         return false;
@@ -318,6 +411,7 @@ CDocument::OpenResult CDocument::OpenDocumentFile(const std::string& strPath)
         return OpenResult::alreadyOpen;
     const bool bWasModified = IsModified();
     SetModifiedFlag(false);
+    m_bLastOpenInUse = false;
     if (!OnOpenDocument(strPath)) {
         if (IsModified()) {
             // The contents were discarded while reading: start over empty.
@@ -326,10 +420,15 @@ CDocument::OpenResult CDocument::OpenDocumentFile(const std::string& strPath)
         } else {
             SetModifiedFlag(bWasModified);
         }
-        return OpenResult::failed;
+        return m_bLastOpenInUse ? OpenResult::inUse : OpenResult::failed;
     }
     SetPathName(strPath);
     return OpenResult::opened;
+}
+
+std::string FileInUseText(const std::string& strPath)
+{
+    return "The data file " + strPath + " is in use by a running Orvane.";
 }
 
 std::string ProposedFileName(const std::string& strTitle)

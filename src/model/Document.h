@@ -2,8 +2,12 @@
 // The document framework: path name, title, modified flag, opening and
 // saving of a file through an archive, and the reports of their failures.
 
+#include "DataFileLock.h"
+#include "FileIdentity.h"
+
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class CArchive;
@@ -36,8 +40,9 @@ public:
 
     // Opening a file as the single-document template does: on a failure
     // while reading the document becomes a new "Untitled" one; on a failure
-    // to open the file at all it keeps its records and path.
-    enum class OpenResult { opened, alreadyOpen, failed };
+    // to open the file at all (also when another running program holds its
+    // lock: inUse) it keeps its records and path.
+    enum class OpenResult { opened, alreadyOpen, failed, inUse };
     OpenResult OpenDocumentFile(const std::string& strPath);
 
     // The archive passes over bytes in memory; failures are reported as when
@@ -48,14 +53,56 @@ public:
     bool LoadFromArchive(CArchive& ar, const std::string& strPath);
     std::string SaveToBytes();
 
+    // Whether opening and saving hold the data file's lock (CDataFileLock):
+    // on by default; a document only read (for printing) holds none.
+    void SetKeepsLock(bool bKeepsLock) { m_bKeepsLock = bKeepsLock; }
+    // Takes the lock of the path name before the file is first written: a
+    // new document whose file another running program has already made is
+    // refused (inUse, reported). noFolder when the folder is not there yet:
+    // the first save takes it.
+    CDataFileLock::Result LockPathName();
+    // The file of the path name as this document last read or wrote it;
+    // one that does not exist before either.
+    FileIdentity GetDiskIdentity() const
+    {
+        return m_strIdentityPath == m_strPathName ? m_diskIdentity : FileIdentity{};
+    }
+    // Whether the identity is that of the path name's file: false for a
+    // document named but not read from or written to that file yet.
+    bool KnowsDiskFile() const { return !m_strPathName.empty() && m_strIdentityPath == m_strPathName; }
+
 protected:
     static void ReportError(const std::string& strText);
+    // The identity of the path name's file.
+    void SetDiskIdentity(const FileIdentity& identity)
+    {
+        m_diskIdentity = identity;
+        m_strIdentityPath = m_strPathName;
+    }
+    // Opens strPath and has read() take its bytes through an archive,
+    // reporting nothing: on failure the message's text is in strError.
+    // identity is the file's, taken before it is read.
+    enum class ReadResult { read, notOpened, failedReading };
+    static ReadResult ReadFileThrough(const std::string& strPath, const std::function<void(CArchive&)>& read,
+                                      FileIdentity& identity, std::string& strError);
 
 private:
+    // The lock for strPath, taken unless this document keeps none; reports
+    // a file in use.
+    bool TakeLock(const std::string& strPath, CDataFileLock& lock);
+
     std::string m_strPathName;
     std::string m_strTitle = "Untitled";
     bool m_bModified = false;
+    bool m_bKeepsLock = true;
+    bool m_bLastOpenInUse = false;
+    CDataFileLock m_lock;
+    FileIdentity m_diskIdentity;
+    std::string m_strIdentityPath; // the full path m_diskIdentity is of
 };
+
+// The message for a data file locked by another running program.
+std::string FileInUseText(const std::string& strPath);
 
 // The name the Save As question proposes for a title: up to its first blank,
 // '#', '%', ';', '/' or '\', followed by ".ovd".

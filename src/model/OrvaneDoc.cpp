@@ -2,12 +2,29 @@
 
 #include "AlarmListView.h"
 #include "Archive.h"
+#include "RecordMerge.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+
+#include <algorithm>
 
 namespace {
 // The smallest record entry: a class reference and a body with empty strings.
 constexpr std::size_t kMinRecordBytes = 2 + 39;
+// How many replaced records are remembered for changes under way: those
+// are a few at a time (an alert, a list of missed alarms, an editor).
+constexpr std::size_t kMaxSuperseded = 256;
+
+constexpr const char* kBothKeptText =
+    "Another program changed the data file while Orvane was changing the same alarms. Both versions of "
+    "these alarms are kept:";
+
+std::string UnreadableQuestion(const std::string& strPath, const std::string& strWhy)
+{
+    return "Another program changed the data file " + strPath + ", and Orvane cannot read it now:\n" + strWhy +
+           "\n\nReplace it with the alarms Orvane shows? (No keeps the file as it is and leaves Orvane's changes "
+           "unsaved.)";
+}
 } // namespace
 
 COrvaneDoc::COrvaneDoc()
@@ -17,14 +34,21 @@ COrvaneDoc::COrvaneDoc()
 
 COrvaneDoc::~COrvaneDoc() = default;
 
-RecordId COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
+RecordId COrvaneDoc::InsertByTime(const CAlarmInfo& alarm)
 {
     auto it = m_alarmList.begin();
     while (it != m_alarmList.end() && it->m_time < alarm.m_time)
         ++it;
     const RecordId id = m_alarmList.IdAt(m_alarmList.insert(it, alarm));
-    m_bScanned = false; // SaveNow tells the view
+    m_bScanned = false;
     ++m_nNetAdded;
+    return id;
+}
+
+RecordId COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
+{
+    ReadAgainIfChanged();
+    const RecordId id = InsertByTime(alarm); // SaveNow tells the view
     UpdateAllViews();
     SaveNow();
     if (m_pView)
@@ -34,6 +58,7 @@ RecordId COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
 
 void COrvaneDoc::RemoveAlarm(RecordId id)
 {
+    ReadAgainIfChanged();
     const auto it = m_alarmList.FindPosition(id);
     if (it == m_alarmList.end())
         return;
@@ -106,10 +131,128 @@ bool COrvaneDoc::SaveNow()
     AlarmsChanged();
     if (m_pView)
         m_pView->OnSaving();
-    if (DoSave(GetPathName()))
+    const FileIdentity onDisk = GetPathName().empty() ? FileIdentity{} : IdentityAt(GetPathName());
+    if (onDisk.bExists && onDisk != GetDiskIdentity()) {
+        // The changes to save are in the records already: the other
+        // version's records join them.
+        const bool bUnreadable = onDisk == m_unreadable || ReadAgain(true) == DiskChange::unreadable;
+        if (bUnreadable && !MayReplaceUnreadable()) {
+            SetModifiedFlag(true);
+            return false;
+        }
+    }
+    if (DoSave(GetPathName())) {
+        m_unreadable = {};
+        TellBothKept();
         return true;
+    }
     AfxMessageBox("Unable to save data!", MbButtons::Ok, MbIcon::Exclamation);
     return false;
+}
+
+bool COrvaneDoc::SaveModified()
+{
+    ReadAgainIfChanged(); // a removed file is written again
+    if (!IsModified() && GetRunningTimers().empty())
+        return true;
+    return SaveNow();
+}
+
+bool COrvaneDoc::MayReplaceUnreadable() const
+{
+    return AfxMessageBox(UnreadableQuestion(GetPathName(), m_strUnreadableWhy), MbButtons::YesNoDefaultNo,
+                         MbIcon::Exclamation) == IDYES;
+}
+
+void COrvaneDoc::TellBothKept()
+{
+    if (m_bothKept.empty())
+        return;
+    std::string strText = kBothKeptText;
+    for (const std::string& strLine : m_bothKept)
+        strText += "\n" + strLine;
+    m_bothKept.clear();
+    AfxMessageBox(strText, MbButtons::Ok, MbIcon::Information);
+}
+
+COrvaneDoc::DiskChange COrvaneDoc::ReadAgainIfChanged()
+{
+    // A file never read nor written is first looked at by the first save.
+    if (!KnowsDiskFile())
+        return DiskChange::none;
+    const FileIdentity onDisk = IdentityAt(GetPathName());
+    if (onDisk == GetDiskIdentity())
+        return DiskChange::none;
+    if (!onDisk.bExists) {
+        // Gone: the records are all there is now, for the next save to write.
+        SetDiskIdentity({});
+        SetModifiedFlag(true);
+        return DiskChange::removed;
+    }
+    if (onDisk == m_unreadable)
+        return DiskChange::none; // known, and asked about at the next save
+    return ReadAgain(IsModified());
+}
+
+COrvaneDoc::DiskChange COrvaneDoc::ReadAgain(bool bKeepMine)
+{
+    AlarmList theirs;
+    FileIdentity identity;
+    std::string strError;
+    const ReadResult result = ReadFileThrough(
+        GetPathName(),
+        [&theirs](CArchive& ar) {
+            if (ar.BytesLeft() > 0)
+                ReadRecords(ar, theirs);
+        },
+        identity, strError);
+    if (result != ReadResult::read) {
+        m_unreadable = identity.bExists ? identity : IdentityAt(GetPathName());
+        m_strUnreadableWhy = strError;
+        if (!m_unreadable.bExists)
+            return DiskChange::none; // gone meanwhile: the next look finds it so
+        return DiskChange::unreadable;
+    }
+    m_unreadable = {};
+    RecordMerge merge = MergeRecords(m_alarmList, theirs, bKeepMine);
+    SetDiskIdentity(identity);
+    if (bKeepMine) {
+        for (const auto& [id, alarm] : merge.onlyHere)
+            m_bothKept.push_back(alarm.GetDueText(GetDisplayFormats()) + " " + alarm.m_strDescription);
+        if (!merge.onlyHere.empty())
+            SetModifiedFlag(true); // what the other version lacks is written with it
+    } else {
+        for (auto& entry : merge.onlyHere)
+            m_superseded.push_back(std::move(entry));
+        if (m_superseded.size() > kMaxSuperseded)
+            m_superseded.erase(m_superseded.begin(),
+                               m_superseded.begin() + std::ptrdiff_t(m_superseded.size() - kMaxSuperseded));
+    }
+    if (merge.Changed()) {
+        AlarmsChanged();
+        if (m_pView)
+            m_pView->RefillList(kNoRecord);
+        UpdateAllViews();
+    }
+    return DiskChange::readAgain;
+}
+
+CAlarmInfo* COrvaneDoc::BeginChange(RecordId& id)
+{
+    ReadAgainIfChanged();
+    if (CAlarmInfo* pAlarm = FindAlarm(id))
+        return pAlarm;
+    const auto it = std::find_if(m_superseded.begin(), m_superseded.end(),
+                                 [id](const auto& entry) { return entry.first == id; });
+    if (it == m_superseded.end())
+        return nullptr;
+    const CAlarmInfo alarm = std::move(it->second);
+    m_superseded.erase(it);
+    m_bothKept.push_back(alarm.GetDueText(GetDisplayFormats()) + " " + alarm.m_strDescription);
+    id = InsertByTime(alarm);
+    if (m_pView)
+        m_pView->RefillList(kNoRecord);
+    return FindAlarm(id);
 }
 
 void COrvaneDoc::ApplySettings(const AppSettings& s)
@@ -182,16 +325,21 @@ void COrvaneDoc::Serialize(CArchive& ar)
         }
         return;
     }
+    ReadRecords(ar, m_alarmList);
+    AlarmsChanged();
+}
+
+void COrvaneDoc::ReadRecords(CArchive& ar, AlarmList& list)
+{
     std::int32_t nStoredNetAdded = 0; // the count restarts at every opening
     ar >> nStoredNetAdded;
     const std::uint32_t nCount = ar.ReadCount();
     if (std::uint64_t(nCount) * kMinRecordBytes > ar.BytesLeft())
         CArchive::ThrowFormatError();
-    m_alarmList.reserve(m_alarmList.size() + nCount);
+    list.reserve(list.size() + nCount);
     for (std::uint32_t i = 0; i < nCount; ++i) {
         ar.ReadObjectTag(CAlarmInfo::kClassName);
-        m_alarmList.emplace_back(CAlarmInfo::ForLoading{});
-        m_alarmList.back().Serialize(ar);
+        list.emplace_back(CAlarmInfo::ForLoading{});
+        list.back().Serialize(ar);
     }
-    AlarmsChanged();
 }

@@ -10,6 +10,8 @@
 #include "dates/DisplayFormats.h"
 
 #include <cstdint>
+#include <string>
+#include <utility>
 #include <vector>
 
 class IAlarmListView;
@@ -50,8 +52,34 @@ public:
     // SaveNow calls it, as every change is saved at once. Tells the view.
     void AlarmsChanged();
     // Writes the data file now (the view first brings what it keeps up to
-    // date); shows "Unable to save data!" on failure.
+    // date); shows "Unable to save data!" on failure. What another program
+    // wrote to the file since it was last read or written joins the records
+    // first (both versions of what differs are kept), and a file that can no
+    // longer be read is replaced only when the user says so.
     bool SaveNow();
+    // Writes the data file when something is not saved yet: a change whose
+    // save failed, or a running timer's elapsed time.
+    bool SaveModified();
+
+    // What another program did to the data file since this document last
+    // read or wrote it.
+    enum class DiskChange {
+        none,
+        readAgain,  // it wrote a new version: the records are now those, and
+                    // what both versions hold kept its id
+        removed,    // it removed the file: the next save writes it again
+        unreadable, // its version cannot be read: the records stay as they are
+    };
+    // Looks at the data file and reads it again when another program changed
+    // it. The records become the other version's; where changes of this
+    // document were not saved yet, both versions of what differs are kept.
+    DiskChange ReadAgainIfChanged();
+    // Before a change to a record: reads the data file again when it
+    // changed, and returns the record of id (nullptr when it is gone). When
+    // another program changed or removed that record since id was taken, the
+    // version taken comes back as a record of its own beside the other
+    // program's, id becomes its id, and the next save tells the user.
+    CAlarmInfo* BeginChange(RecordId& id);
 
     void ApplySettings(const AppSettings& settings);
     // Loads the stored options into the option members (not the view range).
@@ -85,8 +113,29 @@ public:
     bool m_bRemindUnanswered = false;
     bool m_bMissedInOneList = false;
 
+    // Reads the records of a data file's archive into list (after those it holds).
+    static void ReadRecords(CArchive& ar, AlarmList& list);
+
 private:
     void ScanAlarms();
+    // Stores a record before the first one due after it; nothing saved.
+    RecordId InsertByTime(const CAlarmInfo& alarm);
+    // Reads the data file again and merges it in (bKeepMine: both versions
+    // of what differs stay).
+    DiskChange ReadAgain(bool bKeepMine);
+    // The user's answer to replacing a data file that cannot be read.
+    bool MayReplaceUnreadable() const;
+    // Tells the user of the records kept in two versions since the last save.
+    void TellBothKept();
+
+    // Records that another program's version replaced or removed, as they
+    // were here, for a change to them that was already under way.
+    std::vector<std::pair<RecordId, CAlarmInfo>> m_superseded;
+    // Records kept in two versions, not yet told.
+    std::vector<std::string> m_bothKept;
+    // The version of the file that could not be read, and why.
+    FileIdentity m_unreadable;
+    std::string m_strUnreadableWhy;
 
     // What the three above answer, while m_bScanned.
     bool m_bScanned = false;

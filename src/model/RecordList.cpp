@@ -18,6 +18,27 @@ void CRecordList::clear()
     m_nFree = kNoPlace;
 }
 
+void CRecordList::SetOrder(const std::vector<RecordId>& ids)
+{
+    std::vector<bool> kept(m_nHanded, false);
+    std::vector<std::uint32_t> order;
+    order.reserve(ids.size());
+    for (const RecordId id : ids) {
+        const auto nPlace = std::uint32_t(static_cast<std::uint64_t>(id));
+        if (Find(id) == nullptr || kept[nPlace])
+            throw std::invalid_argument("not a stored record");
+        kept[nPlace] = true;
+        order.push_back(nPlace);
+    }
+    for (const std::uint32_t nPlace : m_order) {
+        if (!kept[nPlace]) {
+            At(nPlace)->~CAlarmInfo();
+            GiveBack(nPlace);
+        }
+    }
+    m_order = std::move(order);
+}
+
 std::uint32_t CRecordList::TakePlace()
 {
     if (m_nFree != kNoPlace) {

@@ -212,6 +212,9 @@ public:
 
     // Every record gone and the slabs released.
     void clear();
+    // The list becomes the stored records of ids, in that order, each id
+    // once; every record not named is erased.
+    void SetOrder(const std::vector<RecordId>& ids);
 
 private:
     static constexpr unsigned kSlabShift = 12;

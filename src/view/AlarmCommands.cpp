@@ -137,10 +137,8 @@ void CAlarmCommands::OnModify()
         m_engine.Modify(id, edited);
     // What came due while the dialog was open, or is due as modified, fires now.
     m_engine.EndDialog(true);
-    if (!bOK)
-        return;
-    m_doc.SaveNow();
-    m_view.RefillList(kNoRecord);
+    if (bOK)
+        m_view.RefillList(kNoRecord);
 }
 
 void CAlarmCommands::OnDelete()

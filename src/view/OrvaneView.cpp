@@ -93,7 +93,7 @@ void COrvaneView::OnDestroy()
     for (int i = 0; i < kListColumnCount; ++i)
         nWidths[i] = header()->sectionSize(i);
     SaveColumnWidths(nWidths);
-    m_pDocument->SaveNow();
+    m_pDocument->SaveModified();
     if (m_pDocument->m_pView == this)
         m_pDocument->m_pView = nullptr;
 }

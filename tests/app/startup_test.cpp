@@ -85,8 +85,8 @@ TEST_F(StartupTest, FirstStartWritesEveryDefaultAndNamesTheDocumentAfterTheDefau
     QStringList left = QDir(Dir("rt")).entryList(QDir::System | QDir::Files);
     left.removeIf([](const QString& strName) { return strName.endsWith(QLatin1String(".flock")); });
     EXPECT_TRUE(left.isEmpty()) << left.join(u' ').toStdString();
-    // The list view saved the document as it closed.
-    EXPECT_EQ(QFileInfo(QString::fromStdString(DefaultData())).size(), 6);
+    // Nothing changed: no data file was written.
+    EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(DefaultData())));
 }
 
 TEST_F(StartupTest, StartAndExitWriteTheSettingsFileOnceEach)

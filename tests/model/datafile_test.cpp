@@ -58,6 +58,7 @@ TEST_F(DataFile, EmptyDocumentsAndTheNetCountOfRemovals)
     ASSERT_EQ(doc.OpenDocumentFile(dir.File("other.ovd")), CDocument::OpenResult::failed); // not found
     ASSERT_EQ(doc.m_alarmList.size(), 1u);                                                 // kept
     COrvaneDoc reopened;
+    reopened.SetKeepsLock(false); // the first document holds the lock
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     reopened.SetPathName(path);
     reopened.RemoveAlarm(reopened.IdOf(reopened.m_alarmList.front()));

@@ -16,6 +16,18 @@
 #include <sys/wait.h>
 
 namespace {
+// The files in a folder besides the data file's lock.
+std::vector<std::string> FilesBesidesLock(const std::string& strFolder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(strFolder)) {
+        const std::string strName = entry.path().filename().string();
+        if (!strName.ends_with(".lock"))
+            names.push_back(strName);
+    }
+    return names;
+}
+
 
 CAlarmInfo At(std::int32_t t, const char* pszName, AlarmKind nKind = akAlarm, bool bOccurred = false)
 {
@@ -328,7 +340,7 @@ TEST_F(Document, FirstSaveCreatesTheDataFolderAndKeepsTheFileMode)
     struct stat st {};
     ::stat(nested.c_str(), &st);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.File("a/b")), {}), 1); // no temporary left
+    EXPECT_EQ(FilesBesidesLock(dir.File("a/b")), std::vector<std::string>{"Orvane.ovd"}); // no temporary left
 }
 
 TEST(FileErrors, ErrnoCausesAndTheirTexts)
@@ -397,7 +409,7 @@ TEST_F(SaveFailure, FullDiskLeavesTheOldFile)
     EXPECT_EQ(messages.Texts(), (std::vector<std::string>{"Disk full while accessing " + file + ".",
                                                           "Unable to save data!"}));
     EXPECT_EQ(ReadFileBytes(file), before);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(mountPoint), {}), 1);
+    EXPECT_EQ(FilesBesidesLock(mountPoint).size(), 1u); // no temporary left
     EXPECT_EQ(doc.m_alarmList.size(), 3u); // memory unchanged
 }
 

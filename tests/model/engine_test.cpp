@@ -5,6 +5,7 @@
 
 #include "DocTestSupport.h"
 
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
@@ -160,6 +161,7 @@ TEST_F(AlarmEngineTest, EachKindAndAnswer)
         EXPECT_EQ(after.m_strBaseDescription, "Pills");
         // Saved: the file holds the answered record.
         COrvaneDoc reread;
+        reread.SetKeepsLock(false); // the running document holds the lock
         ASSERT_TRUE(reread.OnOpenDocument(path));
         ExpectSameRecord(reread.m_alarmList.front(), after);
     }
@@ -333,6 +335,71 @@ TEST_F(AlarmEngineTest, AnAnswerGoesOnlyToARecordStillStoredAndAnUnansweredAlert
     EXPECT_EQ(screen.presented, (std::vector<std::string>{"gone", "pending"}));
     EXPECT_FALSE(doc.m_alarmList.front().m_bOccurred);
     EXPECT_FALSE(wakeUp.armed);
+}
+
+// Another program's version of the data file, renamed over it while an alert
+// is open: what it added is kept by the answer's save; a record it changed
+// that the answer also changes is kept in both versions.
+TEST_F(AlarmEngineTest, AnotherProgramsChangesWhileAnAlertIsOpenSurviveTheAnswer)
+{
+    const CAlarmInfo pills = Record(akAlarm, CTime(2026, 3, 11, 8, 0, 0), "Pills");
+    const CAlarmInfo later = Record(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "Later");
+    Add(pills);
+    Add(later);
+    const auto writeOver = [this](const std::vector<CAlarmInfo>& alarms, bool bSeenAtOnce) {
+        COrvaneDoc other;
+        other.SetKeepsLock(false);
+        for (const CAlarmInfo& alarm : alarms)
+            other.m_alarmList.push_back(alarm);
+        WriteFileBytes(path + ".new", other.SaveToBytes());
+        ASSERT_EQ(std::rename((path + ".new").c_str(), path.c_str()), 0);
+        if (bSeenAtOnce)
+            doc.ReadAgainIfChanged(); // as the folder's watcher does
+    };
+    const auto onDisk = [this] {
+        COrvaneDoc reread;
+        reread.SetKeepsLock(false);
+        EXPECT_TRUE(reread.OnOpenDocument(path));
+        std::vector<std::string> v;
+        for (const CAlarmInfo& alarm : reread.m_alarmList)
+            v.push_back(std::string(alarm.m_strDescription) + (alarm.m_bOccurred ? " (done)" : ""));
+        return v;
+    };
+
+    // Seen at once or only by the answer: the added record stays.
+    for (const bool bSeenAtOnce : {false, true}) {
+        SCOPED_TRACE(bSeenAtOnce ? "seen at once" : "seen by the answer");
+        CAlarmInfo pending = pills;
+        pending.m_time = pending.m_baseTime = CTime(2026, 3, 11, 9, 0, 0);
+        doc.DeleteContents();
+        Add(pending);
+        Add(later);
+        screen.duringAlert = [&] { writeOver({pending, later, Record(akAlarm, CTime(2026, 3, 11, 13, 0, 0), "New")},
+                                             bSeenAtOnce); };
+        screen.answers = {AlertResult{}};
+        engine.CheckDueAlarms();
+        EXPECT_EQ(onDisk(), (std::vector<std::string>{"Pills (done)", "Later", "New"}));
+    }
+    EXPECT_TRUE(messages.shown.empty());
+
+    // The alert's own record changed by the other program: both stay, the
+    // other program's version comes due in its turn, and the user is told.
+    doc.DeleteContents();
+    const CAlarmInfo tea = Record(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "Tea");
+    CAlarmInfo edited = tea;
+    edited.m_strDescription = "Tea (edited)";
+    Add(tea);
+    screen.presented.clear();
+    screen.duringAlert = [&] {
+        if (screen.presented.size() == 1)
+            writeOver({edited}, true);
+    };
+    screen.answers = {Snooze(5, tuMinutes, "Tea later"), AlertResult{}};
+    engine.CheckDueAlarms();
+    EXPECT_EQ(screen.presented, (std::vector<std::string>{"Tea", "Tea (edited)"}));
+    EXPECT_EQ(onDisk(), (std::vector<std::string>{"Tea later", "Tea (edited) (done)"}));
+    ASSERT_EQ(messages.shown.size(), 1u);
+    EXPECT_NE(messages.shown[0].text.find("Both versions"), std::string::npos);
 }
 
 TEST_F(AlarmEngineTest, AutoDeleteAndAutoMinimizeFollowAnAnswerButNotATest)

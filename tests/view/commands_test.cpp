@@ -61,6 +61,7 @@ protected:
     {
         // The reader first: the formats follow the document created last.
         m_pReader = std::make_unique<COrvaneDoc>();
+        m_pReader->SetKeepsLock(false); // the document under test holds the lock
         const std::string strPath = m_pDoc->GetPathName();
         m_pDoc = std::make_unique<COrvaneDoc>();
         m_pDoc->OnNewDocument();

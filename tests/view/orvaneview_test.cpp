@@ -287,6 +287,7 @@ TEST_F(OrvaneViewTest, DestroySavesTheWidthsByColumnIndexAndTheDocument)
     EXPECT_EQ(m_profile.GetProfileInt("WindowPos", "Col3Width", 0), 133);
     EXPECT_EQ(m_pDoc->m_pView, nullptr);
     COrvaneDoc reread;
+    reread.SetKeepsLock(false); // the running document holds the lock
     ASSERT_TRUE(reread.OnOpenDocument(m_pDoc->GetPathName()));
     EXPECT_EQ(reread.GetAlarmList().size(), 1u);
 }

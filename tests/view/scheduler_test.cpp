@@ -73,6 +73,7 @@ TEST_F(SchedulerTest, AlarmsMissedWhileNotRunningFireAtStartUpEarliestFirst)
 
     // The record on disk is the dismissed one.
     COrvaneDoc reread;
+    reread.SetKeepsLock(false); // the running document holds the lock
     ASSERT_TRUE(reread.OnOpenDocument(m_pDoc->GetPathName()));
     int nOccurred = 0;
     for (const CAlarmInfo& a : reread.GetAlarmList())

@@ -1,0 +1,32 @@
+#pragma once
+// Bringing the records in line with another version of the data file that
+// another program wrote: what both versions hold keeps its id (and so its
+// row, its selection and an open alert), what only the other version holds
+// comes in, and what only this one holds goes or, when it has changes that
+// were never saved, stays beside the other version's records.
+
+#include "AlarmInfo.h"
+#include "RecordId.h"
+#include "RecordList.h"
+
+#include <utility>
+#include <vector>
+
+struct RecordMerge {
+    // Records this version held that the other does not, as they were;
+    // still in the list when they were kept.
+    std::vector<std::pair<RecordId, CAlarmInfo>> onlyHere;
+    std::size_t nArrived = 0; // records only the other version held
+    bool bOrderChanged = false;
+
+    bool Changed() const { return bOrderChanged || nArrived != 0 || !onlyHere.empty(); }
+};
+
+// The text a record is told apart by: its stored form, a running timer's
+// end moment aside (it is "now" whenever it is looked at).
+std::string RecordKey(const CAlarmInfo& alarm);
+
+// Makes mine what theirs holds, in theirs' order, leaving theirs empty.
+// bKeepMine keeps the records only mine holds, each before the first record
+// due after it.
+RecordMerge MergeRecords(CRecordList& mine, CRecordList& theirs, bool bKeepMine);
