@@ -1,6 +1,7 @@
 // The data file: opening and saving a 100,000-record file against reading the
 // same bytes with one read() and writing them with write + fsync + rename,
-// AddAlarm into a 10,000-record list, and the heap the same 100,000 records
+// AddAlarm into a 10,000-record list, reading the file again after another
+// program replaced it, and the heap the same 100,000 records
 // take in the document's list and in plain containers keyed by an id.
 
 #include "model/OrvaneDoc.h"
@@ -107,6 +108,49 @@ void BM_OpenDocument(benchmark::State& state)
     state.counters["records"] = double(nRecords);
 }
 BENCHMARK(BM_OpenDocument)->Unit(benchmark::kMillisecond);
+
+// Another program's version of the open 100,000-record file renamed over it:
+// reading it again and matching its records to those held (so that those
+// kept keep their ids), against opening the file (BM_OpenDocument). The
+// versions alternate between one record more and one fewer.
+void BM_ReadAgain(benchmark::State& state)
+{
+    const fs::path path = BenchDir() / "again.ovd";
+    std::string versions[2];
+    {
+        COrvaneDoc other;
+        other.SetKeepsLock(false);
+        FillDocument(other, 100000);
+        versions[0] = other.SaveToBytes();
+        CAlarmInfo added(CAlarmInfo::ForLoading{});
+        FillRecord(added, 100000);
+        other.m_alarmList.push_back(added);
+        versions[1] = other.SaveToBytes();
+    }
+    const auto writeOver = [&path](const std::string& bytes) {
+        const std::string temp = path.string() + ".other";
+        std::FILE* pFile = std::fopen(temp.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), pFile);
+        std::fclose(pFile);
+        std::rename(temp.c_str(), path.c_str());
+    };
+    writeOver(versions[0]);
+    COrvaneDoc doc;
+    if (!doc.OnOpenDocument(path.string()))
+        state.SkipWithError("open failed");
+    doc.SetPathName(path.string(), false);
+    std::size_t nVersion = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        nVersion = 1 - nVersion;
+        writeOver(versions[nVersion]);
+        state.ResumeTiming();
+        if (doc.ReadAgainIfChanged() != COrvaneDoc::DiskChange::readAgain)
+            state.SkipWithError("not read again");
+    }
+    state.counters["records"] = double(doc.m_alarmList.size());
+}
+BENCHMARK(BM_ReadAgain)->Unit(benchmark::kMillisecond);
 
 // Bytes the allocator has handed out, from its arena and mapped on their own.
 std::size_t HeapInUse()

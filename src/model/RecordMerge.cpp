@@ -1,72 +1,103 @@
 #include "RecordMerge.h"
 
-#include "Archive.h"
+#include <algorithm>
+#include <functional>
+#include <string_view>
 
-#include <deque>
-#include <string>
-#include <unordered_map>
+namespace {
+bool IsRunningTimer(const CAlarmInfo& alarm) { return alarm.m_nKind == akTimer && !alarm.m_bOccurred; }
 
-std::string RecordKey(const CAlarmInfo& alarm)
+// Folds a value into a hash (the boost::hash_combine step, 64-bit).
+std::uint64_t Fold(std::uint64_t nHash, std::uint64_t nValue)
 {
-    CAlarmInfo copy = alarm;
-    if (copy.m_nKind == akTimer && !copy.m_bOccurred)
-        copy.m_baseTime = copy.m_time;
-    std::string key;
-    CArchive ar(key);
-    copy.Serialize(ar);
-    return key;
+    return nHash ^ (nValue + 0x9e3779b97f4a7c15ull + (nHash << 6) + (nHash >> 2));
+}
+std::uint64_t TextHash(std::string_view str) { return std::hash<std::string_view>{}(str); }
+} // namespace
+
+bool SameStoredRecord(const CAlarmInfo& a, const CAlarmInfo& b)
+{
+    return a.m_nKind == b.m_nKind && a.m_bOccurred == b.m_bOccurred && a.m_time == b.m_time &&
+           a.m_strDescription == b.m_strDescription &&
+           (IsRunningTimer(a) || a.m_baseTime == b.m_baseTime) &&
+           a.m_strBaseDescription == b.m_strBaseDescription && a.m_nRecurType == b.m_nRecurType &&
+           a.m_nInterval == b.m_nInterval && a.m_byWeekdays == b.m_byWeekdays &&
+           a.m_nDayOfMonth == b.m_nDayOfMonth && a.m_nWeekOrdinal == b.m_nWeekOrdinal && a.m_endDate == b.m_endDate;
+}
+
+std::uint64_t StoredRecordHash(const CAlarmInfo& alarm)
+{
+    std::uint64_t nHash = TextHash(alarm.m_strDescription.view());
+    nHash = Fold(nHash, (std::uint64_t(alarm.m_nKind) << 1) | (alarm.m_bOccurred ? 1 : 0));
+    nHash = Fold(nHash, std::uint32_t(alarm.m_time.GetTime()));
+    nHash = Fold(nHash, IsRunningTimer(alarm) ? 0 : std::uint32_t(alarm.m_baseTime.GetTime()));
+    // The base text is mostly the text itself: hashed only when it differs.
+    if (alarm.m_strBaseDescription != alarm.m_strDescription.view())
+        nHash = Fold(nHash, TextHash(alarm.m_strBaseDescription.view()));
+    nHash = Fold(nHash, (std::uint64_t(std::uint32_t(alarm.m_nRecurType)) << 32) | std::uint32_t(alarm.m_nInterval));
+    nHash = Fold(nHash, (std::uint64_t(alarm.m_byWeekdays) << 32) | std::uint32_t(alarm.m_nDayOfMonth));
+    nHash = Fold(nHash, (std::uint64_t(std::uint32_t(alarm.m_nWeekOrdinal)) << 32) |
+                            std::uint32_t(alarm.m_endDate.m_lJulianDay));
+    return nHash;
 }
 
 RecordMerge MergeRecords(CRecordList& mine, CRecordList& theirs, bool bKeepMine)
 {
     RecordMerge merge;
-    // Equal records pair off in order: of two identical ones in each
-    // version, the first keeps the first one's id.
-    std::unordered_map<std::string, std::deque<RecordId>> byKey;
+    // Mine by hash, and within a hash in their order: of two identical
+    // records in each version, the first keeps the first one's id.
+    struct Entry {
+        std::uint64_t nHash;
+        std::uint32_t nIndex; // in mine's order
+    };
     std::vector<RecordId> before;
-    byKey.reserve(mine.size());
+    std::vector<Entry> byHash;
     before.reserve(mine.size());
+    byHash.reserve(mine.size());
     for (auto it = mine.begin(); it != mine.end(); ++it) {
-        byKey[RecordKey(*it)].push_back(mine.IdAt(it));
+        byHash.push_back({StoredRecordHash(*it), std::uint32_t(before.size())});
         before.push_back(mine.IdAt(it));
     }
+    std::sort(byHash.begin(), byHash.end(),
+              [](const Entry& a, const Entry& b) { return a.nHash != b.nHash ? a.nHash < b.nHash : a.nIndex < b.nIndex; });
+    std::vector<bool> taken(before.size(), false);
 
     std::vector<RecordId> order;
     order.reserve(theirs.size() + (bKeepMine ? mine.size() : 0));
     for (CAlarmInfo& alarm : theirs) {
-        const auto found = byKey.find(RecordKey(alarm));
-        if (found != byKey.end() && !found->second.empty()) {
-            order.push_back(found->second.front());
-            found->second.pop_front();
-            continue;
+        const std::uint64_t nHash = StoredRecordHash(alarm);
+        auto pos = std::lower_bound(byHash.begin(), byHash.end(), nHash,
+                                    [](const Entry& e, std::uint64_t n) { return e.nHash < n; });
+        RecordId match = kNoRecord;
+        for (; pos != byHash.end() && pos->nHash == nHash; ++pos) {
+            if (!taken[pos->nIndex] && SameStoredRecord(*mine.Find(before[pos->nIndex]), alarm)) {
+                taken[pos->nIndex] = true;
+                match = before[pos->nIndex];
+                break;
+            }
         }
-        mine.emplace_back(std::move(alarm));
-        order.push_back(mine.IdAt(mine.end() - 1));
-        ++merge.nArrived;
+        if (match == kNoRecord) {
+            mine.emplace_back(std::move(alarm));
+            match = mine.IdAt(mine.end() - 1);
+            ++merge.nArrived;
+        }
+        order.push_back(match);
     }
     theirs.clear();
 
     // What only this version holds, in its order.
-    std::vector<RecordId> onlyHere;
-    for (auto it = mine.begin(); it != mine.end(); ++it) {
-        const RecordId id = mine.IdAt(it);
-        const auto found = byKey.find(RecordKey(*it));
-        if (found == byKey.end() || found->second.empty() || found->second.front() != id)
+    for (std::size_t n = 0; n < before.size(); ++n) {
+        if (taken[n])
             continue;
-        found->second.pop_front();
-        onlyHere.push_back(id);
-        merge.onlyHere.emplace_back(id, *it);
+        const CAlarmInfo& alarm = *mine.Find(before[n]);
+        merge.onlyHere.emplace_back(before[n], alarm);
+        if (!bKeepMine)
+            continue;
+        auto pos = order.begin();
+        while (pos != order.end() && !(alarm.m_time < mine.Find(*pos)->m_time))
+            ++pos;
+        order.insert(pos, before[n]);
     }
-    if (bKeepMine) {
-        for (const RecordId id : onlyHere) {
-            const CTime when = mine.Find(id)->m_time;
-            auto pos = order.begin();
-            while (pos != order.end() && !(when < mine.Find(*pos)->m_time))
-                ++pos;
-            order.insert(pos, id);
-        }
-    }
-
     merge.bOrderChanged = order != before;
     mine.SetOrder(order);
     return merge;

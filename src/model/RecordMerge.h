@@ -9,6 +9,7 @@
 #include "RecordId.h"
 #include "RecordList.h"
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -22,9 +23,10 @@ struct RecordMerge {
     bool Changed() const { return bOrderChanged || nArrived != 0 || !onlyHere.empty(); }
 };
 
-// The text a record is told apart by: its stored form, a running timer's
-// end moment aside (it is "now" whenever it is looked at).
-std::string RecordKey(const CAlarmInfo& alarm);
+// Whether two records are stored alike, a running timer's end moment aside
+// (it is "now" whenever it is looked at); and a hash that agrees with it.
+bool SameStoredRecord(const CAlarmInfo& a, const CAlarmInfo& b);
+std::uint64_t StoredRecordHash(const CAlarmInfo& alarm);
 
 // Makes mine what theirs holds, in theirs' order, leaving theirs empty.
 // bKeepMine keeps the records only mine holds, each before the first record

@@ -9,6 +9,7 @@ int RunListCommand(const QString& strPath, std::FILE* pOut)
 {
     // A document of its own: the options are read from the settings when it opens.
     COrvaneDoc doc;
+    doc.SetKeepsLock(false); // only read: the list of a file a running copy works on is shown too
     if (!doc.OnOpenDocument(QFile::encodeName(strPath).toStdString()))
         return 1;
     const DisplayFormats formats = doc.GetDisplayFormats();

@@ -5,6 +5,7 @@
 
 #include "app/ListMode.h"
 #include "frame/MainFrame.h"
+#include "platform/SingleInstance.h"
 #include "support/SpinUntil.h"
 
 #include <QApplication>
@@ -230,6 +231,36 @@ TEST_F(StartupTest, SecondStartWakesTheFirstAndEndsWithoutTouchingAnything)
     QFile f(IniFile());
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), iniBefore);
+    pFirst->ExitInstance(0);
+}
+
+// A guard that could not be had, as where no private folder is left for it.
+class UnavailableGuard : public ISingleInstance {
+public:
+    Claim ClaimOrWake() override { return Claim::failed; }
+    void Release() override {}
+    bool OwnsMarker() const override { return false; }
+    void SetWakeHandler(std::function<void(const std::string&)>) override {}
+};
+
+TEST_F(StartupTest, WithoutTheGuardASecondCopyRefusesTheDataFileTheFirstWorksOn)
+{
+    WriteDataFile(DefaultData(), "first");
+    auto pFirst = NewApp();
+    ASSERT_TRUE(pFirst->InitInstance(Args({})));
+    ASSERT_EQ(pFirst->GetDocument()->GetPathName(), DefaultData());
+    const std::string strInUse = "The data file " + DefaultData() + " is in use by a running Orvane.";
+    for (const bool bNamed : {false, true}) {
+        SCOPED_TRACE(bNamed ? "named on the command line" : "the data file found");
+        m_messages.shown.clear();
+        auto pSecond = NewApp();
+        pSecond->SetSingleInstance(std::make_unique<UnavailableGuard>());
+        EXPECT_FALSE(pSecond->InitInstance(bNamed ? Args({DefaultData().c_str()}) : Args({})));
+        EXPECT_EQ(pSecond->ExitCode(), 1);
+        EXPECT_EQ(pSecond->GetMainFrame(), nullptr);
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{strInUse});
+        pSecond->ExitInstance(pSecond->ExitCode());
+    }
     pFirst->ExitInstance(0);
 }
 
