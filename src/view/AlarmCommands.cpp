@@ -243,6 +243,7 @@ void CAlarmCommands::OnOptions()
         sheet.GetValues(settings);
         SaveSettings(settings);
         m_doc.ApplySettings(settings);
+        m_doc.ReadAgainIfChanged(); // no record changed here: another program's version is taken as it is
         m_doc.SaveNow();
         m_view.RefillList(kNoRecord); // every row in the new date and time forms
     }
