@@ -1,6 +1,7 @@
 #include "QtSingleInstance.h"
 
 #include <QCryptographicHash>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -8,6 +9,7 @@
 #include <QThread>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -17,15 +19,22 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
 constexpr int kLockTimeoutMs = 5000;
 constexpr int kListenBacklog = 50;
+// Connections taken per turn of the event loop: a flood of them still
+// leaves the rest of the program its turn.
+constexpr int kAcceptsPerTurn = 64;
 // Activation tokens are short printable words; anything else is not passed on.
 constexpr qsizetype kMaxTokenLength = 255;
+// What Listen() adds to the socket path for the folder it binds in.
+constexpr qsizetype kBindSuffixLength = sizeof ".XXXXXX/s" - 1;
 
 QByteArray WakeMessage() { return QByteArray(kActivateInstanceMessage) + '\n'; }
 // The longest line a wake-up may be, its line end included.
@@ -36,6 +45,57 @@ bool IsTokenText(const QByteArray& token)
     if (token.isEmpty() || token.size() > kMaxTokenLength)
         return false;
     return std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+QString SocketName(const std::string& strMarker)
+{
+    const QByteArray hash =
+        QCryptographicHash::hash(QByteArray::fromStdString(strMarker), QCryptographicHash::Sha1).toHex().left(16);
+    return QStringLiteral("orvane-%1-%2").arg(QString::fromLatin1(hash)).arg(::getuid());
+}
+
+// Whether a socket in the folder, and the folder it is bound in first, have
+// addresses short enough (every marker's name is as long).
+bool HasRoomForSocket(const QString& strFolder)
+{
+    const qsizetype nLongest = QFile::encodeName(strFolder).size() + 1 + SocketName({}).size() + kBindSuffixLength;
+    return nLongest < qsizetype(sizeof sockaddr_un::sun_path);
+}
+
+// A real folder (no link), owned by this user, open to nobody else, that
+// this user may write in.
+bool IsOwnPrivateFolder(const QByteArray& path)
+{
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+           (st.st_mode & 0777) == S_IRWXU && ::faccessat(AT_FDCWD, path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Makes a folder of this user's alone when nothing is there; true when what
+// is there then passes the check. A folder found there is never changed.
+bool MakeOwnPrivateFolder(const QByteArray& path)
+{
+    if (::mkdir(path.constData(), S_IRWXU) == 0) {
+        // The umask may have taken bits off the new folder.
+        const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            [[maybe_unused]] const int nChmod = ::fchmod(fd, S_IRWXU);
+            ::close(fd);
+        }
+    } else if (errno != EEXIST) {
+        return false;
+    }
+    return IsOwnPrivateFolder(path);
+}
+
+QString AbsoluteOrNone(const QString& strPath)
+{
+    return QDir::isAbsolutePath(strPath) ? QDir::cleanPath(strPath) : QString();
+}
+
+QString OwnFolderIn(const QString& strBase)
+{
+    return strBase.isEmpty() ? QString() : strBase + QStringLiteral("/orvane-%1").arg(::getuid());
 }
 
 // Held while a start takes the socket over: an flock on a file beside the
@@ -110,24 +170,33 @@ bool WriteAll(int fd, const QByteArray& data)
     }
     return true;
 }
+} // namespace
 
-// One accepted connection, read whenever data arrives until its line is
-// complete, then closed. A peer that writes nothing holds only its socket.
-class WakeConnection : public QObject {
+// One accepted connection waiting for its line: its socket (non-blocking),
+// what arrived so far and the moment it is given up.
+class CQtSingleInstance::WakeConnection {
 public:
-    WakeConnection(int fd, std::function<void(const QByteArray&)> onLine, QObject* pParent)
-        : QObject(pParent), m_fd(fd), m_notifier(fd, QSocketNotifier::Read, this), m_onLine(std::move(onLine))
+    WakeConnection(int fd, QObject* pOwner)
+        : m_fd(fd), m_pNotifier(new QSocketNotifier(fd, QSocketNotifier::Read, pOwner)), m_deadline(kWakeTimeoutMs)
     {
-        connect(&m_notifier, &QSocketNotifier::activated, this, &WakeConnection::OnReadable);
     }
-    ~WakeConnection() override
+    ~WakeConnection()
     {
-        m_notifier.setEnabled(false);
+        // Closed at once; the notifier goes once it is out of its signal.
+        m_pNotifier->setEnabled(false);
+        m_pNotifier->deleteLater();
         ::close(m_fd);
     }
+    WakeConnection(const WakeConnection&) = delete;
+    WakeConnection& operator=(const WakeConnection&) = delete;
 
-private:
-    void OnReadable()
+    QSocketNotifier* Notifier() const { return m_pNotifier; }
+    const QDeadlineTimer& Deadline() const { return m_deadline; }
+
+    // Reads what has arrived. False while the line is still to come; true
+    // when the connection is done, with the line it sent (empty when it
+    // ended before its line end).
+    bool Read(QByteArray& line)
     {
         char chunk[512];
         for (;;) {
@@ -137,56 +206,110 @@ private:
                 // Anything longer than the message is not ours and is cut off.
                 const qsizetype nEnd = m_buffer.indexOf('\n');
                 if (nEnd >= 0 || m_buffer.size() >= MaxWakeLine()) {
-                    Finish(m_buffer.left(nEnd >= 0 ? std::min(nEnd + 1, MaxWakeLine()) : MaxWakeLine()));
-                    return;
+                    line = m_buffer.left(nEnd >= 0 ? std::min(nEnd + 1, MaxWakeLine()) : MaxWakeLine());
+                    return true;
                 }
                 continue;
             }
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
-                return; // the rest comes later
-            // Closed before its line end: an unfinished message wakes nobody.
-            Finish({});
-            return;
+                return false; // the rest comes later
+            line.clear();
+            return true;
         }
     }
 
-    void Finish(const QByteArray& line)
-    {
-        m_notifier.setEnabled(false);
-        deleteLater();
-        if (!line.isEmpty())
-            m_onLine(line);
-    }
-
+private:
     int m_fd;
-    QSocketNotifier m_notifier;
+    QSocketNotifier* m_pNotifier;
+    QDeadlineTimer m_deadline;
     QByteArray m_buffer;
-    std::function<void(const QByteArray&)> m_onLine;
 };
-} // namespace
 
-CQtSingleInstance::CQtSingleInstance() : CQtSingleInstance(SocketPathFor(kInstanceMarkerText)) {}
+CQtSingleInstance::CQtSingleInstance() : CQtSingleInstance(SocketPathFor(kInstanceMarkerText))
+{
+    if (m_strSocketPath.isEmpty()) {
+        const Folders folders = FoldersFromEnvironment();
+        const auto Named = [](const QString& strFolder, const char* pszNone) {
+            return strFolder.isEmpty() ? QString::fromLatin1(pszNone) : strFolder;
+        };
+        m_strNoFolder = QStringLiteral("no folder of this user's alone (mode 0700, not a link) for the instance "
+                                       "socket: tried $XDG_RUNTIME_DIR (%1), %2 and %3")
+                            .arg(Named(folders.strRuntime, "not set"),
+                                 Named(OwnFolderIn(folders.strCache), "no cache folder"),
+                                 Named(OwnFolderIn(folders.strTemp), "no temporary folder"));
+    }
+}
 
-CQtSingleInstance::CQtSingleInstance(const QString& strSocketPath) : m_strSocketPath(strSocketPath) {}
+CQtSingleInstance::CQtSingleInstance(const QString& strSocketPath) : m_strSocketPath(strSocketPath)
+{
+    m_expiry.setSingleShot(true);
+    m_expiry.setTimerType(Qt::PreciseTimer); // never early: it would find nothing to close
+    connect(&m_expiry, &QTimer::timeout, this, &CQtSingleInstance::CloseExpired);
+    m_acceptPause.setSingleShot(true);
+    m_acceptPause.setInterval(kAcceptPauseMs);
+    connect(&m_acceptPause, &QTimer::timeout, this, &CQtSingleInstance::ResumeAccepting);
+}
 
 CQtSingleInstance::~CQtSingleInstance() { Release(); }
 
+CQtSingleInstance::Folders CQtSingleInstance::FoldersFromEnvironment()
+{
+    Folders folders;
+    folders.strRuntime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    folders.strCache = AbsoluteOrNone(qEnvironmentVariable("XDG_CACHE_HOME"));
+    if (folders.strCache.isEmpty()) {
+        QString strHome = qEnvironmentVariable("HOME");
+        if (strHome.isEmpty()) {
+            if (const passwd* pw = ::getpwuid(::getuid()))
+                strHome = QFile::decodeName(pw->pw_dir);
+        }
+        strHome = AbsoluteOrNone(strHome);
+        if (!strHome.isEmpty())
+            folders.strCache = strHome + QStringLiteral("/.cache");
+    }
+    folders.strTemp = AbsoluteOrNone(QDir::tempPath());
+    return folders;
+}
+
+QString CQtSingleInstance::SocketFolder(const Folders& folders)
+{
+    // The runtime folder is the session's: it is used as it is or not at all.
+    const QString strRuntime = AbsoluteOrNone(folders.strRuntime);
+    if (!strRuntime.isEmpty() && HasRoomForSocket(strRuntime) && IsOwnPrivateFolder(QFile::encodeName(strRuntime)))
+        return strRuntime;
+    // Otherwise a folder of a fixed name per user, so that every start finds
+    // the same one. In the cache folder nobody else can make it first; in the
+    // temporary folder someone can, and then there is none.
+    const QString strCache = AbsoluteOrNone(folders.strCache);
+    const QString strInCache = OwnFolderIn(strCache);
+    if (!strInCache.isEmpty() && HasRoomForSocket(strInCache)) {
+        ::mkdir(QFile::encodeName(strCache).constData(), S_IRWXU); // the cache folder itself, when missing
+        if (MakeOwnPrivateFolder(QFile::encodeName(strInCache)))
+            return strInCache;
+    }
+    const QString strInTemp = OwnFolderIn(AbsoluteOrNone(folders.strTemp));
+    if (!strInTemp.isEmpty() && HasRoomForSocket(strInTemp) && MakeOwnPrivateFolder(QFile::encodeName(strInTemp)))
+        return strInTemp;
+    return {};
+}
+
 QString CQtSingleInstance::SocketPathFor(const std::string& strMarker)
 {
-    QString strDir = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (strDir.isEmpty() || !QDir(strDir).exists())
-        strDir = QDir::tempPath();
-    const QByteArray hash =
-        QCryptographicHash::hash(QByteArray::fromStdString(strMarker), QCryptographicHash::Sha1).toHex().left(16);
-    return strDir + QStringLiteral("/orvane-%1-%2").arg(QString::fromLatin1(hash)).arg(::getuid());
+    const QString strFolder = SocketFolder(FoldersFromEnvironment());
+    return strFolder.isEmpty() ? QString() : strFolder + QLatin1Char('/') + SocketName(strMarker);
 }
 
 ISingleInstance::Claim CQtSingleInstance::ClaimOrWake()
 {
     if (OwnsMarker())
         return Claim::owner;
+    if (m_strSocketPath.isEmpty()) {
+        if (!m_strNoFolder.isEmpty())
+            std::fprintf(stderr, "orvane: %s\n", m_strNoFolder.toLocal8Bit().constData());
+        return Claim::failed;
+    }
     if (TryWake())
         return Claim::woken;
     // Taking the socket over and listening happen under a lock, so that of
@@ -282,6 +405,9 @@ void CQtSingleInstance::Release()
 {
     if (m_nListenFd < 0)
         return;
+    m_pending.clear();
+    m_expiry.stop();
+    m_acceptPause.stop();
     delete m_pListenNotifier;
     m_pListenNotifier = nullptr;
     ::close(m_nListenFd);
@@ -298,12 +424,14 @@ void CQtSingleInstance::SetWakeHandler(std::function<void(const std::string&)> h
 
 void CQtSingleInstance::OnNewConnection()
 {
-    for (;;) {
+    for (int i = 0; i < kAcceptsPerTurn; ++i) {
         const int fd = ::accept4(m_nListenFd, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK);
         if (fd < 0) {
             if (errno == EINTR || errno == ECONNABORTED)
                 continue;
-            return; // none left
+            if (errno != EAGAIN && errno != EWOULDBLOCK)
+                PauseAccepting(); // out of descriptors or memory
+            return;
         }
         // Another user's program could reach the socket only through a
         // folder opened to it; what it sends is not listened to.
@@ -311,8 +439,86 @@ void CQtSingleInstance::OnNewConnection()
             ::close(fd);
             continue;
         }
-        new WakeConnection(fd, [this](const QByteArray& line) { OnWakeLine(line); }, this);
+        AddPending(fd);
     }
+}
+
+// A connection that cannot be taken stays queued, and the socket stays
+// readable: listening pauses until a descriptor is freed here, or for a
+// moment when none of this one's own are open.
+void CQtSingleInstance::PauseAccepting()
+{
+    m_pListenNotifier->setEnabled(false);
+    m_acceptPause.start();
+}
+
+void CQtSingleInstance::ResumeAccepting()
+{
+    m_acceptPause.stop();
+    if (m_pListenNotifier)
+        m_pListenNotifier->setEnabled(true);
+}
+
+void CQtSingleInstance::AddPending(int fd)
+{
+    // A real second start writes its line at once; when too many wait, the
+    // one that has waited longest is the least likely to be one.
+    if (m_pending.size() >= size_t(kMaxPendingWakes))
+        ClosePending(m_pending.begin());
+    m_pending.push_back(std::make_unique<WakeConnection>(fd, this));
+    const QSocketNotifier* pNotifier = m_pending.back()->Notifier();
+    connect(pNotifier, &QSocketNotifier::activated, this, [this, pNotifier] { OnPendingReadable(pNotifier); });
+    ReadPending(std::prev(m_pending.end())); // the line is often there already
+}
+
+void CQtSingleInstance::OnPendingReadable(const QSocketNotifier* pNotifier)
+{
+    const auto it = std::find_if(m_pending.begin(), m_pending.end(),
+                                 [pNotifier](const auto& pWake) { return pWake->Notifier() == pNotifier; });
+    if (it != m_pending.end())
+        ReadPending(it);
+}
+
+void CQtSingleInstance::ReadPending(Pending::iterator it)
+{
+    QByteArray line;
+    if (!(*it)->Read(line)) {
+        if (!m_expiry.isActive())
+            ArmExpiry();
+        return;
+    }
+    ClosePending(it);
+    if (!line.isEmpty())
+        OnWakeLine(line);
+}
+
+void CQtSingleInstance::ClosePending(Pending::iterator it)
+{
+    const bool bOldest = it == m_pending.begin();
+    m_pending.erase(it);
+    if (bOldest)
+        ArmExpiry();
+    if (m_acceptPause.isActive())
+        ResumeAccepting(); // a descriptor was freed
+}
+
+void CQtSingleInstance::CloseExpired()
+{
+    while (!m_pending.empty() && m_pending.front()->Deadline().hasExpired())
+        m_pending.pop_front();
+    ArmExpiry();
+    if (m_acceptPause.isActive())
+        ResumeAccepting();
+}
+
+// The expiry timer is set for the oldest connection's deadline, and runs
+// only while one waits.
+void CQtSingleInstance::ArmExpiry()
+{
+    if (m_pending.empty())
+        m_expiry.stop();
+    else
+        m_expiry.start(std::max<qint64>(0, m_pending.front()->Deadline().remainingTime()));
 }
 
 void CQtSingleInstance::OnWakeLine(const QByteArray& line) const

@@ -4,19 +4,34 @@
 // message, a line of its own, followed by a blank and the Wayland activation
 // token ($XDG_ACTIVATION_TOKEN) when the second start was given one. Only
 // messages from the same user are heard.
+//
+// The owner never waits on a connection: at most kMaxPendingWakes of them
+// wait for their line at once (a new one pushes the oldest out), each for
+// kWakeTimeoutMs at most, and when the process runs out of descriptors it
+// stops taking connections for a moment instead of asking again and again.
 
 #include "SingleInstance.h"
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
+
+#include <list>
+#include <memory>
 
 class QSocketNotifier;
 
 class CQtSingleInstance : public QObject, public ISingleInstance {
     Q_OBJECT
 public:
-    // The socket named after the marker text and the user id, in
-    // $XDG_RUNTIME_DIR (or the temporary folder when that is not set).
+    static constexpr int kMaxPendingWakes = 16;
+    static constexpr int kWakeTimeoutMs = 1500;
+    // How long listening pauses when no descriptor is left for a connection.
+    static constexpr int kAcceptPauseMs = 200;
+
+    // The socket named after the marker text and the user id, in the first
+    // of the folders of the environment that is this user's alone
+    // (SocketFolder); when none is, every claim fails.
     CQtSingleInstance();
     // An explicit socket path.
     explicit CQtSingleInstance(const QString& strSocketPath);
@@ -28,7 +43,22 @@ public:
     void SetWakeHandler(std::function<void(const std::string&)> handler) override;
 
     const QString& SocketPath() const { return m_strSocketPath; }
-    // The default socket path for a marker text.
+
+    // Where the socket may go, best first.
+    struct Folders {
+        QString strRuntime; // $XDG_RUNTIME_DIR
+        QString strCache;   // $XDG_CACHE_HOME, or ~/.cache
+        QString strTemp;    // the temporary folder
+    };
+    static Folders FoldersFromEnvironment();
+    // The first that is a folder of this user's alone (a real folder, not a
+    // link, owned by this user, mode 0700, writable) with room for the
+    // socket's address: the runtime folder itself, else orvane-<uid> in the
+    // cache folder, else orvane-<uid> in the temporary folder; those two are
+    // made when missing, and one that is there but fails the check is left
+    // alone. Empty when none qualifies.
+    static QString SocketFolder(const Folders& folders);
+    // The default socket path for a marker text; empty when no folder qualifies.
     static QString SocketPathFor(const std::string& strMarker);
     // The wake-up line for a token (none when empty), and back: false for a
     // line that is no wake-up message.
@@ -36,13 +66,29 @@ public:
     static bool ParseWakeLine(const QByteArray& line, std::string& strToken);
 
 private:
+    class WakeConnection;
+    using Pending = std::list<std::unique_ptr<WakeConnection>>;
+
     bool TryWake() const;
     bool Listen();
     void OnNewConnection();
+    void PauseAccepting();
+    void ResumeAccepting();
+    void AddPending(int fd);
+    void OnPendingReadable(const QSocketNotifier* pNotifier);
+    // Reads what has arrived; a connection that is done is closed.
+    void ReadPending(Pending::iterator it);
+    void ClosePending(Pending::iterator it);
+    void CloseExpired();
+    void ArmExpiry();
     void OnWakeLine(const QByteArray& line) const;
 
     QString m_strSocketPath;
-    int m_nListenFd = -1; // the listening socket; -1 when the marker is not held
+    QString m_strNoFolder; // why there is no socket path, when there is none
+    int m_nListenFd = -1;  // the listening socket; -1 when the marker is not held
     QSocketNotifier* m_pListenNotifier = nullptr;
+    Pending m_pending;     // oldest first
+    QTimer m_expiry;       // runs only while connections wait: at the oldest one's deadline
+    QTimer m_acceptPause;  // runs only while listening is paused
     std::function<void(const std::string&)> m_wakeHandler;
 };

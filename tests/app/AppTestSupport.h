@@ -43,6 +43,8 @@ protected:
     {
         for (const char* psz : {"cfg", "data", "rt", "bin", "files"})
             QDir(m_root.path()).mkpath(QString::fromLatin1(psz));
+        // A runtime folder is the user's alone; the instance socket goes in no other.
+        QFile::setPermissions(Dir("rt"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         // QSettings keeps the first configuration folder it saw; tell it the new one.
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, Dir("cfg"));
     }

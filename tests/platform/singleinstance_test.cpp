@@ -4,12 +4,16 @@
 #include "platform/QtSingleInstance.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <csignal>
+#include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -17,7 +21,8 @@
 #include <unistd.h>
 
 #include <cstring>
-#include <future>
+#include <functional>
+#include <optional>
 #include "support/SpinUntil.h"
 
 #include <gtest/gtest.h>
@@ -57,6 +62,49 @@ void RunEventsAWhile()
     for (int i = 0; i < 10; ++i)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
 }
+
+// Runs the event loop, waiting for events as the program does, for a while.
+void RunEventLoopFor(int nMs)
+{
+    QEventLoop loop;
+    QTimer::singleShot(nMs, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Whether the other end has closed a connection that is never written to.
+bool ClosedByPeer(int fd)
+{
+    char c;
+    return ::recv(fd, &c, 1, MSG_DONTWAIT) == 0;
+}
+
+// Sets an environment variable, or removes it for a null value, until the
+// end of the scope.
+class EnvFor {
+public:
+    EnvFor(const char* pszName, const std::optional<QString>& value)
+        : m_pszName(pszName), m_bHad(qEnvironmentVariableIsSet(pszName)), m_old(qgetenv(pszName))
+    {
+        if (value)
+            qputenv(pszName, QFile::encodeName(*value));
+        else
+            qunsetenv(pszName);
+    }
+    ~EnvFor()
+    {
+        if (m_bHad)
+            qputenv(m_pszName, m_old);
+        else
+            qunsetenv(m_pszName);
+    }
+    EnvFor(const EnvFor&) = delete;
+    EnvFor& operator=(const EnvFor&) = delete;
+
+private:
+    const char* m_pszName;
+    bool m_bHad;
+    QByteArray m_old;
+};
 
 class SingleInstanceTest : public ::testing::Test {
 protected:
@@ -294,17 +342,265 @@ TEST_F(SingleInstanceTest, StartsAtTheSameMomentEndWithOneOwner)
     EXPECT_EQ(nWoken, kStarts - 1);
 }
 
-TEST(SingleInstancePath, NamedAfterMarkerAndUserInTheRuntimeFolder)
+TEST(SingleInstancePath, NamedAfterMarkerAndUserInTheFolderTheEnvironmentGives)
 {
-    QTemporaryDir dir;
-    const QByteArray old = qgetenv("XDG_RUNTIME_DIR");
-    qputenv("XDG_RUNTIME_DIR", dir.path().toLocal8Bit());
-    const QString strPath = CQtSingleInstance::SocketPathFor(kInstanceMarkerText);
-    EXPECT_TRUE(strPath.startsWith(dir.path() + QLatin1Char('/')));
-    EXPECT_TRUE(strPath.endsWith(QStringLiteral("-%1").arg(::getuid())));
-    EXPECT_NE(strPath, CQtSingleInstance::SocketPathFor("another marker"));
-    qunsetenv("XDG_RUNTIME_DIR");
-    EXPECT_TRUE(CQtSingleInstance::SocketPathFor(kInstanceMarkerText).startsWith(QDir::tempPath()));
-    if (!old.isEmpty())
-        qputenv("XDG_RUNTIME_DIR", old);
+    QTemporaryDir runtime, cache, home; // each made mode 0700
+    const QString strName = QStringLiteral("/orvane-%1").arg(::getuid());
+    {
+        EnvFor run("XDG_RUNTIME_DIR", runtime.path());
+        const QString strPath = CQtSingleInstance::SocketPathFor(kInstanceMarkerText);
+        EXPECT_TRUE(strPath.startsWith(runtime.path() + QStringLiteral("/orvane-"))) << strPath.toStdString();
+        EXPECT_TRUE(strPath.endsWith(QStringLiteral("-%1").arg(::getuid())));
+        EXPECT_NE(strPath, CQtSingleInstance::SocketPathFor("another marker"));
+    }
+    EnvFor run("XDG_RUNTIME_DIR", std::nullopt);
+    EnvFor homeVar("HOME", home.path());
+    {
+        EnvFor cacheVar("XDG_CACHE_HOME", cache.path());
+        EXPECT_EQ(CQtSingleInstance::SocketFolder(CQtSingleInstance::FoldersFromEnvironment()), cache.path() + strName);
+        EXPECT_TRUE(CQtSingleInstance::SocketPathFor(kInstanceMarkerText).startsWith(cache.path() + strName + '/'));
+    }
+    // Without $XDG_CACHE_HOME, or with a relative one, the cache folder is in
+    // the home folder (and made when missing).
+    for (const std::optional<QString>& cacheHome : {std::optional<QString>(), std::optional(QStringLiteral("rel"))}) {
+        EnvFor cacheVar("XDG_CACHE_HOME", cacheHome);
+        EXPECT_EQ(CQtSingleInstance::SocketFolder(CQtSingleInstance::FoldersFromEnvironment()),
+                  home.path() + QStringLiteral("/.cache") + strName);
+    }
+}
+
+namespace {
+// Folders as another local user, or a mistake, may leave them where the
+// instance socket could go.
+class SocketFolderTest : public ::testing::Test {
+public: // to the table's steps too
+    enum Choice { runtime, cache, temp, none };
+    using Folders = CQtSingleInstance::Folders;
+
+    SocketFolderTest() { Empty(); }
+    // Nothing but the temporary folder, shared as /tmp is: anyone may make names in it.
+    void Empty()
+    {
+        ASSERT_TRUE(QDir(m_root.path()).removeRecursively());
+        ASSERT_TRUE(QDir().mkpath(Temp()));
+        ASSERT_EQ(::chmod(Enc(Temp()), 01777), 0);
+    }
+
+    QString At(const QString& strName) const { return m_root.filePath(strName); }
+    QString Run() const { return At(QStringLiteral("run")); }
+    QString Cache() const { return At(QStringLiteral("cache")); }
+    QString Temp() const { return At(QStringLiteral("tmp")); }
+    static QString Own(const QString& strBase) { return strBase + QStringLiteral("/orvane-%1").arg(::getuid()); }
+    Folders Usual() const { return {Run(), Cache(), Temp()}; }
+    static QByteArray Enc(const QString& strPath) { return QFile::encodeName(strPath); }
+
+    static void MakeFolder(const QString& strPath, mode_t mode)
+    {
+        ASSERT_EQ(::mkdir(Enc(strPath), 0700), 0) << strPath.toStdString();
+        ASSERT_EQ(::chmod(Enc(strPath), mode), 0);
+    }
+    // A folder of the user's own elsewhere and a link to it at the path.
+    void MakeLink(const QString& strPath)
+    {
+        const QString strTarget = At(QStringLiteral("target%1").arg(++m_nTargets));
+        MakeFolder(strTarget, 0700);
+        ASSERT_EQ(::symlink(Enc(strTarget), Enc(strPath)), 0);
+    }
+    static void MakeOthers(const QString& strPath)
+    {
+        MakeFolder(strPath, 0700);
+        ASSERT_EQ(::chown(Enc(strPath), 65534, 65534), 0);
+    }
+
+    QTemporaryDir m_root;
+    int m_nTargets = 0;
+};
+} // namespace
+
+TEST_F(SocketFolderTest, OnlyAFolderOfTheUsersAloneIsTaken)
+{
+    const QString strLong = QString(80, QLatin1Char('l'));
+    const struct {
+        const char* pszWhat;
+        bool bNeedsRoot;
+        std::function<Folders(SocketFolderTest&)> arrange;
+        Choice expected;
+    } cases[] = {
+        {"a runtime folder of the user's", false, [](auto& t) { t.MakeFolder(t.Run(), 0700); return t.Usual(); }, runtime},
+        {"no runtime folder set", false, [](auto& t) { return Folders{{}, t.Cache(), t.Temp()}; }, cache},
+        {"a missing runtime folder", false, [](auto& t) { return t.Usual(); }, cache},
+        {"a relative runtime folder", false,
+         [](auto& t) { t.MakeFolder(t.Run(), 0700); return Folders{QStringLiteral("run"), t.Cache(), t.Temp()}; }, cache},
+        {"a read-only runtime folder", false, [](auto& t) { t.MakeFolder(t.Run(), 0500); return t.Usual(); }, cache},
+        {"a runtime folder others may read", false, [](auto& t) { t.MakeFolder(t.Run(), 0755); return t.Usual(); }, cache},
+        {"a runtime folder others may write", false, [](auto& t) { t.MakeFolder(t.Run(), 0777); return t.Usual(); }, cache},
+        {"a runtime folder that is a link", false, [](auto& t) { t.MakeLink(t.Run()); return t.Usual(); }, cache},
+        {"another user's runtime folder", true, [](auto& t) { t.MakeOthers(t.Run()); return t.Usual(); }, cache},
+        {"a runtime folder too deep for a socket address", false,
+         [&](auto& t) {
+             t.MakeFolder(t.At(strLong), 0700);
+             return Folders{t.At(strLong), t.Cache(), t.Temp()};
+         },
+         cache},
+        {"a cache folder of the user's found again", false,
+         [](auto& t) { t.MakeFolder(t.Cache(), 0700); t.MakeFolder(t.Own(t.Cache()), 0700); return t.Usual(); }, cache},
+        {"no cache folder", false, [](auto& t) { return Folders{t.Run(), {}, t.Temp()}; }, temp},
+        {"a cache folder in a folder that is not there", false,
+         [](auto& t) { return Folders{t.Run(), t.At(QStringLiteral("no/cache")), t.Temp()}; }, temp},
+        {"a cache folder too deep for a socket address", false,
+         [&](auto& t) { return Folders{t.Run(), t.At(strLong), t.Temp()}; }, temp},
+        {"a link in the cache folder", false,
+         [](auto& t) { t.MakeFolder(t.Cache(), 0700); t.MakeLink(t.Own(t.Cache())); return t.Usual(); }, temp},
+        {"a folder others may enter in the cache folder", false,
+         [](auto& t) { t.MakeFolder(t.Cache(), 0700); t.MakeFolder(t.Own(t.Cache()), 0711); return t.Usual(); }, temp},
+        {"another user's folder in the cache folder", true,
+         [](auto& t) { t.MakeFolder(t.Cache(), 0755); t.MakeOthers(t.Own(t.Cache())); return t.Usual(); }, temp},
+        {"a plain file in the cache folder's place", false,
+         [](auto& t) {
+             t.MakeFolder(t.Cache(), 0700);
+             QFile file(t.Own(t.Cache()));
+             EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+             return t.Usual();
+         },
+         temp},
+        // The name in the temporary folder is one per user: taken first by
+        // someone else, there is none.
+        {"a link planted in the temporary folder", false,
+         [](auto& t) { t.MakeLink(t.Own(t.Temp())); return Folders{{}, {}, t.Temp()}; }, none},
+        {"another user's folder in the temporary folder", true,
+         [](auto& t) { t.MakeOthers(t.Own(t.Temp())); return Folders{{}, {}, t.Temp()}; }, none},
+        {"a folder others may write in the temporary folder", false,
+         [](auto& t) { t.MakeFolder(t.Own(t.Temp()), 0777); return Folders{{}, {}, t.Temp()}; }, none},
+        {"nowhere at all", false, [](auto&) { return Folders{}; }, none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        if (c.bNeedsRoot && ::geteuid() != 0)
+            continue; // making another user's folder needs root
+        Empty();
+        const Folders folders = c.arrange(*this);
+        // What was found is left as it was.
+        struct stat before[3] {};
+        const QString paths[3] = {folders.strRuntime, Own(folders.strCache), Own(folders.strTemp)};
+        for (int i = 0; i < 3; ++i)
+            ::lstat(Enc(paths[i]), &before[i]);
+
+        const QString strChosen = CQtSingleInstance::SocketFolder(folders);
+        const QString expected[] = {folders.strRuntime, Own(folders.strCache), Own(folders.strTemp), QString()};
+        EXPECT_EQ(strChosen, expected[c.expected]);
+        for (int i = 0; i < 3; ++i) {
+            struct stat after {};
+            if (before[i].st_ino != 0 && i != c.expected && ::lstat(Enc(paths[i]), &after) == 0) {
+                EXPECT_EQ(after.st_mode, before[i].st_mode) << paths[i].toStdString();
+            }
+        }
+        if (!strChosen.isEmpty()) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(Enc(strChosen), &st), 0);
+            EXPECT_TRUE(S_ISDIR(st.st_mode));
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+            EXPECT_EQ(st.st_uid, ::geteuid());
+        }
+    }
+}
+
+TEST_F(SocketFolderTest, WithoutAFolderEveryClaimFails)
+{
+    MakeFolder(Cache(), 0700);
+    MakeLink(Own(Cache()));
+    MakeLink(Own(Temp()));
+    EnvFor run("XDG_RUNTIME_DIR", std::nullopt);
+    EnvFor cacheVar("XDG_CACHE_HOME", Cache());
+    EnvFor tmp("TMPDIR", Temp());
+    CQtSingleInstance instance;
+    EXPECT_TRUE(instance.SocketPath().isEmpty());
+    EXPECT_EQ(instance.ClaimOrWake(), Claim::failed);
+    EXPECT_FALSE(instance.OwnsMarker());
+    // Nothing was put in the folders the links lead to.
+    for (const QString& strTarget : {At(QStringLiteral("target1")), At(QStringLiteral("target2"))})
+        EXPECT_TRUE(QDir(strTarget).isEmpty()) << strTarget.toStdString();
+}
+
+TEST_F(SingleInstanceTest, IdleConnectionsAreCappedAndTimedOut)
+{
+    CQtSingleInstance first(Path());
+    int nWakes = 0;
+    first.SetWakeHandler([&](const std::string&) { ++nWakes; });
+    ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
+    // More connections that never write than may wait at once.
+    constexpr int kIdle = CQtSingleInstance::kMaxPendingWakes + 24;
+    std::vector<int> idle;
+    for (int i = 0; i < kIdle; ++i) {
+        idle.push_back(ConnectTo(Path()));
+        ASSERT_GE(idle.back(), 0);
+    }
+    QElapsedTimer sinceConnected;
+    sinceConnected.start();
+    RunEventsAWhile();
+    // The ones that waited longest went; the newest wait still.
+    for (int i = 0; i < kIdle; ++i)
+        EXPECT_EQ(ClosedByPeer(idle[size_t(i)]), i < kIdle - CQtSingleInstance::kMaxPendingWakes) << i;
+
+    // A real second start is heard meanwhile.
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    EXPECT_TRUE(SpinUntil([&] { return nWakes == 1; }));
+    if (sinceConnected.elapsed() < CQtSingleInstance::kWakeTimeoutMs - 200) {
+        EXPECT_FALSE(ClosedByPeer(idle.back()));
+    }
+
+    // Those left are given up after the timeout.
+    RunEventLoopFor(std::max(0, CQtSingleInstance::kWakeTimeoutMs - int(sinceConnected.elapsed())) + 300);
+    for (int i = 0; i < kIdle; ++i)
+        EXPECT_TRUE(ClosedByPeer(idle[size_t(i)])) << i;
+    for (int fd : idle)
+        ::close(fd);
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    EXPECT_TRUE(SpinUntil([&] { return nWakes == 2; }));
+}
+
+TEST_F(SingleInstanceTest, OutOfDescriptorsTheEventLoopRestsAndRecovers)
+{
+    CQtSingleInstance first(Path());
+    int nWakes = 0;
+    first.SetWakeHandler([&](const std::string&) { ++nWakes; });
+    ASSERT_EQ(first.ClaimOrWake(), Claim::owner);
+    // A wake-up that waits in the socket's queue ...
+    const int client = ConnectTo(Path());
+    ASSERT_GE(client, 0);
+    ASSERT_TRUE(Send(client, CQtSingleInstance::WakeLine("").toStdString()));
+
+    // ... while every descriptor the process may have is taken.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &old), 0);
+    int nHighest = 0;
+    for (const QString& strFd : QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::Files | QDir::System))
+        nHighest = std::max(nHighest, strFd.toInt());
+    rlimit low = old;
+    low.rlim_cur = rlim_t(nHighest + 16);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &low), 0);
+    std::vector<int> fillers;
+    for (int fd; (fd = ::dup(client)) >= 0;)
+        fillers.push_back(fd);
+    const int nFillError = errno;
+
+    rusage before{}, after{};
+    ::getrusage(RUSAGE_THREAD, &before);
+    RunEventLoopFor(500);
+    ::getrusage(RUSAGE_THREAD, &after);
+    const auto Ms = [](const rusage& r) {
+        return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000 + (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000;
+    };
+    const long nCpuMs = Ms(after) - Ms(before);
+
+    for (int fd : fillers)
+        ::close(fd);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &old), 0);
+    ASSERT_EQ(nFillError, EMFILE);
+    EXPECT_LT(nCpuMs, 100) << "the event loop spun on a connection it could not take";
+    EXPECT_EQ(nWakes, 0);
+    // Once descriptors are free again, the waiting wake-up is heard.
+    EXPECT_TRUE(SpinUntil([&] { return nWakes == 1; }));
+    ::close(client);
+    EXPECT_EQ(CQtSingleInstance(Path()).ClaimOrWake(), Claim::woken);
+    EXPECT_TRUE(SpinUntil([&] { return nWakes == 2; }));
 }
