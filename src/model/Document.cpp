@@ -325,6 +325,10 @@ CDataFileLock::Result CDocument::LockPathName()
 {
     if (!m_bKeepsLock || m_strPathName.empty())
         return CDataFileLock::Result::taken;
+    // The folder the first save would make is made now, so that a second
+    // copy finds the lock before either has saved.
+    std::error_code ec;
+    fs::create_directories(FolderOf(m_strPathName), ec);
     const CDataFileLock::Result result = m_lock.Take(m_strPathName);
     if (result == CDataFileLock::Result::inUse)
         ReportError(FileInUseText(m_strPathName));

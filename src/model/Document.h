@@ -56,10 +56,10 @@ public:
     // Whether opening and saving hold the data file's lock (CDataFileLock):
     // on by default; a document only read (for printing) holds none.
     void SetKeepsLock(bool bKeepsLock) { m_bKeepsLock = bKeepsLock; }
-    // Takes the lock of the path name before the file is first written: a
-    // new document whose file another running program has already made is
-    // refused (inUse, reported). noFolder when the folder is not there yet:
-    // the first save takes it.
+    // Takes the lock of the path name before the file is first written,
+    // making its folder: a new document whose file another running program
+    // works on is refused (inUse, reported). noFolder when no lock file can
+    // be made there: the first save tries again.
     CDataFileLock::Result LockPathName();
     // The file of the path name as this document last read or wrote it;
     // one that does not exist before either.

@@ -4,7 +4,7 @@
 # socket listening under the instance socket's name, its start lock held,
 # links planted) changes nothing: two starts make one instance every time,
 # the second waking the first. Where no such folder can be had, the program
-# says so and runs.
+# says so and runs, and a second copy there refuses the data file in use.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"
 e2e_program "${1:-}"
@@ -111,6 +111,25 @@ grep -q "^orvane: no folder of this user's alone (mode 0700, not a link) for the
 grep -qx "orvane: cannot tell whether Orvane is already running" "$E2E_TMP/first.log" ||
     e2e_fail "no word on the missing guard: $(cat "$E2E_TMP/first.log")"
 [[ -z "$(ls -A "$E2E_TMP/elsewhere")" ]] || e2e_fail "something was put where the link leads: $(ls -la "$E2E_TMP/elsewhere")"
+# A second copy there still never works on the first one's data file: it
+# says the file is in use and ends.
+first=$app
+data="$XDG_DATA_HOME/Quillmar/Orvane/Orvane.ovd"
+e2e_wait 5 test -e "$(dirname "$data")/.Orvane.ovd.lock" || e2e_fail "the first copy holds no lock on $data"
+env -u XDG_RUNTIME_DIR -u XDG_CACHE_HOME HOME=/nonexistent TMPDIR="$shared" "$E2E_ORVANE" \
+    >"$E2E_TMP/second.log" 2>&1 &
+second=$!
+e2e_track $second
+in_use_box() { xdotool search --all --onlyvisible --pid "$second" --name '^Orvane$' 2>/dev/null | head -n1 | grep .; }
+e2e_wait 15 in_use_box || e2e_fail "the second copy showed no message: $(cat "$E2E_TMP/second.log")"
+e2e_orvane_window_count_is $second 0 || e2e_fail "the second copy opened a window"
+xdotool windowfocus --sync "$(in_use_box)" 2>/dev/null
+xdotool key Return
+e2e_wait 10 eval '! e2e_alive $second' || e2e_fail "the second copy did not end after its message"
+wait $second
+rc=$?
+[[ $rc == 1 ]] || e2e_fail "a second copy without the guard ended with $rc: $(cat "$E2E_TMP/second.log")"
+e2e_alive $first || e2e_fail "the first copy ended"
 kill -TERM $app
 wait $app
 echo PASS

@@ -42,7 +42,8 @@ alert_press_return "$(dialogs_of $E2E_APP_PID | head -n1)"
 e2e_wait 10 xdotool search --onlyvisible --pid $E2E_APP_PID --name '^Untitled - Orvane$' || e2e_fail "no Untitled window"
 term_and_wait "Untitled document"
 [[ $rc == 0 ]] || e2e_fail "Untitled document: exit status $rc"
-grep -q "Unable to save data!" "$log" || e2e_fail "Untitled document: the unsaved data is not reported: $(cat "$log")"
+# Nothing was changed in it: nothing is written, and nothing is reported lost.
+grep -q "Unable to save data!" "$log" && e2e_fail "Untitled document: a save was tried with nothing to save: $(cat "$log")"
 cmp -s "$damaged" "$E2E_TMP/damaged.copy" || e2e_fail "the damaged file was written over"
 
 : >"$log"
