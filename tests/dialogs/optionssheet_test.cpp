@@ -1,13 +1,15 @@
 // The Options sheet: the three pages and what they show of the caller's
 // values, the values read back when a page is left and on OK, the amounts
 // refused on OK and on leaving the page, values outside the units list and
-// the radio groups, pages never opened, and Cancel, Esc and the close box.
+// the radio groups, pages never opened, and Cancel, Esc and the close box;
+// the autostart entry, touched only when its box changed.
 #include "dialogs/OptionsSheet.h"
 #include "platform/Autostart.h"
 #include "platform/Sound.h"
 #include "controls/SpinButtonCtrl.h"
 #include "model/AlarmInfo.h"
 #include "support/Fakes.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnv.h"
 
 #include <QApplication>
@@ -26,9 +28,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,6 +57,12 @@ AppSettings CallerSettings()
     s.m_nColWidth[1] = 140;
     s.m_rectWindow = {10, 20, 600, 400};
     return s;
+}
+
+std::string ReadText(const std::string& strPath)
+{
+    std::ifstream in(strPath);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool SameOptions(const AppSettings& a, const AppSettings& b)
@@ -453,6 +463,57 @@ TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
     });
     sheet.DoModal();
     EXPECT_FALSE(IsAutostartEnabled());
+}
+
+TEST_F(OptionsSheetTest, OkTouchesTheAutostartEntryOnlyWhenTheBoxChanged)
+{
+    // A new sheet, its start-at-login box clicked nClicks times, and OK.
+    const auto okAfterClicks = [this](int nClicks) {
+        COptionsSheet sheet(m_sound);
+        sheet.SetValues(CallerSettings());
+        QTimer::singleShot(0, &sheet, [&] {
+            for (int i = 0; i < nClicks; ++i)
+                ClickBox(sheet.m_generalPage.GetDlgItem<QCheckBox>(IDC_GENERAL_START_AT_LOGIN));
+            sheet.GetOKButton()->click();
+            if (sheet.isVisible())
+                sheet.done(kStillOpen);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDOK);
+    };
+    const std::string strEntry = AutostartEntryPath();
+    const std::filesystem::path dir = std::filesystem::path(strEntry).parent_path();
+    // An entry written for another path stays as it is, box turned off and on again or not.
+    ASSERT_TRUE(SetAutostart(true, "/opt/old/orvane"));
+    for (int nClicks : {0, 2})
+        okAfterClicks(nClicks);
+    EXPECT_EQ(ReadText(strEntry), AutostartEntryText("/opt/old/orvane"));
+    EXPECT_TRUE(m_messages.shown.empty());
+
+    // A folder that cannot be changed says so on the OK that changed the box only.
+    enum Folder { aFile, readOnly };
+    for (Folder folder : {aFile, readOnly}) {
+        SCOPED_TRACE(folder == aFile ? "the folder is a file" : "the folder is read-only");
+        std::filesystem::remove_all(dir);
+        std::optional<ReadOnlyFolder> guard;
+        if (folder == aFile) {
+            std::ofstream(dir) << "a file\n";
+        } else {
+            ASSERT_TRUE(SetAutostart(true, "/opt/old/orvane"));
+            guard.emplace(dir.string());
+            if (!guard->Done())
+                GTEST_SKIP() << "could not make " << dir << " read-only";
+        }
+        const std::string strBefore = ReadText(folder == aFile ? dir.string() : strEntry);
+        for (int nClicks : {0, 2, 1}) {
+            m_messages.shown.clear();
+            okAfterClicks(nClicks);
+            std::vector<std::string> expected;
+            if (nClicks == 1)
+                expected.push_back((folder == aFile ? "Unable to write " : "Unable to remove ") + strEntry + ".");
+            EXPECT_EQ(m_messages.Texts(), expected) << nClicks << " clicks";
+        }
+        EXPECT_EQ(ReadText(folder == aFile ? dir.string() : strEntry), strBefore);
+    }
 }
 
 TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
