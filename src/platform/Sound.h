@@ -1,6 +1,7 @@
 #pragma once
 // Sound seam: plays the alarm's sound file, once or over and over, and stops
-// it. The program hands the libcanberra player to what plays. Tests record what was asked for.
+// it, and tells whether a file can be played at all. The program hands the
+// libcanberra player to what plays. Tests record what was asked for.
 
 #include <string>
 
@@ -12,6 +13,10 @@ public:
     virtual bool Play(const std::string& strPath, bool bLoop) = 0;
     // Stops whatever this player is playing.
     virtual void Stop() = 0;
+    // True when strPath is a sound file this player can decode, without
+    // playing it. Otherwise false, with strWhy saying why in words that
+    // follow "cannot be played: " ("its sample format is not supported").
+    virtual bool CanPlay(const std::string& strPath, std::string& strWhy) = 0;
 };
 
 

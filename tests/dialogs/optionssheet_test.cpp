@@ -2,7 +2,8 @@
 // values, the values read back when a page is left and on OK, the amounts
 // refused on OK and on leaving the page, values outside the units list and
 // the radio groups, pages never opened, and Cancel, Esc and the close box;
-// the autostart entry, touched only when its box changed.
+// the autostart entry, touched only when its box changed, and sound files
+// refused on the Sound page when they cannot be played.
 #include "dialogs/OptionsSheet.h"
 #include "platform/Autostart.h"
 #include "platform/Sound.h"
@@ -571,4 +572,66 @@ TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
     });
     again.DoModal();
     EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/gong.wav");
+}
+
+TEST_F(OptionsSheetTest, TheSoundPageRefusesAFileThePlayerCannotPlayAndKeepsTheChoice)
+{
+    m_profile.WriteProfileString("Sounds", "Alarm", "/sounds/bell.oga");
+    const std::string strTheme = FindThemeAlarmSound();
+    ASSERT_FALSE(strTheme.empty()) << "no freedesktop alarm sound (package sound-theme-freedesktop)";
+    const struct {
+        const char* pszPath; // "" for Default, the theme's alarm
+        const char* pszWhy;
+    } refusals[] = {
+        {"/home/me/deep 32-bit.wav", "its sample format is not supported"},
+        {"/home/me/float.wav", "its sample format is not supported"},
+        {"/home/me/notes.txt", "it is not a WAV or Ogg Vorbis sound, or it is damaged"},
+        {"", "there is no such file"},
+    };
+    for (const auto& r : refusals)
+        m_sound.undecodable[*r.pszPath ? r.pszPath : strTheme] = r.pszWhy;
+    COptionsSheet sheet(m_sound);
+    sheet.SetValues(CallerSettings());
+    QString strNext;
+    sheet.m_soundPage.m_chooseFile = [&strNext](QWidget*, const QString&) { return strNext; };
+    // The checks apart from closing, so that a failed one still closes the sheet.
+    const auto checks = [&] {
+        sheet.SetActivePage(kSound);
+        CSoundPage& page = sheet.m_soundPage;
+        const auto* pFile = page.GetDlgItem<QLineEdit>(IDC_SOUND_FILE);
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(r.pszPath);
+            m_messages.shown.clear();
+            const std::string strPath = *r.pszPath ? r.pszPath : strTheme;
+            strNext = QString::fromStdString(strPath);
+            page.GetDlgItem<QPushButton>(*r.pszPath ? IDC_SOUND_BROWSE : IDC_SOUND_DEFAULT)->click();
+            ASSERT_EQ(m_messages.shown.size(), 1u);
+            EXPECT_EQ(m_messages.shown[0].text, "The sound file " + strPath + " cannot be played: " + r.pszWhy +
+                                                    ". Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis "
+                                                    "file (.ogg, .oga).");
+            EXPECT_EQ(m_messages.shown[0].icon, MbIcon::Exclamation);
+            EXPECT_EQ(pFile->text(), QStringLiteral("/sounds/bell.oga"));
+            EXPECT_EQ(page.GetDlgItem<QLabel>(IDC_SOUND_NOTE)->text(), QStringLiteral("bell.oga"));
+        }
+        EXPECT_TRUE(m_sound.plays.empty()); // checked, not played
+        // A file it can play is taken at once, and silence is never asked about.
+        m_messages.shown.clear();
+        strNext = QStringLiteral("/home/me/chime 16-bit.wav");
+        page.GetDlgItem<QPushButton>(IDC_SOUND_BROWSE)->click();
+        EXPECT_EQ(pFile->text(), strNext);
+        page.GetDlgItem<QPushButton>(IDC_SOUND_NONE)->click();
+        page.GetDlgItem<QPushButton>(IDC_SOUND_BROWSE)->click();
+        EXPECT_TRUE(m_messages.shown.empty());
+        EXPECT_EQ(m_sound.checks, (std::vector<std::string>{"/home/me/deep 32-bit.wav", "/home/me/float.wav",
+                                                            "/home/me/notes.txt", strTheme, "/home/me/chime 16-bit.wav",
+                                                            "/home/me/chime 16-bit.wav"}));
+    };
+    QTimer::singleShot(0, &sheet, [&] {
+        checks();
+        sheet.GetOKButton()->click();
+        if (sheet.isVisible())
+            sheet.done(kStillOpen);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/chime 16-bit.wav");
 }
