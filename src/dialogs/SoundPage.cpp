@@ -96,7 +96,7 @@ void CSoundPage::OnPlay()
     OnStop();
     m_bPlaying = m_sound.Play(pFile->text().toStdString(), false);
     if (!m_bPlaying)
-        AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None);
+        AfxMessageBox(SoundFailedText(), MbButtons::Ok, MbIcon::None);
 }
 
 void CSoundPage::OnStop()

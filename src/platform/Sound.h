@@ -19,13 +19,10 @@ public:
     virtual bool CanPlay(const std::string& strPath, std::string& strWhy) = 0;
 };
 
-
 // What a sound that cannot be played gives: names the setting that holds
-// the sound here (the Windows text named its Control Panel).
-inline constexpr const char* kSoundFailedText =
-    "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: "
-    "the Alarm entry of the [Sounds] section in Orvane's settings file, Quillmar/Orvane.ini in your "
-    "configuration folder (~/.config).";
+// the sound here, in the settings file of the store in use (the Windows
+// text named its Control Panel).
+std::string SoundFailedText();
 
 // Where the alarm sound is kept in the settings file.
 inline constexpr const char* kSectionSounds = "Sounds";

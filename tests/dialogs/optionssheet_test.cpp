@@ -553,7 +553,7 @@ TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
         EXPECT_EQ(pFile->text(), QStringLiteral("/home/me/gong.wav"));
         EXPECT_EQ(starts, QStringList({QString(), QStringLiteral("/home/me")})); // the current file's folder
         page.GetDlgItem<QPushButton>(IDC_SOUND_PLAY)->click();
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{kSoundFailedText});
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{SoundFailedText()});
         sheet.GetOKButton()->click();
         if (sheet.isVisible())
             sheet.done(kStillOpen);

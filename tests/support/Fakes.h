@@ -71,6 +71,8 @@ class TestProfile : public MemoryProfile {
 public:
     TestProfile() { SetProfile(this); }
     ~TestProfile() override { SetProfile(nullptr); }
+    std::string FileName() const override { return strFileName; }
+    std::string strFileName; // the settings file the store stands for
 };
 
 class ScriptedDocumentHost : public IDocumentHost {
