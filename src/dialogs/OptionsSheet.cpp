@@ -69,7 +69,11 @@ void COptionsSheet::OnOK()
 void COptionsSheet::ApplyDesktopSettings()
 {
     GetProfile().WriteProfileString(kSectionSounds, kEntryAlarmSound, m_soundPage.m_strSoundPath);
+    // The entry is left alone unless the box was changed: an autostart
+    // folder that cannot be written only matters to one who asks for it.
     const bool bLogin = m_generalPage.m_bStartAtLogin != 0;
+    if (bLogin == (m_bStartAtLoginAtOpen != 0))
+        return;
     if (!SetAutostart(bLogin, QCoreApplication::applicationFilePath().toStdString()))
         AfxMessageBox((bLogin ? "Unable to write " : "Unable to remove ") + AutostartEntryPath() + ".");
 }

@@ -2,7 +2,7 @@
 // "Options": the property sheet of the General, Date, Time and Sound
 // pages, in that order, General showing first. Besides the options it
 // shows and, on OK, sets the alarm sound (the Sounds entry of the settings
-// store) and start at login (the autostart entry).
+// store) and, when its box was changed, start at login (the autostart entry).
 //
 //   AppSettings settings;
 //   LoadSettings(settings);

@@ -28,7 +28,7 @@ CSoundPage::CSoundPage(ISound& sound)
             connect(pButton, &QPushButton::clicked, this, fn);
     };
     button(IDC_SOUND_BROWSE, [this] { OnBrowse(); });
-    button(IDC_SOUND_DEFAULT, [this] { SetPath(QString::fromStdString(FindThemeAlarmSound())); });
+    button(IDC_SOUND_DEFAULT, [this] { Choose(QString::fromStdString(FindThemeAlarmSound())); });
     button(IDC_SOUND_NONE, [this] { SetPath(QString()); });
     button(IDC_SOUND_PLAY, [this] { OnPlay(); });
     button(IDC_SOUND_STOP, [this] { OnStop(); });
@@ -73,7 +73,19 @@ void CSoundPage::OnBrowse()
     const QString strCurrent = pFile ? pFile->text() : QString();
     const QString strChosen = m_chooseFile(this, strCurrent.isEmpty() ? QString() : QFileInfo(strCurrent).path());
     if (!strChosen.isEmpty())
-        SetPath(strChosen);
+        Choose(strChosen);
+}
+
+void CSoundPage::Choose(const QString& strPath)
+{
+    std::string strWhy;
+    if (strPath.isEmpty() || m_sound.CanPlay(strPath.toStdString(), strWhy)) {
+        SetPath(strPath);
+        return;
+    }
+    AfxMessageBox("The sound file " + strPath.toStdString() + " cannot be played: " + strWhy +
+                      ". Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis file (.ogg, .oga).",
+                  MbButtons::Ok, MbIcon::Exclamation);
 }
 
 void CSoundPage::OnPlay()
@@ -84,7 +96,7 @@ void CSoundPage::OnPlay()
     OnStop();
     m_bPlaying = m_sound.Play(pFile->text().toStdString(), false);
     if (!m_bPlaying)
-        AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None);
+        AfxMessageBox(SoundFailedText(), MbButtons::Ok, MbIcon::None);
 }
 
 void CSoundPage::OnStop()

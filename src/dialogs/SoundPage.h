@@ -2,8 +2,9 @@
 // The Sound page of Options (template 149): the file the alarm plays
 // (the Sounds entry of the settings file), chosen with Browse, set to the
 // sound theme's alarm with Default or to silence with None, and heard once
-// with Play until Stop. An empty path is silence. How long an unanswered
-// alert rings, and whether it is then snoozed.
+// with Play until Stop. An empty path is silence. A file the player cannot
+// decode is refused when it is chosen, and the choice before it stays. How
+// long an unanswered alert rings, and whether it is then snoozed.
 
 #include "PropertyPage.h"
 
@@ -31,7 +32,7 @@ inline constexpr const char* kSilenceNote = "No sound: alarms go off in silence.
 class CSoundPage : public CPropertyPage {
     Q_OBJECT
 public:
-    // sound: what Play plays the chosen file on.
+    // sound: what Play plays the chosen file on, and what tells whether it can.
     explicit CSoundPage(ISound& sound);
 
     std::string m_strSoundPath; // 1101
@@ -48,6 +49,9 @@ protected:
 
 private:
     void SetPath(const QString& strPath);
+    // Shows strPath when the player can play it; otherwise says why not
+    // and keeps the file shown.
+    void Choose(const QString& strPath);
     void OnBrowse();
     void OnPlay();
     void OnStop();

@@ -1,9 +1,12 @@
 #include "Autostart.h"
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -23,6 +26,53 @@ std::string QuotedForExec(const std::string& str)
             strQuoted += c;
     }
     return strQuoted + "\"";
+}
+
+bool WriteAll(int fd, const std::string& strText)
+{
+    const char* p = strText.data();
+    std::size_t nLeft = strText.size();
+    while (nLeft > 0) {
+        const ssize_t nWritten = ::write(fd, p, nLeft);
+        if (nWritten < 0 && errno == EINTR)
+            continue;
+        if (nWritten <= 0)
+            return false;
+        p += nWritten;
+        nLeft -= std::size_t(nWritten);
+    }
+    return true;
+}
+
+// Writes strText to a new file beside path, flushes it to disk and renames
+// it over path, so that a half-written entry never starts anything. The
+// temporary, ".<name>.<process id>.<try>.tmp", is always created new and
+// never through a link: a name someone else holds is passed over. On any
+// failure it is removed again and path is left as it was.
+bool ReplaceEntry(const fs::path& path, const std::string& strText)
+{
+    const fs::path dir = path.parent_path();
+    std::string strTemp;
+    int fd = -1;
+    for (unsigned nTry = 0; fd < 0; ++nTry) {
+        strTemp = (dir / ("." + path.filename().string() + "." + std::to_string(::getpid()) + "." +
+                          std::to_string(nTry) + ".tmp"))
+                      .string();
+        fd = ::open(strTemp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd < 0 && (errno != EEXIST || nTry >= 100))
+            return false;
+    }
+    const bool bWritten = WriteAll(fd, strText) && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !bWritten || ::rename(strTemp.c_str(), path.c_str()) != 0) {
+        ::unlink(strTemp.c_str());
+        return false;
+    }
+    const int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd >= 0) {
+        ::fsync(dirFd);
+        ::close(dirFd);
+    }
+    return true;
 }
 } // namespace
 
@@ -64,20 +114,5 @@ bool SetAutostart(bool bOn, const std::string& strProgramPath)
         return !ec;
     }
     fs::create_directories(path.parent_path(), ec);
-    if (ec)
-        return false;
-    // Written beside it and renamed over it, so that a half-written entry never starts anything.
-    const fs::path tmp = path.string() + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << AutostartEntryText(strProgramPath);
-        if (!out.flush())
-            return false;
-    }
-    fs::rename(tmp, path, ec);
-    if (!ec)
-        return true;
-    std::error_code ignored;
-    fs::remove(tmp, ignored);
-    return false;
+    return !ec && ReplaceEntry(path, AutostartEntryText(strProgramPath));
 }

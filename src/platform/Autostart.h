@@ -8,7 +8,9 @@
 std::string AutostartEntryPath();
 // True when the entry exists.
 bool IsAutostartEnabled();
-// Writes the entry for strProgramPath (bOn) or removes it; false when that fails.
+// Writes the entry for strProgramPath (bOn) or removes it; false when that
+// fails. A new entry replaces the old one whole and is never written
+// through a link.
 bool SetAutostart(bool bOn, const std::string& strProgramPath);
 // The entry's text for a program path.
 std::string AutostartEntryText(const std::string& strProgramPath);

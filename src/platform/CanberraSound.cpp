@@ -4,9 +4,25 @@
 
 #include <QMetaObject>
 
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <system_error>
+
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <mutex>
 #include <sys/stat.h>
+#include <unistd.h>
+
+// libcanberra's sound file reader, exported by the library though not in
+// its header: what its players open a file with before they play it.
+struct ca_sound_file;
+using SoundFileOpen = int (*)(ca_sound_file** ppFile, const char* pszPath);
+using SoundFileClose = void (*)(ca_sound_file* pFile);
 
 struct CCanberraSound::Link {
     ca_context* pContext = nullptr;
@@ -31,6 +47,10 @@ struct Canberra {
     decltype(&ca_proplist_create) proplist_create = nullptr;
     decltype(&ca_proplist_sets) proplist_sets = nullptr;
     decltype(&ca_proplist_destroy) proplist_destroy = nullptr;
+    decltype(&ca_strerror) strerror = nullptr;
+    // Null when the library lacks them: a file is then not checked.
+    SoundFileOpen sound_file_open = nullptr;
+    SoundFileClose sound_file_close = nullptr;
 };
 
 template <class Function> bool Resolve(void* pLibrary, const char* pszName, Function& function)
@@ -54,8 +74,13 @@ const Canberra* LoadCanberra()
             Resolve(pLibrary, "ca_context_cancel", calls.context_cancel) &&
             Resolve(pLibrary, "ca_proplist_create", calls.proplist_create) &&
             Resolve(pLibrary, "ca_proplist_sets", calls.proplist_sets) &&
-            Resolve(pLibrary, "ca_proplist_destroy", calls.proplist_destroy))
+            Resolve(pLibrary, "ca_proplist_destroy", calls.proplist_destroy) &&
+            Resolve(pLibrary, "ca_strerror", calls.strerror)) {
+            if (!Resolve(pLibrary, "ca_sound_file_open", calls.sound_file_open) ||
+                !Resolve(pLibrary, "ca_sound_file_close", calls.sound_file_close))
+                calls.sound_file_open = nullptr;
             return &calls;
+        }
         ::dlclose(pLibrary);
         return nullptr;
     }();
@@ -64,7 +89,83 @@ const Canberra* LoadCanberra()
 
 // Only called once a context was made, so the library is loaded.
 const Canberra& Loaded() { return *LoadCanberra(); }
+
+// A system or library error text as words inside a sentence.
+std::string Lowered(std::string str)
+{
+    if (!str.empty())
+        str.front() = char(std::tolower(static_cast<unsigned char>(str.front())));
+    return str;
+}
+
+// The descriptors of this process open on the file st describes.
+std::set<int> DescriptorsOn(const struct stat& st)
+{
+    std::set<int> fds;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it("/proc/self/fd", ec), end; !ec && it != end; it.increment(ec)) {
+        const int fd = std::atoi(it->path().filename().c_str());
+        struct stat stOpen {};
+        if (::fstat(fd, &stOpen) == 0 && stOpen.st_dev == st.st_dev && stOpen.st_ino == st.st_ino)
+            fds.insert(fd);
+    }
+    return fds;
+}
+
+// libcanberra's reader's answer for a plain file, as CA_SUCCESS or its
+// error. When it refuses a file, libcanberra 0.30 loses the stream it
+// opened without closing it; that descriptor is closed here, so that
+// checks never use up the process's descriptors.
+int OpenWithCanberra(const Canberra& ca, const std::string& strPath, const struct stat& st)
+{
+    const std::set<int> before = DescriptorsOn(st);
+    ca_sound_file* pFile = nullptr;
+    const int nResult = ca.sound_file_open(&pFile, strPath.c_str());
+    if (nResult == CA_SUCCESS) {
+        ca.sound_file_close(pFile);
+        return nResult;
+    }
+    for (const int fd : DescriptorsOn(st)) {
+        if (before.count(fd) == 0)
+            ::close(fd);
+    }
+    return nResult;
+}
 } // namespace
+
+bool CCanberraSound::CanPlay(const std::string& strPath, std::string& strWhy)
+{
+    // Opened without waiting, so that a pipe's writer is not waited for.
+    struct stat st {};
+    const int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        strWhy = errno == ENOENT ? "there is no such file" : Lowered(std::strerror(errno));
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    ::close(fd);
+    if (!S_ISREG(st.st_mode)) {
+        strWhy = "it is not a plain file";
+        return false;
+    }
+    const Canberra* pCanberra = LoadCanberra();
+    if (pCanberra == nullptr) {
+        strWhy = "libcanberra, which plays the sounds, is not installed";
+        return false;
+    }
+    if (pCanberra->sound_file_open == nullptr)
+        return true; // nothing to ask: the play will tell
+    switch (const int nResult = OpenWithCanberra(*pCanberra, strPath, st)) {
+    case CA_SUCCESS: return true;
+    case CA_ERROR_NOTSUPPORTED: strWhy = "its sample format is not supported"; break;
+    case CA_ERROR_CORRUPT: strWhy = "it is not a WAV or Ogg Vorbis sound, or it is damaged"; break;
+    case CA_ERROR_TOOBIG: strWhy = "it holds no sound, or more than can be played"; break;
+    case CA_ERROR_NOTFOUND: strWhy = "there is no such file"; break;
+    default: strWhy = Lowered(pCanberra->strerror(nResult)); break;
+    }
+    return false;
+}
 
 bool CCanberraSound::MakeContext()
 {

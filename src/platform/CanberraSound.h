@@ -1,8 +1,10 @@
 #pragma once
 // The alarm sound on libcanberra (through the desktop's sound server). The
-// library is loaded, and its context made, when the first sound plays, so a
-// session without one never maps it. A looping sound is started again from
-// its finish callback, on the GUI thread, until Stop.
+// library is loaded when the first sound plays or is checked, and its
+// context made when the first sound plays, so a session without one never
+// maps it. A looping sound is started again from its finish callback, on
+// the GUI thread, until Stop. A check opens the file with libcanberra's own
+// reader, the one its players decode with, and needs no sound server.
 
 #include "Sound.h"
 
@@ -25,6 +27,7 @@ public:
 
     bool Play(const std::string& strPath, bool bLoop) override;
     void Stop() override;
+    bool CanPlay(const std::string& strPath, std::string& strWhy) override;
 
     // True while a sound started by Play has not ended or been stopped.
     bool IsPlaying() const { return m_bPlaying; }

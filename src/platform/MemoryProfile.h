@@ -35,6 +35,7 @@ public:
     {
         m_values[{strSection, strEntry}] = strValue;
     }
+    std::string FileName() const override { return {}; }
     bool Has(const std::string& strSection, const std::string& strEntry) const
     {
         return m_values.count({strSection, strEntry}) != 0;

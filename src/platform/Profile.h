@@ -15,6 +15,9 @@ public:
                                          const std::string& strDefault) = 0;
     virtual void WriteProfileString(const std::string& strSection, const std::string& strEntry,
                                     const std::string& strValue) = 0;
+    // The file the values are kept in, for messages that name it; empty
+    // when they live in memory only.
+    virtual std::string FileName() const = 0;
 };
 
 IProfile& GetProfile();

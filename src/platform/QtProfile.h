@@ -27,7 +27,7 @@ public:
     void WriteProfileString(const std::string& strSection, const std::string& strEntry,
                             const std::string& strValue) override;
 
-    QString FileName() const { return m_strFileName; }
+    std::string FileName() const override { return m_strFileName.toStdString(); }
     // Writes the changes made so far to the file now.
     void Flush();
     // Deletes the settings file; later writes are dropped. True when no file is left.

@@ -37,6 +37,14 @@ std::string FindThemeAlarmSound()
     return {};
 }
 
+std::string SoundFailedText()
+{
+    const std::string strFile = GetProfile().FileName();
+    return "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: "
+           "the Alarm entry of the [Sounds] section in Orvane's settings file" +
+           (strFile.empty() ? std::string() : ", " + strFile) + ".";
+}
+
 std::string LoadAlarmSoundPath()
 {
     IProfile& profile = GetProfile();

@@ -1,6 +1,7 @@
 #pragma once
 // Sound seam: plays the alarm's sound file, once or over and over, and stops
-// it. The program hands the libcanberra player to what plays. Tests record what was asked for.
+// it, and tells whether a file can be played at all. The program hands the
+// libcanberra player to what plays. Tests record what was asked for.
 
 #include <string>
 
@@ -12,15 +13,16 @@ public:
     virtual bool Play(const std::string& strPath, bool bLoop) = 0;
     // Stops whatever this player is playing.
     virtual void Stop() = 0;
+    // True when strPath is a sound file this player can decode, without
+    // playing it. Otherwise false, with strWhy saying why in words that
+    // follow "cannot be played: " ("its sample format is not supported").
+    virtual bool CanPlay(const std::string& strPath, std::string& strWhy) = 0;
 };
 
-
 // What a sound that cannot be played gives: names the setting that holds
-// the sound here (the Windows text named its Control Panel).
-inline constexpr const char* kSoundFailedText =
-    "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: "
-    "the Alarm entry of the [Sounds] section in Orvane's settings file, Quillmar/Orvane.ini in your "
-    "configuration folder (~/.config).";
+// the sound here, in the settings file of the store in use (the Windows
+// text named its Control Panel).
+std::string SoundFailedText();
 
 // Where the alarm sound is kept in the settings file.
 inline constexpr const char* kSectionSounds = "Sounds";

@@ -283,7 +283,7 @@ void CAlertPresenter::PlayAlarmSound(bool bStart)
     if (strPath.empty())
         return;
     if (!m_view.Seams().sound.Play(strPath, m_view.GetDocument()->m_bCycleSound))
-        AfxMessageBox(kSoundFailedText, MbButtons::Ok, MbIcon::None, kAppName);
+        AfxMessageBox(SoundFailedText(), MbButtons::Ok, MbIcon::None, kAppName);
 }
 
 CString CAlertPresenter::GetAlarmSoundPath()

@@ -1,13 +1,16 @@
 // The Options sheet: the three pages and what they show of the caller's
 // values, the values read back when a page is left and on OK, the amounts
 // refused on OK and on leaving the page, values outside the units list and
-// the radio groups, pages never opened, and Cancel, Esc and the close box.
+// the radio groups, pages never opened, and Cancel, Esc and the close box;
+// the autostart entry, touched only when its box changed, and sound files
+// refused on the Sound page when they cannot be played.
 #include "dialogs/OptionsSheet.h"
 #include "platform/Autostart.h"
 #include "platform/Sound.h"
 #include "controls/SpinButtonCtrl.h"
 #include "model/AlarmInfo.h"
 #include "support/Fakes.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnv.h"
 
 #include <QApplication>
@@ -26,9 +29,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <optional>
 #include <string>
 
 namespace {
@@ -53,6 +58,12 @@ AppSettings CallerSettings()
     s.m_nColWidth[1] = 140;
     s.m_rectWindow = {10, 20, 600, 400};
     return s;
+}
+
+std::string ReadText(const std::string& strPath)
+{
+    std::ifstream in(strPath);
+    return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 bool SameOptions(const AppSettings& a, const AppSettings& b)
@@ -455,6 +466,57 @@ TEST_F(OptionsSheetTest, StartAtLoginShowsTheEntryAndOkWritesOrRemovesIt)
     EXPECT_FALSE(IsAutostartEnabled());
 }
 
+TEST_F(OptionsSheetTest, OkTouchesTheAutostartEntryOnlyWhenTheBoxChanged)
+{
+    // A new sheet, its start-at-login box clicked nClicks times, and OK.
+    const auto okAfterClicks = [this](int nClicks) {
+        COptionsSheet sheet(m_sound);
+        sheet.SetValues(CallerSettings());
+        QTimer::singleShot(0, &sheet, [&] {
+            for (int i = 0; i < nClicks; ++i)
+                ClickBox(sheet.m_generalPage.GetDlgItem<QCheckBox>(IDC_GENERAL_START_AT_LOGIN));
+            sheet.GetOKButton()->click();
+            if (sheet.isVisible())
+                sheet.done(kStillOpen);
+        });
+        EXPECT_EQ(sheet.DoModal(), IDOK);
+    };
+    const std::string strEntry = AutostartEntryPath();
+    const std::filesystem::path dir = std::filesystem::path(strEntry).parent_path();
+    // An entry written for another path stays as it is, box turned off and on again or not.
+    ASSERT_TRUE(SetAutostart(true, "/opt/old/orvane"));
+    for (int nClicks : {0, 2})
+        okAfterClicks(nClicks);
+    EXPECT_EQ(ReadText(strEntry), AutostartEntryText("/opt/old/orvane"));
+    EXPECT_TRUE(m_messages.shown.empty());
+
+    // A folder that cannot be changed says so on the OK that changed the box only.
+    enum Folder { aFile, readOnly };
+    for (Folder folder : {aFile, readOnly}) {
+        SCOPED_TRACE(folder == aFile ? "the folder is a file" : "the folder is read-only");
+        std::filesystem::remove_all(dir);
+        std::optional<ReadOnlyFolder> guard;
+        if (folder == aFile) {
+            std::ofstream(dir) << "a file\n";
+        } else {
+            ASSERT_TRUE(SetAutostart(true, "/opt/old/orvane"));
+            guard.emplace(dir.string());
+            if (!guard->Done())
+                GTEST_SKIP() << "could not make " << dir << " read-only";
+        }
+        const std::string strBefore = ReadText(folder == aFile ? dir.string() : strEntry);
+        for (int nClicks : {0, 2, 1}) {
+            m_messages.shown.clear();
+            okAfterClicks(nClicks);
+            std::vector<std::string> expected;
+            if (nClicks == 1)
+                expected.push_back((folder == aFile ? "Unable to write " : "Unable to remove ") + strEntry + ".");
+            EXPECT_EQ(m_messages.Texts(), expected) << nClicks << " clicks";
+        }
+        EXPECT_EQ(ReadText(folder == aFile ? dir.string() : strEntry), strBefore);
+    }
+}
+
 TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
 {
     m_profile.WriteProfileString("Sounds", "Alarm", "/sounds/bell.oga");
@@ -491,7 +553,7 @@ TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
         EXPECT_EQ(pFile->text(), QStringLiteral("/home/me/gong.wav"));
         EXPECT_EQ(starts, QStringList({QString(), QStringLiteral("/home/me")})); // the current file's folder
         page.GetDlgItem<QPushButton>(IDC_SOUND_PLAY)->click();
-        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{kSoundFailedText});
+        EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{SoundFailedText()});
         sheet.GetOKButton()->click();
         if (sheet.isVisible())
             sheet.done(kStillOpen);
@@ -510,4 +572,66 @@ TEST_F(OptionsSheetTest, TheSoundPageChoosesHearsAndOnOkSetsTheAlarmSound)
     });
     again.DoModal();
     EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/gong.wav");
+}
+
+TEST_F(OptionsSheetTest, TheSoundPageRefusesAFileThePlayerCannotPlayAndKeepsTheChoice)
+{
+    m_profile.WriteProfileString("Sounds", "Alarm", "/sounds/bell.oga");
+    const std::string strTheme = FindThemeAlarmSound();
+    ASSERT_FALSE(strTheme.empty()) << "no freedesktop alarm sound (package sound-theme-freedesktop)";
+    const struct {
+        const char* pszPath; // "" for Default, the theme's alarm
+        const char* pszWhy;
+    } refusals[] = {
+        {"/home/me/deep 32-bit.wav", "its sample format is not supported"},
+        {"/home/me/float.wav", "its sample format is not supported"},
+        {"/home/me/notes.txt", "it is not a WAV or Ogg Vorbis sound, or it is damaged"},
+        {"", "there is no such file"},
+    };
+    for (const auto& r : refusals)
+        m_sound.undecodable[*r.pszPath ? r.pszPath : strTheme] = r.pszWhy;
+    COptionsSheet sheet(m_sound);
+    sheet.SetValues(CallerSettings());
+    QString strNext;
+    sheet.m_soundPage.m_chooseFile = [&strNext](QWidget*, const QString&) { return strNext; };
+    // The checks apart from closing, so that a failed one still closes the sheet.
+    const auto checks = [&] {
+        sheet.SetActivePage(kSound);
+        CSoundPage& page = sheet.m_soundPage;
+        const auto* pFile = page.GetDlgItem<QLineEdit>(IDC_SOUND_FILE);
+        for (const auto& r : refusals) {
+            SCOPED_TRACE(r.pszPath);
+            m_messages.shown.clear();
+            const std::string strPath = *r.pszPath ? r.pszPath : strTheme;
+            strNext = QString::fromStdString(strPath);
+            page.GetDlgItem<QPushButton>(*r.pszPath ? IDC_SOUND_BROWSE : IDC_SOUND_DEFAULT)->click();
+            ASSERT_EQ(m_messages.shown.size(), 1u);
+            EXPECT_EQ(m_messages.shown[0].text, "The sound file " + strPath + " cannot be played: " + r.pszWhy +
+                                                    ". Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis "
+                                                    "file (.ogg, .oga).");
+            EXPECT_EQ(m_messages.shown[0].icon, MbIcon::Exclamation);
+            EXPECT_EQ(pFile->text(), QStringLiteral("/sounds/bell.oga"));
+            EXPECT_EQ(page.GetDlgItem<QLabel>(IDC_SOUND_NOTE)->text(), QStringLiteral("bell.oga"));
+        }
+        EXPECT_TRUE(m_sound.plays.empty()); // checked, not played
+        // A file it can play is taken at once, and silence is never asked about.
+        m_messages.shown.clear();
+        strNext = QStringLiteral("/home/me/chime 16-bit.wav");
+        page.GetDlgItem<QPushButton>(IDC_SOUND_BROWSE)->click();
+        EXPECT_EQ(pFile->text(), strNext);
+        page.GetDlgItem<QPushButton>(IDC_SOUND_NONE)->click();
+        page.GetDlgItem<QPushButton>(IDC_SOUND_BROWSE)->click();
+        EXPECT_TRUE(m_messages.shown.empty());
+        EXPECT_EQ(m_sound.checks, (std::vector<std::string>{"/home/me/deep 32-bit.wav", "/home/me/float.wav",
+                                                            "/home/me/notes.txt", strTheme, "/home/me/chime 16-bit.wav",
+                                                            "/home/me/chime 16-bit.wav"}));
+    };
+    QTimer::singleShot(0, &sheet, [&] {
+        checks();
+        sheet.GetOKButton()->click();
+        if (sheet.isVisible())
+            sheet.done(kStillOpen);
+    });
+    EXPECT_EQ(sheet.DoModal(), IDOK);
+    EXPECT_EQ(m_profile.GetProfileString("Sounds", "Alarm", "?"), "/home/me/chime 16-bit.wav");
 }

@@ -1,6 +1,9 @@
 // Start at login: the autostart entry written for the program's path and
-// removed again, and a valid desktop entry, as desktop-file-validate says.
+// removed again, and a valid desktop entry, as desktop-file-validate says;
+// links planted where its temporary goes are never written through, and
+// a folder that cannot be changed fails and keeps what it holds.
 #include "platform/Autostart.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScopedEnv.h"
 
 #include <QFile>
@@ -9,8 +12,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
+
+#include <unistd.h>
+
+namespace fs = std::filesystem;
 
 namespace {
 // XDG_CONFIG_HOME in a new folder of its own.
@@ -36,6 +45,17 @@ QString Validate(const QString& strPath)
     const QString strOut = QString::fromUtf8(process.readAllStandardOutput() + process.readAllStandardError());
     return process.exitCode() == 0 && strOut.trimmed().isEmpty() ? QString() : strOut;
 }
+
+// The names in a folder.
+std::set<std::string> Names(const fs::path& dir)
+{
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(dir))
+        names.insert(entry.path().filename().string());
+    return names;
+}
+
+void WriteFile(const fs::path& path, const std::string& strText) { std::ofstream(path) << strText; }
 } // namespace
 
 TEST(Autostart, TheEntryStartsTheProgramByItsPathAndGoesAway)
@@ -50,7 +70,7 @@ TEST(Autostart, TheEntryStartsTheProgramByItsPathAndGoesAway)
     EXPECT_NE(strText.find("\nName=Orvane\n"), std::string::npos);
     EXPECT_NE(strText.find("\nIcon=orvane\n"), std::string::npos);
     EXPECT_NE(strText.find("\nX-GNOME-Autostart-enabled=true\n"), std::string::npos);
-    EXPECT_TRUE(ReadFile(AutostartEntryPath() + ".tmp").empty()); // nothing left beside it
+    EXPECT_EQ(Names(fs::path(AutostartEntryPath()).parent_path()), std::set<std::string>{"orvane.desktop"});
     ASSERT_TRUE(SetAutostart(false, ""));
     EXPECT_FALSE(IsAutostartEnabled());
     EXPECT_TRUE(SetAutostart(false, "")); // removing what is gone is no failure
@@ -79,4 +99,60 @@ TEST(Autostart, TheEntriesAreValidDesktopEntries)
     ASSERT_TRUE(SetAutostart(true, "/home/a$b/100%/orvane"));
     EXPECT_EQ(Validate(QString::fromStdString(AutostartEntryPath())), QString());
     EXPECT_EQ(Validate(QStringLiteral(ORVANE_SOURCE_DIR "/res/orvane.desktop")), QString());
+}
+
+TEST(Autostart, LinksWhereTheTemporaryGoesAreNeverWrittenThrough)
+{
+    ScopedConfigHome home;
+    const fs::path dir = home.Path().toStdString() + "/autostart";
+    const fs::path outside = home.Path().toStdString() + "/outside";
+    fs::create_directories(dir);
+    fs::create_directories(outside);
+    WriteFile(outside / "kept", "the other file\n");
+    // The temporaries' names, a fixed one and this process's first tries,
+    // taken by links to files outside, existing or not.
+    const std::string strPid = std::to_string(::getpid());
+    const std::pair<std::string, std::string> links[] = {
+        {"orvane.desktop.tmp", "made"},
+        {".orvane.desktop." + strPid + ".0.tmp", "kept"},
+        {".orvane.desktop." + strPid + ".1.tmp", "dangling"},
+    };
+    for (const auto& [strLink, strTarget] : links)
+        fs::create_symlink(outside / strTarget, dir / strLink);
+
+    ASSERT_TRUE(SetAutostart(true, "/usr/bin/orvane"));
+    EXPECT_EQ(ReadFile(AutostartEntryPath()), AutostartEntryText("/usr/bin/orvane"));
+    EXPECT_EQ(Names(outside), std::set<std::string>{"kept"});
+    EXPECT_EQ(ReadFile((outside / "kept").string()), "the other file\n");
+    std::set<std::string> expected{"orvane.desktop"};
+    for (const auto& [strLink, strTarget] : links) {
+        EXPECT_TRUE(fs::is_symlink(dir / strLink)) << strLink;
+        expected.insert(strLink);
+    }
+    EXPECT_EQ(Names(dir), expected); // no temporary of its own left
+}
+
+TEST(Autostart, AFolderThatCannotBeChangedFailsAndKeepsWhatItHolds)
+{
+    // A file where the folder should be.
+    {
+        ScopedConfigHome home;
+        const fs::path notFolder = home.Path().toStdString() + "/autostart";
+        WriteFile(notFolder, "a file\n");
+        EXPECT_FALSE(SetAutostart(true, "/usr/bin/orvane"));
+        EXPECT_FALSE(SetAutostart(false, ""));
+        EXPECT_EQ(ReadFile(notFolder.string()), "a file\n");
+        EXPECT_EQ(Names(home.Path().toStdString()), std::set<std::string>{"autostart"});
+    }
+    // A read-only folder with an entry for another path: neither replaced nor removed.
+    ScopedConfigHome home;
+    ASSERT_TRUE(SetAutostart(true, "/opt/old/orvane"));
+    const fs::path dir = fs::path(AutostartEntryPath()).parent_path();
+    ReadOnlyFolder readOnly(dir.string());
+    if (!readOnly.Done())
+        GTEST_SKIP() << "could not make " << dir << " read-only";
+    EXPECT_FALSE(SetAutostart(true, "/usr/bin/orvane"));
+    EXPECT_FALSE(SetAutostart(false, ""));
+    EXPECT_EQ(ReadFile(AutostartEntryPath()), AutostartEntryText("/opt/old/orvane"));
+    EXPECT_EQ(Names(dir), std::set<std::string>{"orvane.desktop"});
 }

@@ -1,7 +1,10 @@
 // The settings file: values round-trip as decimal integers and texts under
-// their section names; a missing, unreadable or damaged file gives defaults.
+// their section names; a missing, unreadable or damaged file gives defaults;
+// the message of a sound that cannot be played names the file.
 #include "model/AppSettings.h"
 #include "platform/QtProfile.h"
+#include "platform/Sound.h"
+#include "support/ScopedEnv.h"
 
 #include <QDir>
 #include <QFile>
@@ -161,5 +164,19 @@ TEST_F(ProfileFileTest, WindowRectangleIsCheckedOnTheWayInAndOut)
         EXPECT_EQ(profile.GetProfileInt(kSectionWindowPos, "Left", 0), c.read.left);
         EXPECT_EQ(profile.GetProfileInt(kSectionWindowPos, "Bottom", 0), c.read.bottom);
     }
+    SetProfile(nullptr);
+}
+
+TEST(ProfileStore, TheSoundMessageNamesTheSettingsFileWhereXdgConfigHomePutsIt)
+{
+    const std::string strStart = "Unable to play sound specified for Alarm. Check to insure the sound chosen for your "
+                                 "alarms is valid: the Alarm entry of the [Sounds] section in Orvane's settings file";
+    EXPECT_EQ(SoundFailedText(), strStart + "."); // the values live in memory
+    ScopedEnv configHome("XDG_CONFIG_HOME");
+    const std::string strFile = configHome.Path().toStdString() + "/Quillmar/Orvane.ini";
+    CQtProfile profile;
+    EXPECT_EQ(profile.FileName(), strFile);
+    SetProfile(&profile);
+    EXPECT_EQ(SoundFailedText(), strStart + ", " + strFile + ".");
     SetProfile(nullptr);
 }

@@ -18,6 +18,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,8 @@ class TestProfile : public MemoryProfile {
 public:
     TestProfile() { SetProfile(this); }
     ~TestProfile() override { SetProfile(nullptr); }
+    std::string FileName() const override { return strFileName; }
+    std::string strFileName; // the settings file the store stands for
 };
 
 class ScriptedDocumentHost : public IDocumentHost {
@@ -142,8 +145,9 @@ public:
     std::tm lastTm{};
 };
 
-// A sound player that plays nothing: records every play and stop, and
-// refuses the paths in refused.
+// A sound player that plays nothing: records every play, stop and check,
+// refuses to play the paths in refused and answers a check of a path in
+// undecodable with its reason.
 class FakeSound : public ISound {
 public:
     bool Play(const std::string& strPath, bool bLoop) override
@@ -161,12 +165,23 @@ public:
         ++nStops;
         bPlaying = false;
     }
+    bool CanPlay(const std::string& strPath, std::string& strWhy) override
+    {
+        checks.push_back(strPath);
+        const auto it = undecodable.find(strPath);
+        if (it == undecodable.end())
+            return true;
+        strWhy = it->second;
+        return false;
+    }
     struct PlayCall {
         std::string strPath;
         bool bLoop;
     };
     std::vector<PlayCall> plays;
     std::vector<std::string> refused;
+    std::vector<std::string> checks;
+    std::map<std::string, std::string> undecodable;
     int nStops = 0;
     bool bPlaying = false;
 };

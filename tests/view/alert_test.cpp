@@ -111,13 +111,14 @@ TEST_F(AlertTest, UnplayableSoundIsReportedBeforeTheDialogWhichStillOpens)
 {
     UseSound("/gone/alarm.wav");
     m_sound.refused = {"/gone/alarm.wav"};
+    m_profile.strFileName = "/home/u/.cfg/Quillmar/Orvane.ini";
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 9, 0, 0), "ring"));
     View().Engine().CheckDueAlarms();
     ASSERT_EQ(m_messages.shown.size(), 1u);
     const ShownMessage& m = m_messages.shown[0];
     EXPECT_EQ(m.text, "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is "
-                      "valid: the Alarm entry of the [Sounds] section in Orvane's settings file, Quillmar/Orvane.ini "
-                      "in your configuration folder (~/.config).");
+                      "valid: the Alarm entry of the [Sounds] section in Orvane's settings file, "
+                      "/home/u/.cfg/Quillmar/Orvane.ini.");
     EXPECT_EQ(m.caption, "Orvane");
     EXPECT_EQ(m.icon, MbIcon::None);
     EXPECT_EQ(m.buttons, MbButtons::Ok);
