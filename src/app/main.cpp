@@ -12,6 +12,7 @@
 #include "platform/QtMessageBox.h"
 #include "platform/QtNotifications.h"
 #include "platform/QtRegionalSettings.h"
+#include "platform/QtTranslate.h"
 #include "platform/QtWakeUp.h"
 
 #include <QApplication>
@@ -32,10 +33,18 @@ int main(int argc, char** argv)
     if (cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
         // Messages of the document framework go to standard error here.
         QCoreApplication app(argc, argv);
-        return RunListMode(cmd, ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString()));
+        InstallTranslations(QLocale::system());
+        const int nStatus = RunListMode(cmd, ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString()));
+        RemoveTranslations();
+        return nStatus;
     }
 
     QApplication app(argc, argv);
+    // Every text in the user's language, Qt's own buttons and dialogs too.
+    InstallTranslations(QLocale::system());
+    struct TranslationsReset {
+        ~TranslationsReset() { RemoveTranslations(); }
+    } translationsReset;
     QApplication::setOrganizationName(QStringLiteral("Quillmar"));
     QApplication::setApplicationName(QStringLiteral("Orvane"));
     QApplication::setDesktopFileName(QStringLiteral("orvane"));

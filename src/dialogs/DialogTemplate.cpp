@@ -2,6 +2,7 @@
 
 #include "AppResources.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cctype>
@@ -367,6 +368,23 @@ std::optional<CDialogTemplate> ParseDialogTemplate(std::string_view text, std::s
     return tpl;
 }
 
+std::string TemplateTextContext(int nId) { return "Template " + std::to_string(nId); }
+
+void TranslateTemplate(CDialogTemplate& tpl)
+{
+    const std::string strContext = TemplateTextContext(tpl.nId);
+    const auto translate = [&strContext](std::string& strText) {
+        if (!strText.empty())
+            strText = QCoreApplication::translate(strContext.c_str(), strText.c_str()).toStdString();
+    };
+    translate(tpl.strCaption);
+    for (DlgItemTemplate& item : tpl.items) {
+        translate(item.strText);
+        for (std::string& strItem : item.items)
+            translate(strItem);
+    }
+}
+
 std::optional<CDialogTemplate> LoadDialogTemplate(int nId, std::string* pError)
 {
     InitAppResources();
@@ -383,5 +401,7 @@ std::optional<CDialogTemplate> LoadDialogTemplate(int nId, std::string* pError)
             *pError = "dialog template " + std::to_string(nId) + " is numbered " + std::to_string(tpl->nId);
         return std::nullopt;
     }
+    if (tpl)
+        TranslateTemplate(*tpl);
     return tpl;
 }

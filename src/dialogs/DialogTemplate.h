@@ -53,5 +53,10 @@ struct CDialogTemplate {
 // Parses one template; on failure nullopt and, when pError is given, the
 // line and the reason.
 std::optional<CDialogTemplate> ParseDialogTemplate(std::string_view text, std::string* pError = nullptr);
-// The program's template number nId from its resources (":/dialogs/<nId>.dlg").
+// The program's template number nId from its resources (":/dialogs/<nId>.dlg"),
+// its texts in the user's language (TranslateTemplate).
 std::optional<CDialogTemplate> LoadDialogTemplate(int nId, std::string* pError = nullptr);
+// The context of a template's texts in the translations: "Template <nId>".
+std::string TemplateTextContext(int nId);
+// The caption, the controls' texts and the list items in the user's language.
+void TranslateTemplate(CDialogTemplate& tpl);

@@ -1,5 +1,6 @@
 #include "frame/ResourceTables.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QTextStream>
 
@@ -88,7 +89,24 @@ bool ParseMenuEntries(const QStringList& lines, qsizetype& i, std::vector<MenuEn
     return true;
 }
 
+// A menu text in the user's language; the shortcut after a tab stays as it is.
+void TranslateMenuEntries(const QByteArray& context, std::vector<MenuEntry>& entries)
+{
+    for (MenuEntry& entry : entries) {
+        if (!entry.strText.isEmpty()) {
+            const qsizetype nTab = entry.strText.indexOf(u'\t');
+            const QString strLabel = nTab < 0 ? entry.strText : entry.strText.left(nTab);
+            const QString strShortcut = nTab < 0 ? QString() : entry.strText.mid(nTab);
+            entry.strText =
+                QCoreApplication::translate(context.constData(), strLabel.toUtf8().constData()) + strShortcut;
+        }
+        TranslateMenuEntries(context, entry.children);
+    }
+}
+
 } // namespace
+
+QByteArray MenuTextContext(int nId) { return "Menu " + QByteArray::number(nId); }
 
 std::optional<std::vector<MenuEntry>> LoadMenuTable(int nId)
 {
@@ -99,6 +117,7 @@ std::optional<std::vector<MenuEntry>> LoadMenuTable(int nId)
     qsizetype i = 0;
     if (!ParseMenuEntries(*lines, i, entries))
         return std::nullopt;
+    TranslateMenuEntries(MenuTextContext(nId), entries);
     return entries;
 }
 
@@ -134,7 +153,8 @@ QMap<int, CommandPrompt> LoadPromptTable()
     for (const QString& strLine : ReadTableLines(QStringLiteral(":/menus/prompts.txt")).value_or(QStringList{})) {
         const QStringList parts = strLine.split(u'|');
         if (parts.size() == 3)
-            table.insert(parts[0].toInt(), {parts[1], parts[2]});
+            table.insert(parts[0].toInt(), {QCoreApplication::translate(kPromptContext, parts[1].toUtf8().constData()),
+                                            QCoreApplication::translate(kPromptContext, parts[2].toUtf8().constData())});
     }
     return table;
 }

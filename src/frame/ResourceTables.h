@@ -2,6 +2,7 @@
 // The frame's resource tables in res/menus (compiled into the program):
 // menus, accelerators, toolbar and command prompts.
 
+#include <QByteArray>
 #include <QKeySequence>
 #include <QList>
 #include <QMap>
@@ -37,6 +38,12 @@ struct CommandPrompt {
 // Registers the frame's compiled-in resources (menus, pictures, manual);
 // the table loaders call it, as must any other reader of them.
 void InitFrameResources();
+
+// The tables' texts are in the user's language, looked up in the
+// translations under a context per table: "Menu <id>" for a menu (its
+// shortcuts stay as they are), kPromptContext for the prompts.
+inline constexpr const char* kPromptContext = "Prompts";
+QByteArray MenuTextContext(int nId);
 
 // Menu nId (e.g. 128, 169): its top-level entries; nullopt when it cannot be read.
 std::optional<std::vector<MenuEntry>> LoadMenuTable(int nId);
