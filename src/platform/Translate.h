@@ -14,6 +14,11 @@
 // and the count of a plural form (-1 for none), as QCoreApplication::translate.
 using TranslateFunction = std::string (*)(const char* pszContext, const char* pszText, const char* pszDisambiguation,
                                           int n);
+// Marks a text kept in a constant as one to translate, for lupdate (as
+// QT_TRANSLATE_NOOP); where it is shown, TrText(context, constant) looks it
+// up under the same context.
+#define ORVANE_TR_NOOP(context, text) text
+
 // nullptr puts the English texts back.
 void SetTranslateFunction(TranslateFunction pTranslate);
 
