@@ -6,147 +6,147 @@
     <message>
         <source>&amp;File</source>
         <extracomment>A menu in the menu bar. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <extracomment>A menu in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <source>&amp;Alarm...</source>
         <extracomment>An item in menu File &gt; New. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarme...</translation>
     </message>
     <message>
         <source>&amp;Countdown...</source>
         <extracomment>An item in menu File &gt; New. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compte à rebours...</translation>
     </message>
     <message>
         <source>&amp;Timer...</source>
         <extracomment>An item in menu File &gt; New. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hronomètre...</translation>
     </message>
     <message>
         <source>&amp;Print...</source>
         <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Print Pre&amp;view</source>
         <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>P&amp;rint Setup...</source>
         <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Configuration de l&apos;impression...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
         <extracomment>A menu in the menu bar. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier</translation>
     </message>
     <message>
         <source>Sto&amp;p Timer</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter le chronomètre</translation>
     </message>
     <message>
         <source>Start &amp;Timer</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer le chronomètre</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Te&amp;st</source>
         <extracomment>An item in menu Edit. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester</translation>
     </message>
     <message>
         <source>&amp;View</source>
         <extracomment>A menu in the menu bar. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Toolbar</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Status Bar</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>To&amp;day</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Au&amp;jourd&apos;hui</translation>
     </message>
     <message>
         <source>This &amp;Week</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette &amp;semaine</translation>
     </message>
     <message>
         <source>This &amp;Month</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ce &amp;mois-ci</translation>
     </message>
     <message>
         <source>This &amp;Year</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cette &amp;année</translation>
     </message>
     <message>
         <source>&amp;All</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tout&amp;es</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
         <extracomment>An item in menu View. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>A menu in the menu bar. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ide</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
         <extracomment>An item in menu Help. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;About Orvane...</source>
         <extracomment>An item in menu Help. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos d&apos;Orvane...</translation>
     </message>
 </context>
 <context>
@@ -154,37 +154,37 @@
     <message>
         <source>List</source>
         <extracomment>A menu in the menu bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Liste</translation>
     </message>
     <message>
         <source>Cu&amp;t</source>
         <extracomment>An item in menu List. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>&amp;Copy</source>
         <extracomment>An item in menu List. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier</translation>
     </message>
     <message>
         <source>Sto&amp;p Timer</source>
         <extracomment>An item in menu List. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrêter le chronomètre</translation>
     </message>
     <message>
         <source>&amp;Modify</source>
         <extracomment>An item in menu List. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Delete</source>
         <extracomment>An item in menu List. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Te&amp;st</source>
         <extracomment>An item in menu List. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tester</translation>
     </message>
 </context>
 <context>
@@ -192,47 +192,47 @@
     <message>
         <source>Tray</source>
         <extracomment>A menu in the menu bar</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zone de notification</translation>
     </message>
     <message>
         <source>&amp;New...</source>
         <extracomment>A menu in menu Tray. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau...</translation>
     </message>
     <message>
         <source>&amp;Alarm...</source>
         <extracomment>An item in menu Tray &gt; New. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alarme...</translation>
     </message>
     <message>
         <source>&amp;Countdown...</source>
         <extracomment>An item in menu Tray &gt; New. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compte à rebours...</translation>
     </message>
     <message>
         <source>&amp;Timer...</source>
         <extracomment>An item in menu Tray &gt; New. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;hronomètre...</translation>
     </message>
     <message>
         <source>&amp;Open</source>
         <extracomment>An item in menu Tray. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir</translation>
     </message>
     <message>
         <source>&amp;Help</source>
         <extracomment>An item in menu Tray. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;About...</source>
         <extracomment>An item in menu Tray. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
         <extracomment>An item in menu Tray. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
@@ -240,242 +240,242 @@
     <message>
         <source>Specify general, date, and time options</source>
         <extracomment>The status bar&apos;s line while the item of command 32782 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options générales, de date et d&apos;heure</translation>
     </message>
     <message>
         <source>Specify Options</source>
         <extracomment>The tooltip of the toolbar button of command 32782</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Définir les options</translation>
     </message>
     <message>
         <source>Setup a new alarm by specifying a specific Time and Date</source>
         <extracomment>The status bar&apos;s line while the item of command 32784 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme à une date et une heure précises</translation>
     </message>
     <message>
         <source>New Alarm</source>
         <extracomment>The tooltip of the toolbar button of command 32784</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle alarme</translation>
     </message>
     <message>
         <source>Start a new Timer</source>
         <extracomment>The status bar&apos;s line while the item of command 32786 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer un nouveau chronomètre</translation>
     </message>
     <message>
         <source>New Timer</source>
         <extracomment>The tooltip of the toolbar button of command 32786</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau chronomètre</translation>
     </message>
     <message>
         <source>Modify the currently selected alarm</source>
         <extracomment>The status bar&apos;s line while the item of command 32787 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier l&apos;alarme sélectionnée</translation>
     </message>
     <message>
         <source>Modify</source>
         <extracomment>The tooltip of the toolbar button of command 32787</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Delete currently selected alarm(s)</source>
         <extracomment>The status bar&apos;s line while the item of command 32788 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer la ou les alarmes sélectionnées</translation>
     </message>
     <message>
         <source>Delete</source>
         <extracomment>The tooltip of the toolbar button of command 32788</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Test the currently selected alarm</source>
         <extracomment>The status bar&apos;s line while the item of command 32789 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tester l&apos;alarme sélectionnée</translation>
     </message>
     <message>
         <source>Test</source>
         <extracomment>The tooltip of the toolbar button of command 32789</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <source>Setup an alarm to be displayed in a specified time interval</source>
         <extracomment>The status bar&apos;s line while the item of command 32792 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Créer une alarme qui s&apos;affichera au bout d&apos;un délai donné</translation>
     </message>
     <message>
         <source>New Countdown</source>
         <extracomment>The tooltip of the toolbar button of command 32792</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau compte à rebours</translation>
     </message>
     <message>
         <source>View only alarms set for today</source>
         <extracomment>The status bar&apos;s line while the item of command 32797 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les alarmes d&apos;aujourd&apos;hui</translation>
     </message>
     <message>
         <source>View Today</source>
         <extracomment>The tooltip of the toolbar button of command 32797</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher aujourd&apos;hui</translation>
     </message>
     <message>
         <source>View only alarms set for the current week</source>
         <extracomment>The status bar&apos;s line while the item of command 32798 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les alarmes de cette semaine</translation>
     </message>
     <message>
         <source>View This Week</source>
         <extracomment>The tooltip of the toolbar button of command 32798</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette semaine</translation>
     </message>
     <message>
         <source>View only alarms set for the current month</source>
         <extracomment>The status bar&apos;s line while the item of command 32799 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les alarmes de ce mois-ci</translation>
     </message>
     <message>
         <source>View This Month</source>
         <extracomment>The tooltip of the toolbar button of command 32799</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ce mois-ci</translation>
     </message>
     <message>
         <source>View only alarms set for the current year</source>
         <extracomment>The status bar&apos;s line while the item of command 32800 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement les alarmes de cette année</translation>
     </message>
     <message>
         <source>View This Year</source>
         <extracomment>The tooltip of the toolbar button of command 32800</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher cette année</translation>
     </message>
     <message>
         <source>View all alarms</source>
         <extracomment>The status bar&apos;s line while the item of command 32801 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher toutes les alarmes</translation>
     </message>
     <message>
         <source>View All</source>
         <extracomment>The tooltip of the toolbar button of command 32801</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tout afficher</translation>
     </message>
     <message>
         <source>Stops the currently selected timer</source>
         <extracomment>The status bar&apos;s line while the item of command 32810 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le chronomètre sélectionné</translation>
     </message>
     <message>
         <source>Stop Timer</source>
         <extracomment>The tooltip of the toolbar button of command 32810</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le chronomètre</translation>
     </message>
     <message>
         <source>Re-start timer</source>
         <extracomment>The status bar&apos;s line while the item of command 32816 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Relancer le chronomètre</translation>
     </message>
     <message>
         <source>Start Timer</source>
         <extracomment>The tooltip of the toolbar button of command 32816</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer le chronomètre</translation>
     </message>
     <message>
         <source>Open Orvane and display the alarm list</source>
         <extracomment>The status bar&apos;s line while the item of command 32823 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir Orvane et afficher la liste des alarmes</translation>
     </message>
     <message>
         <source>Open</source>
         <extracomment>The tooltip of the toolbar button of command 32823</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Change the printer and printing options</source>
         <extracomment>The status bar&apos;s line while the item of command 57606 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Changer d&apos;imprimante et modifier les options d&apos;impression</translation>
     </message>
     <message>
         <source>Print Setup</source>
         <extracomment>The tooltip of the toolbar button of command 57606</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>Print the active document</source>
         <extracomment>The status bar&apos;s line while the item of command 57607 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le document actif</translation>
     </message>
     <message>
         <source>Print</source>
         <extracomment>The tooltip of the toolbar button of command 57607</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer</translation>
     </message>
     <message>
         <source>Display full pages</source>
         <extracomment>The status bar&apos;s line while the item of command 57609 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher des pages entières</translation>
     </message>
     <message>
         <source>Print Preview</source>
         <extracomment>The tooltip of the toolbar button of command 57609</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression</translation>
     </message>
     <message>
         <source>Copy the currently selected alarm(s) information and put it on the Clipboard</source>
         <extracomment>The status bar&apos;s line while the item of command 57634 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier les informations de la ou des alarmes sélectionnées dans le Presse-papiers</translation>
     </message>
     <message>
         <source>Copy</source>
         <extracomment>The tooltip of the toolbar button of command 57634</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Copier</translation>
     </message>
     <message>
         <source>Cut the currently selected alarm(s) information and put it on the Clipboard</source>
         <extracomment>The status bar&apos;s line while the item of command 57635 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couper les informations de la ou des alarmes sélectionnées et les placer dans le Presse-papiers</translation>
     </message>
     <message>
         <source>Cut</source>
         <extracomment>The tooltip of the toolbar button of command 57635</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Couper</translation>
     </message>
     <message>
         <source>Quit Orvane. No alarms will be displayed.</source>
         <extracomment>The status bar&apos;s line while the item of command 57665 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter Orvane. Plus aucune alarme ne sera affichée.</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The tooltip of the toolbar button of command 57665</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Help Contents</source>
         <extracomment>The status bar&apos;s line while the item of command 57667 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide</translation>
     </message>
     <message>
         <source>Help</source>
         <extracomment>The tooltip of the toolbar button of command 57667</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Show or hide the toolbar</source>
         <extracomment>The status bar&apos;s line while the item of command 59392 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Toggle ToolBar</source>
         <extracomment>The tooltip of the toolbar button of command 59392</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la barre d&apos;outils</translation>
     </message>
     <message>
         <source>Show or hide the status bar</source>
         <extracomment>The status bar&apos;s line while the item of command 59393 is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher ou masquer la barre d&apos;état</translation>
     </message>
     <message>
         <source>Toggle StatusBar</source>
         <extracomment>The tooltip of the toolbar button of command 59393</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la barre d&apos;état</translation>
     </message>
 </context>
 <context>
@@ -483,27 +483,27 @@
     <message>
         <source>About Orvane</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>À propos d&apos;Orvane</translation>
     </message>
     <message>
         <source>128</source>
         <extracomment>In the dialog &quot;About Orvane&quot;: a icon (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>128</translation>
     </message>
     <message>
         <source>A personal alarm and reminder manager for the desktop.</source>
         <extracomment>In the dialog &quot;About Orvane&quot;: a ltext (control 1082)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un gestionnaire personnel d&apos;alarmes et de rappels pour le bureau.</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>In the dialog &quot;About Orvane&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Credits</source>
         <extracomment>In the dialog &quot;About Orvane&quot;: a pushbutton (control 1074). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Crédits</translation>
     </message>
 </context>
 <context>
@@ -511,62 +511,62 @@
     <message>
         <source>General</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>&amp;Start minimized</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1008). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Démarrer réduit</translation>
     </message>
     <message>
         <source>Auto &amp;delete past alarms</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1033). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les alarmes passées</translation>
     </message>
     <message>
         <source>Defaults</source>
         <extracomment>In the dialog &quot;General&quot;: a groupbox (control 1014)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs par défaut</translation>
     </message>
     <message>
         <source>&amp;Remind me again in:</source>
         <extracomment>In the dialog &quot;General&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me le rappeler dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Countdown amount:</source>
         <extracomment>In the dialog &quot;General&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Compte à rebours&#xa0;:</translation>
     </message>
     <message>
         <source>Auto &amp;minimize after alarm</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1066). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réduire après une alarme</translation>
     </message>
     <message>
         <source>Cycle alarm sound</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1094)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Répéter le son</translation>
     </message>
     <message>
         <source>Start at &amp;login</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1095). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lancer à la connexion</translation>
     </message>
     <message>
         <source>Missed alarms:</source>
         <extracomment>In the dialog &quot;General&quot;: a ltext (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes manquées&#xa0;:</translation>
     </message>
     <message>
         <source>one &amp;by one</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1096). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>une &amp;par une</translation>
     </message>
     <message>
         <source>in &amp;one list</source>
         <extracomment>In the dialog &quot;General&quot;: a control (control 1097). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dans &amp;une liste</translation>
     </message>
 </context>
 <context>
@@ -574,257 +574,257 @@
     <message>
         <source>New Alarm</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle alarme</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Time:</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure&#xa0;:</translation>
     </message>
     <message>
         <source>De&amp;scription:</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;scription&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a pushbutton (control 3). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Périodique &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;End:</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control 1049). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fin&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;When</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a groupbox (control 1046). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fré&amp;quence</translation>
     </message>
     <message>
         <source>Daily</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1015)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Weekly</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1016)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Monthly</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1017)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>Yearly</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1018)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuelle</translation>
     </message>
     <message>
         <source>Every:</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control 1050)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Chaque&#xa0;:</translation>
     </message>
     <message>
         <source>week(s) on</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control 1045)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>semaine(s), le</translation>
     </message>
     <message>
         <source>January</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>janvier</translation>
     </message>
     <message>
         <source>February</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>février</translation>
     </message>
     <message>
         <source>March</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mars</translation>
     </message>
     <message>
         <source>April</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>avril</translation>
     </message>
     <message>
         <source>May</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mai</translation>
     </message>
     <message>
         <source>June</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>juin</translation>
     </message>
     <message>
         <source>July</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>juillet</translation>
     </message>
     <message>
         <source>August</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>août</translation>
     </message>
     <message>
         <source>September</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>septembre</translation>
     </message>
     <message>
         <source>October</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>octobre</translation>
     </message>
     <message>
         <source>November</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>novembre</translation>
     </message>
     <message>
         <source>December</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1055</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>décembre</translation>
     </message>
     <message>
         <source>Mon.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1038)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lun.</translation>
     </message>
     <message>
         <source>Tues.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1039)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mar.</translation>
     </message>
     <message>
         <source>Wed.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1040)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mer.</translation>
     </message>
     <message>
         <source>Thurs.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1041)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeu.</translation>
     </message>
     <message>
         <source>Fri.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1042)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ven.</translation>
     </message>
     <message>
         <source>Sat.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1043)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sam.</translation>
     </message>
     <message>
         <source>Sun.</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1044)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dim.</translation>
     </message>
     <message>
         <source>day</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1051)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jour</translation>
     </message>
     <message>
         <source>the</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1052)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le</translation>
     </message>
     <message>
         <source>First</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1053</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>premier</translation>
     </message>
     <message>
         <source>Second</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1053</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>deuxième</translation>
     </message>
     <message>
         <source>Third</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1053</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>troisième</translation>
     </message>
     <message>
         <source>Fourth</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1053</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>quatrième</translation>
     </message>
     <message>
         <source>Last</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1053</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dernier</translation>
     </message>
     <message>
         <source>Sunday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>dimanche</translation>
     </message>
     <message>
         <source>Monday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>lundi</translation>
     </message>
     <message>
         <source>Tuesday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mardi</translation>
     </message>
     <message>
         <source>Wednesday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mercredi</translation>
     </message>
     <message>
         <source>Thursday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jeudi</translation>
     </message>
     <message>
         <source>Friday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>vendredi</translation>
     </message>
     <message>
         <source>Saturday</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: an entry of the list of control 1054</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>samedi</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a pushbutton (control 2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>on</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control 1056)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>le</translation>
     </message>
     <message>
         <source>&amp;Never</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a control (control 1057). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jamais</translation>
     </message>
     <message>
         <source>Re&amp;curring Description:</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a ltext (control 1060). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Périodi&amp;cité&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -832,22 +832,22 @@
     <message>
         <source>Alarm</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarme</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>In the dialog &quot;Alarm&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Remind me again in:</source>
         <extracomment>In the dialog &quot;Alarm&quot;: a control (control 1016). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me le rappeler dans&#xa0;:</translation>
     </message>
     <message>
         <source>D&amp;on&apos;t remind me again.</source>
         <extracomment>In the dialog &quot;Alarm&quot;: a control (control 1017). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ne plus me le rappeler.</translation>
     </message>
 </context>
 <context>
@@ -855,27 +855,27 @@
     <message>
         <source>New Countdown</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau compte à rebours</translation>
     </message>
     <message>
         <source>&amp;Remind me in:</source>
         <extracomment>In the dialog &quot;New Countdown&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rappel dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
         <extracomment>In the dialog &quot;New Countdown&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>In the dialog &quot;New Countdown&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>In the dialog &quot;New Countdown&quot;: a pushbutton (control 2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -883,42 +883,42 @@
     <message>
         <source>Date</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Format</source>
         <extracomment>In the dialog &quot;Date&quot;: a groupbox (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>System Long Format</source>
         <extracomment>In the dialog &quot;Date&quot;: a control (control 1024)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format long du système</translation>
     </message>
     <message>
         <source>System Short Format</source>
         <extracomment>In the dialog &quot;Date&quot;: a control (control 1015)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format court du système</translation>
     </message>
     <message>
         <source>Sunday, February 28, 1971</source>
         <extracomment>In the dialog &quot;Date&quot;: a control (control 1027)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sunday, February 28, 1971</translation>
     </message>
     <message>
         <source>Feb. 28, 1971</source>
         <extracomment>In the dialog &quot;Date&quot;: a control (control 1028)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Feb. 28, 1971</translation>
     </message>
     <message>
         <source>2/28/1971</source>
         <extracomment>In the dialog &quot;Date&quot;: a control (control 1029)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2/28/1971</translation>
     </message>
     <message>
         <source>2/28/71</source>
         <extracomment>In the dialog &quot;Date&quot;: a control (control 1018)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>2/28/71</translation>
     </message>
 </context>
 <context>
@@ -926,32 +926,32 @@
     <message>
         <source>Time</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Format</source>
         <extracomment>In the dialog &quot;Time&quot;: a groupbox (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>System Format</source>
         <extracomment>In the dialog &quot;Time&quot;: a control (control 1025)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Format du système</translation>
     </message>
     <message>
         <source>5:00 PM (12 Hour)</source>
         <extracomment>In the dialog &quot;Time&quot;: a control (control 1030)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>5:00 PM (12 heures)</translation>
     </message>
     <message>
         <source>17:00 (24 Hour)</source>
         <extracomment>In the dialog &quot;Time&quot;: a control (control 1031)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>17:00 (24 heures)</translation>
     </message>
     <message>
         <source>1700 (24 Hour)</source>
         <extracomment>In the dialog &quot;Time&quot;: a control (control 1032)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1700 (24 heures)</translation>
     </message>
 </context>
 <context>
@@ -959,22 +959,22 @@
     <message>
         <source>New Timer</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau chronomètre</translation>
     </message>
     <message>
         <source>&amp;Description:</source>
         <extracomment>In the dialog &quot;New Timer&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Description&#xa0;:</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>In the dialog &quot;New Timer&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>In the dialog &quot;New Timer&quot;: a pushbutton (control 2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -982,52 +982,52 @@
     <message>
         <source>Sound</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Son</translation>
     </message>
     <message>
         <source>The alarm plays:</source>
         <extracomment>In the dialog &quot;Sound&quot;: a ltext (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Son joué par l&apos;alarme&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Browse...</source>
         <extracomment>In the dialog &quot;Sound&quot;: a pushbutton (control 1102). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Parcourir...</translation>
     </message>
     <message>
         <source>&amp;Default</source>
         <extracomment>In the dialog &quot;Sound&quot;: a pushbutton (control 1103). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par &amp;défaut</translation>
     </message>
     <message>
         <source>&amp;None</source>
         <extracomment>In the dialog &quot;Sound&quot;: a pushbutton (control 1104). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aucun</translation>
     </message>
     <message>
         <source>&amp;Play</source>
         <extracomment>In the dialog &quot;Sound&quot;: a pushbutton (control 1105). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lire</translation>
     </message>
     <message>
         <source>S&amp;top</source>
         <extracomment>In the dialog &quot;Sound&quot;: a pushbutton (control 1106). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrê&amp;ter</translation>
     </message>
     <message>
         <source>Stop the sound a&amp;fter</source>
         <extracomment>In the dialog &quot;Sound&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Arrêter le son au &amp;bout de</translation>
     </message>
     <message>
         <source>minutes</source>
         <extracomment>In the dialog &quot;Sound&quot;: a ltext (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minutes</translation>
     </message>
     <message>
         <source>and then &amp;remind me again after the alert&apos;s amount</source>
         <extracomment>In the dialog &quot;Sound&quot;: a control (control 1110). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>puis me le &amp;rappeler après le délai de l&apos;alerte</translation>
     </message>
 </context>
 <context>
@@ -1035,52 +1035,52 @@
     <message>
         <source>Modify Timer</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le chronomètre</translation>
     </message>
     <message>
         <source>Start &amp;Date:</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date de début&#xa0;:</translation>
     </message>
     <message>
         <source>Start &amp;Time:</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure de début&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;End Date:</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date de &amp;fin&#xa0;:</translation>
     </message>
     <message>
         <source>E&amp;nd Time:</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Heure de fi&amp;n&#xa0;:</translation>
     </message>
     <message>
         <source>Elapsed Time:</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Temps écoulé&#xa0;:</translation>
     </message>
     <message>
         <source>Static</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control 1069)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Static</translation>
     </message>
     <message>
         <source>De&amp;scription:</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;scription&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
         <extracomment>In the dialog &quot;Modify Timer&quot;: a pushbutton (control 2)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -1088,22 +1088,22 @@
     <message>
         <source>Credits</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Crédits</translation>
     </message>
     <message>
         <source>By Tova Marsh</source>
         <extracomment>In the dialog &quot;Credits&quot;: a ltext (control 1080)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Par Tova Marsh</translation>
     </message>
     <message>
         <source>Graphics by Lena Okafor</source>
         <extracomment>In the dialog &quot;Credits&quot;: a ltext (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Graphismes de Lena Okafor</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>In the dialog &quot;Credits&quot;: a defpushbutton (control 1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -1111,32 +1111,32 @@
     <message>
         <source>Missed Alarms</source>
         <extracomment>Title of a dialog or an Options page</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmes manquées</translation>
     </message>
     <message>
         <source>These alarms went off while nobody could answer them:</source>
         <extracomment>In the dialog &quot;Missed Alarms&quot;: a ltext (control -1)</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ces alarmes ont sonné alors que personne ne pouvait y répondre&#xa0;:</translation>
     </message>
     <message>
         <source>Remind the selected ones again &amp;in:</source>
         <extracomment>In the dialog &quot;Missed Alarms&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Rappeler les alarmes sélectionnées &amp;dans&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Dismiss All</source>
         <extracomment>In the dialog &quot;Missed Alarms&quot;: a defpushbutton (control 1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout ignorer</translation>
     </message>
     <message>
         <source>&amp;Remind Me Again</source>
         <extracomment>In the dialog &quot;Missed Alarms&quot;: a pushbutton (control 1205). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Me les rappeler</translation>
     </message>
     <message>
         <source>&amp;Show Each</source>
         <extracomment>In the dialog &quot;Missed Alarms&quot;: a pushbutton (control 1206). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Afficher chacune</translation>
     </message>
 </context>
 </TS>
