@@ -13,8 +13,10 @@ bool CAppDocumentHost::PromptSaveAs(const std::string& strProposed, std::string&
         return false;
     const QString strFolder = QFileInfo(QString::fromStdString(DefaultDataPath())).absolutePath();
     QDir().mkpath(strFolder);
-    QFileDialog dialog(QApplication::activeWindow(), QStringLiteral("Save As"), strFolder,
-                       QStringLiteral("Orvane Files (*.ovd)"));
+    QFileDialog dialog(QApplication::activeWindow(), QCoreApplication::translate("CAppDocumentHost", "Save As"),
+                       strFolder,
+                       //: The file type of the Save As dialog; the pattern in parentheses stays as it is
+                       QCoreApplication::translate("CAppDocumentHost", "Orvane Files (*.ovd)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("ovd"));

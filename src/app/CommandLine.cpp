@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "dialogs/AboutDlg.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 #include <cctype>
@@ -53,9 +54,11 @@ CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args)
     if (info.m_nShellCommand == CCommandLineInfo::FileNew && !info.m_strFileName.empty())
         info.m_nShellCommand = CCommandLineInfo::FileOpen;
     if (IsPrint(info.m_nShellCommand) && info.m_strFileName.empty())
-        info.m_strError = "no file to print was named";
+        //: A command line error, after "orvane: "
+        info.m_strError = TrText("CommandLine", "no file to print was named");
     else if (info.m_nShellCommand == CCommandLineInfo::FilePrintTo && info.m_strPrinterName.empty())
-        info.m_strError = "no printer was named";
+        //: A command line error, after "orvane: "
+        info.m_strError = TrText("CommandLine", "no printer was named");
     if (!info.m_strError.empty())
         info.m_nShellCommand = CCommandLineInfo::Invalid;
     return info;
@@ -63,19 +66,25 @@ CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args)
 
 std::string CommandLineUsage()
 {
-    return "Usage: orvane [FILE]\n"
-           "       orvane --print FILE              (or /p FILE)\n"
-           "       orvane --print-to FILE PRINTER   (or /pt FILE PRINTER)\n"
-           "       orvane --unregister              (or /Unregister, /Unregserver)\n"
-           "       orvane --list [FILE]\n"
-           "       orvane --help | --version\n"
-           "\n"
-           "Keeps a list of alarms and reminders and alerts you when one comes due.\n"
-           "FILE is the data file to use (Orvane Files, *.ovd); without it the last\n"
-           "one used is opened. --print prints its list on the default printer and\n"
-           "--print-to on the named one; --unregister deletes the settings file;\n"
-           "--list writes the list to standard output without opening a window.\n"
-           "A second start only brings the running Orvane to the front.\n";
+    //: The forms of the command line, for --help: orvane and the words beginning with - or / are typed as they
+    //: stand; FILE and PRINTER stand for what is typed in their place
+    const std::string strForms = TrText("CommandLine",
+                                        "Usage: orvane [FILE]\n"
+                                        "       orvane --print FILE              (or /p FILE)\n"
+                                        "       orvane --print-to FILE PRINTER   (or /pt FILE PRINTER)\n"
+                                        "       orvane --unregister              (or /Unregister, /Unregserver)\n"
+                                        "       orvane --list [FILE]\n"
+                                        "       orvane --help | --version\n");
+    //: What --help says below the forms of the command line: the words beginning with - are typed as they stand,
+    //: FILE is the one of the forms
+    const std::string strAbout = TrText("CommandLine",
+                                        "Keeps a list of alarms and reminders and alerts you when one comes due.\n"
+                                        "FILE is the data file to use (Orvane Files, *.ovd); without it the last\n"
+                                        "one used is opened. --print prints its list on the default printer and\n"
+                                        "--print-to on the named one; --unregister deletes the settings file;\n"
+                                        "--list writes the list to standard output without opening a window.\n"
+                                        "A second start only brings the running Orvane to the front.\n");
+    return strForms + "\n" + strAbout;
 }
 
 std::string VersionText() { return ProgramVersionLine() + "\n"; }

@@ -13,7 +13,7 @@ struct CCommandLineInfo {
     std::string m_strPrinterName;
     std::string m_strDriverName;
     std::string m_strPortName;
-    std::string m_strError; // what is wrong with an Invalid command line
+    std::string m_strError; // what is wrong with an Invalid command line, in the user's language
 };
 
 // Parses the arguments after the program name. The words /p, /pt,
@@ -23,7 +23,7 @@ struct CCommandLineInfo {
 // the driver and port, which are kept but not needed).
 CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args);
 
-// The text of --help.
+// The text of --help, in the user's language once the translations are installed.
 std::string CommandLineUsage();
 // The text of --version.
 std::string VersionText();

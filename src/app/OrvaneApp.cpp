@@ -94,8 +94,11 @@ bool COrvaneApp::StartUp(const QStringList& args)
     switch (m_pInstance->ClaimOrWake()) {
     case ISingleInstance::Claim::woken:
         // The running copy came forward; a file named here is not opened in it.
-        if (!cmd.m_strFileName.empty())
-            std::fprintf(stderr, "orvane: Orvane is already running; %s was not opened.\n", cmd.m_strFileName.c_str());
+        if (!cmd.m_strFileName.empty()) {
+            //: On the terminal after "orvane: ", when a second start names a file: %1 is its name
+            const std::string strNotOpened = TrText("COrvaneApp", "Orvane is already running; %1 was not opened.");
+            std::fprintf(stderr, "orvane: %s\n", FormatText(strNotOpened, {cmd.m_strFileName}).c_str());
+        }
         return false;
     case ISingleInstance::Claim::owner:
         m_bOwnsInstanceAtom = true;
@@ -107,7 +110,8 @@ bool COrvaneApp::StartUp(const QStringList& args)
     case ISingleInstance::Claim::failed:
         // Without a guard the program still runs: an alarm manager that
         // refuses to start is worse than a second copy.
-        std::fputs("orvane: cannot tell whether Orvane is already running\n", stderr);
+        std::fprintf(stderr, "orvane: %s\n",
+                     TrText("COrvaneApp", "cannot tell whether Orvane is already running").c_str());
         break;
     }
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -174,7 +178,7 @@ bool COrvaneApp::ProcessShellCommand(const CCommandLineInfo& cmd)
     case CCommandLineInfo::AppUnregister: {
         const bool bRemoved = m_pProfile->RemoveStore();
         m_bUnregistered = true;
-        AfxMessageBox(bRemoved ? kUnregisterDone : kUnregisterFailed);
+        AfxMessageBox(TrText("COrvaneApp", bRemoved ? kUnregisterDone : kUnregisterFailed));
         m_nExitCode = bRemoved ? 0 : 1;
         return false;
     }

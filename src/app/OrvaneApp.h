@@ -6,6 +6,7 @@
 #include "AppDocumentHost.h"
 #include "CommandLine.h"
 #include "RecentFileList.h"
+#include "platform/Translate.h"
 #include "view/OrvaneView.h"
 
 #include <QObject>
@@ -21,9 +22,11 @@ class CQtProfile;
 class CSignalQuit;
 class ISingleInstance;
 
-inline constexpr const char* kUnregisterDone =
-    "System registry entries have been removed and the INI file (if any) was deleted.";
-inline constexpr const char* kUnregisterFailed = "Not all of the system registry entries (or INI file) were removed.";
+// The answers of --unregister, shown in context COrvaneApp.
+inline constexpr const char* kUnregisterDone = ORVANE_TR_NOOP(
+    "COrvaneApp", "System registry entries have been removed and the INI file (if any) was deleted.");
+inline constexpr const char* kUnregisterFailed =
+    ORVANE_TR_NOOP("COrvaneApp", "Not all of the system registry entries (or INI file) were removed.");
 
 class COrvaneApp : public QObject {
     Q_OBJECT

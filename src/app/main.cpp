@@ -20,21 +20,22 @@
 
 int main(int argc, char** argv)
 {
-    // --help, --version and --list need no display.
     const CCommandLineInfo cmd = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-    if (AnswerOnTerminal(cmd))
-        return 0;
     // The System date and time forms follow the user's locale (LC_ALL, LC_TIME, LANG).
     QtRegionalSettings regional;
     SetRegionalSettings(&regional);
     struct RegionalReset {
         ~RegionalReset() { SetRegionalSettings(nullptr); }
     } regionalReset;
-    if (cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
-        // Messages of the document framework go to standard error here.
+    // --help, --version and --list need no display: they answer on the
+    // terminal, in the user's language. Messages of the document framework
+    // go to standard error here.
+    if (cmd.m_nShellCommand == CCommandLineInfo::ShowHelp || cmd.m_nShellCommand == CCommandLineInfo::ShowVersion ||
+        cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
         QCoreApplication app(argc, argv);
         InstallTranslations(QLocale::system());
-        const int nStatus = RunListMode(cmd, ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString()));
+        const std::string strProgramDir = ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString());
+        const int nStatus = AnswerOnTerminal(cmd) ? 0 : RunListMode(cmd, strProgramDir);
         RemoveTranslations();
         return nStatus;
     }

@@ -2,11 +2,16 @@
 // The user manual the help commands open: the installed HTML manual, or the
 // copy compiled into the program when none is installed.
 
+#include "platform/Translate.h"
+
 #include <QString>
 
-inline constexpr const char* kManualElsewhereMessage =
-    "No web browser could be started to show the manual. You can open it yourself:";
-inline constexpr const char* kNoManualMessage = "The manual could not be found.";
+// The messages of a manual that cannot be shown, in context kHelpManualContext;
+// the first one is followed by the manual's path on a line of its own.
+inline constexpr const char* kHelpManualContext = "HelpManual";
+inline constexpr const char* kManualElsewhereMessage = ORVANE_TR_NOOP(
+    "HelpManual", "No web browser could be started to show the manual. You can open it yourself:");
+inline constexpr const char* kNoManualMessage = ORVANE_TR_NOOP("HelpManual", "The manual could not be found.");
 
 // The manual's index.html on disk; empty when it cannot be found or written.
 QString HelpManualPath();

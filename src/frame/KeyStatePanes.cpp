@@ -5,22 +5,30 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-namespace {
-
-constexpr const char* kPaneTexts[3] = {"CAP", "NUM", "SCRL"};
-
-} // namespace
+#include <algorithm>
 
 CKeyStatePanes::CKeyStatePanes(QWidget* pParent) : QWidget(pParent)
 {
+    const QString texts[3] = {
+        //: Status bar pane lit while Caps Lock is on: an abbreviation of Caps Lock
+        tr("CAP"),
+        //: Status bar pane lit while Num Lock is on: an abbreviation of Num Lock
+        tr("NUM"),
+        //: Status bar pane lit while Scroll Lock is on: an abbreviation of Scroll Lock
+        tr("SCRL"),
+    };
     auto* pLayout = new QHBoxLayout(this);
     pLayout->setContentsMargins(0, 0, 0, 0);
+    // Every pane as wide as the widest text, so that they line up.
+    int nWidest = 0;
+    for (const QString& strText : texts)
+        nWidest = std::max(nWidest, fontMetrics().horizontalAdvance(strText));
     for (int i = 0; i < 3; ++i) {
-        m_pPanes[i] = new QLabel(QString::fromLatin1(kPaneTexts[i]), this);
+        m_pPanes[i] = new QLabel(texts[i], this);
         m_pPanes[i]->setFrameShape(QFrame::Panel);
         m_pPanes[i]->setFrameShadow(QFrame::Sunken);
         m_pPanes[i]->setAlignment(Qt::AlignCenter);
-        m_pPanes[i]->setMinimumWidth(m_pPanes[i]->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 8);
+        m_pPanes[i]->setMinimumWidth(nWidest + 8);
         pLayout->addWidget(m_pPanes[i]);
     }
     SetStates(false, false, false);

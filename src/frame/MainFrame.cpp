@@ -12,6 +12,7 @@
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
 #include "platform/MessageBox.h"
+#include "platform/Translate.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -31,10 +32,8 @@
 
 namespace {
 
-const char* const kExitQuestion = "Alarms will NOT be displayed if you exit. Are you sure you want to exit?";
 // Room the status bar keeps on each side of its text.
 constexpr int kStatusTextMargin = 8;
-const char* const kNoTrayMessage = "No notification area: alarms need this window, so closing it minimizes it.";
 
 QStringList LocalFilesOf(const QMimeData* pData)
 {
@@ -158,7 +157,8 @@ void CMainFrame::CreateMenuBar()
 
 void CMainFrame::CreateToolBar()
 {
-    m_pToolBar = new QToolBar(QStringLiteral("Toolbar"), this);
+    //: The toolbar's name, in the menu of the toolbar area
+    m_pToolBar = new QToolBar(tr("Toolbar"), this);
     m_pToolBar->setObjectName(QStringLiteral("toolbar%1").arg(IDR_MAINFRAME));
     m_pToolBar->setAllowedAreas(Qt::AllToolBarAreas);
     m_pToolBar->setIconSize(QSize(16, 16));
@@ -173,10 +173,11 @@ void CMainFrame::CreateToolBar()
 
 void CMainFrame::CreateStatusBar()
 {
-    m_pMessagePane = new QLabel(QStringLiteral("Ready"), this);
+    //: The status bar while nothing is pointed at
+    m_pMessagePane = new QLabel(tr("Ready"), this);
     m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(m_pMessagePane, 1);
-    m_pNoTrayPane = new QLabel(QString::fromUtf8(kNoTrayMessage), this);
+    m_pNoTrayPane = new QLabel(tr("No notification area: alarms need this window, so closing it minimizes it."), this);
     m_pNoTrayPane->setObjectName(QStringLiteral("noTrayPane"));
     m_pNoTrayPane->setVisible(false);
     statusBar()->addWidget(m_pNoTrayPane);
@@ -378,16 +379,26 @@ void CMainFrame::OnOpen()
 
 void CMainFrame::UpdateTitle()
 {
-    const QString strApp = QStringLiteral("Orvane");
-    if (m_pDoc == nullptr || m_pDoc->GetTitle().empty())
-        setWindowTitle(strApp);
-    else
-        setWindowTitle(QString::fromStdString(m_pDoc->GetTitle()) + QStringLiteral(" - ") + strApp);
+    if (m_pDoc == nullptr || m_pDoc->GetTitle().empty()) {
+        setWindowTitle(QStringLiteral("Orvane"));
+        return;
+    }
+    // A document without a file has no name of its own yet.
+    QString strTitle = QString::fromStdString(m_pDoc->GetTitle());
+    if (m_pDoc->GetPathName().empty())
+        //: The name of a document that has no file yet
+        strTitle = tr("Untitled");
+    //: The window title: %1 is the name of the data file
+    setWindowTitle(tr("%1 - Orvane").arg(strTitle));
 }
 
 bool CMainFrame::OnClose()
 {
-    if (AfxMessageBox(kExitQuestion, MbButtons::YesNoDefaultNo, MbIcon::Stop, "Exit") != IDYES)
+    const std::string strQuestion =
+        tr("Alarms will NOT be displayed if you exit. Are you sure you want to exit?").toStdString();
+    //: The caption of the exit question
+    const std::string strCaption = tr("Exit").toStdString();
+    if (AfxMessageBox(strQuestion, MbButtons::YesNoDefaultNo, MbIcon::Stop, strCaption) != IDYES)
         return false;
     OnDestroy();
     m_wndTray.RemoveTrayIcon();
@@ -416,9 +427,11 @@ void CMainFrame::OnHelp()
         return;
     // No browser could be started: say where the manual is.
     const QString strPath = HelpManualPath();
-    AfxMessageBox(strPath.isEmpty() ? std::string(kNoManualMessage)
-                                    : std::string(kManualElsewhereMessage) + "\n" + strPath.toStdString(),
-                  MbButtons::Ok, MbIcon::Information);
+    if (strPath.isEmpty())
+        AfxMessageBox(TrText(kHelpManualContext, kNoManualMessage), MbButtons::Ok, MbIcon::Information);
+    else
+        AfxMessageBox(TrText(kHelpManualContext, kManualElsewhereMessage) + "\n" + strPath.toStdString(),
+                      MbButtons::Ok, MbIcon::Information);
 }
 
 int CMainFrame::OnTrayNotification(int nIconId, int nMouseMsg)

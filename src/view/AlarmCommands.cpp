@@ -24,29 +24,44 @@
 
 namespace {
 
-constexpr const char* kDeleteCaption = "Delete Alarm";
-constexpr const char* kClipboardCaption = "Error";
-constexpr const char* kCannotOpenClipboard = "Sorry, unable to copy this alarm to the Clipboard. I can't get it open.";
-constexpr const char* kCannotPlaceText = "Sorry, unable to copy this alarm to the Clipboard.";
+std::string DeleteCaption()
+{
+    //: The caption of the delete questions
+    return CAlarmCommands::tr("Delete Alarm").toStdString();
+}
 
 std::string DeleteQuestion(std::size_t nCount)
 {
     if (nCount == 1)
-        return "Are you sure you want to delete this alarm?";
-    return "Are you sure you want to delete these " + std::to_string(nCount) + " alarms?";
+        return CAlarmCommands::tr("Are you sure you want to delete this alarm?").toStdString();
+    //: Asked for more than one selected alarm
+    return CAlarmCommands::tr("Are you sure you want to delete these %n alarms?", nullptr, int(nCount)).toStdString();
 }
 
+// strDue: the alarm's due time and date as the list shows them.
 std::string RemindAgainNotice(const CString& strDue)
 {
-    return "Alarm set for " + strDue +
-           " is a \"Remind me again\" alarm for a recurring alarm. Deleting it removes ONLY this \"Remind me "
-           "again\" alarm.  All recurring alarms will continue to be scheduled.";
+    //: %1 is the alarm's due time and date
+    return CAlarmCommands::tr("Alarm set for %1 is a \"Remind me again\" alarm for a recurring alarm. Deleting it "
+                              "removes ONLY this \"Remind me again\" alarm.  All recurring alarms will continue to "
+                              "be scheduled.")
+        .arg(QString::fromStdString(strDue))
+        .toStdString();
 }
 
 std::string RecurringQuestion(const CString& strDue)
 {
-    return "Alarm set for " + strDue + " is recurring.  Deleting it removes all of its subsequent alarms.\n\n"
-                                       "Delete this alarm?";
+    //: %1 is the alarm's due time and date
+    return CAlarmCommands::tr("Alarm set for %1 is recurring.  Deleting it removes all of its subsequent alarms.\n\n"
+                              "Delete this alarm?")
+        .arg(QString::fromStdString(strDue))
+        .toStdString();
+}
+
+std::string ClipboardErrorCaption()
+{
+    //: The caption of a message that Copy failed
+    return CAlarmCommands::tr("Error").toStdString();
 }
 
 } // namespace
@@ -124,7 +139,8 @@ void CAlarmCommands::OnModify()
             StoreModifyTimerDlg(dlg, edited);
     } else {
         CAlarmDlg dlg(m_view.window());
-        dlg.m_strCaption = "Modify";
+        //: The caption of the alarm editor when it changes an alarm
+        dlg.m_strCaption = tr("Modify").toStdString();
         dlg.m_formats = m_doc.GetDisplayFormats();
         FillAlarmDlg(dlg, edited);
         bOK = m_view.RunCommandDialog(dlg) == IDOK;
@@ -147,7 +163,8 @@ void CAlarmCommands::OnDelete()
     if (selected.empty())
         return;
     m_engine.BeginDialog();
-    if (AfxMessageBox(DeleteQuestion(selected.size()), MbButtons::YesNo, MbIcon::Question, kDeleteCaption) == IDYES) {
+    const std::string strCaption = DeleteCaption();
+    if (AfxMessageBox(DeleteQuestion(selected.size()), MbButtons::YesNo, MbIcon::Question, strCaption) == IDYES) {
         for (const RecordId id : selected) {
             const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
             if (pAlarm == nullptr)
@@ -156,7 +173,7 @@ void CAlarmCommands::OnDelete()
             case akRemindAgain:
                 // Only the snooze goes: the series continues.
                 if (AfxMessageBox(RemindAgainNotice(pAlarm->GetDueText(m_doc.GetDisplayFormats())),
-                                  MbButtons::OkCancel, MbIcon::Information, kDeleteCaption) != IDOK ||
+                                  MbButtons::OkCancel, MbIcon::Information, strCaption) != IDOK ||
                     m_engine.DeleteReminder(id)) {
                     m_view.GetListModel()->RecordChanged(id); // the row stays where it is, with its new texts
                     DeselectRow(id);
@@ -164,7 +181,7 @@ void CAlarmCommands::OnDelete()
                 break;
             case akRecurring:
                 if (AfxMessageBox(RecurringQuestion(pAlarm->GetDueText(m_doc.GetDisplayFormats())), MbButtons::YesNo,
-                                  MbIcon::Exclamation, kDeleteCaption) == IDYES)
+                                  MbIcon::Exclamation, strCaption) == IDYES)
                     m_engine.Delete(id);
                 else
                     DeselectRow(id);
@@ -197,10 +214,12 @@ void CAlarmCommands::OnEditCopy()
     case ClipboardResult::Placed:
         break;
     case ClipboardResult::NotOpened:
-        AfxMessageBox(kCannotOpenClipboard, MbButtons::Ok, MbIcon::Exclamation, kClipboardCaption);
+        AfxMessageBox(tr("Sorry, unable to copy this alarm to the Clipboard. I can't get it open.").toStdString(),
+                      MbButtons::Ok, MbIcon::Exclamation, ClipboardErrorCaption());
         break;
     case ClipboardResult::NotPlaced:
-        AfxMessageBox(kCannotPlaceText, MbButtons::Ok, MbIcon::Exclamation, kClipboardCaption);
+        AfxMessageBox(tr("Sorry, unable to copy this alarm to the Clipboard.").toStdString(), MbButtons::Ok,
+                      MbIcon::Exclamation, ClipboardErrorCaption());
         break;
     }
 }

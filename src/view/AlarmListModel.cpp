@@ -10,7 +10,15 @@
 #include <utility>
 
 namespace {
-const char* const kHeaders[kListColumnCount] = {"Date", "Time", "Description"};
+// The column headers, shown in the user's language (context CAlarmListModel).
+const char* const kHeaders[kListColumnCount] = {
+    //: Column header of the alarm list: the day an alarm is due
+    QT_TRANSLATE_NOOP("CAlarmListModel", "Date"),
+    //: Column header of the alarm list: the time of day an alarm is due, or a timer's running time
+    QT_TRANSLATE_NOOP("CAlarmListModel", "Time"),
+    //: Column header of the alarm list
+    QT_TRANSLATE_NOOP("CAlarmListModel", "Description"),
+};
 } // namespace
 
 CAlarmListModel::CAlarmListModel(const COrvaneDoc& doc, QObject* pParent)
@@ -73,7 +81,7 @@ QVariant CAlarmListModel::headerData(int nSection, Qt::Orientation orientation, 
     if (orientation != Qt::Horizontal || nSection < 0 || nSection >= kListColumnCount)
         return {};
     if (nRole == Qt::DisplayRole)
-        return QString::fromLatin1(kHeaders[nSection]);
+        return tr(kHeaders[nSection]);
     if (nRole == Qt::TextAlignmentRole)
         return int(Qt::AlignLeft | Qt::AlignVCenter);
     return {};

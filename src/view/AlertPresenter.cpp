@@ -13,18 +13,33 @@
 #include "platform/Sound.h"
 #include "view/OrvaneView.h"
 
-#include <chrono>
 #include "view/RefreshTicker.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
 
 namespace {
 // The tray's tooltips; its pictures are IDI_TRAY_NORMAL and, while an alert
 // flashes, IDI_TRAY_ALERT1 and IDI_TRAY_ALERT2. Between alerts the tip names
-// the next alarm.
+// the next alarm (TrayTipNext); with none pending it is the program's name.
 constexpr const char* kTrayTipNormal = "Orvane";
-constexpr const char* kTrayTipNext = "Orvane - next: ";
-constexpr const char* kTrayTipAlarm = "Alarm Going OFF!";
 // How many missed alarms the notification of their list names.
 constexpr std::size_t kSummaryLines = 5;
+
+QString TrayTipNext(const CString& strDue, const CString& strDescription)
+{
+    //: The tray's tooltip: %1 is the next alarm's due time and date, %2 its description
+    return QCoreApplication::translate("CAlertPresenter", "Orvane - next: %1 %2")
+        .arg(QString::fromStdString(strDue), QString::fromStdString(strDescription))
+        .simplified();
+}
+
+QString TrayTipAlarm()
+{
+    //: The tray's tooltip while an alarm goes off
+    return QCoreApplication::translate("CAlertPresenter", "Alarm Going OFF!");
+}
 } // namespace
 
 CAlertPresenter::CAlertPresenter(COrvaneView& view) : m_view(view), m_strNormalTip(QString::fromLatin1(kTrayTipNormal))
@@ -45,13 +60,8 @@ void CAlertPresenter::OnRangUnanswered()
 void CAlertPresenter::NextAlarmChanged(const CAlarmInfo* pNext)
 {
     QString strTip = QString::fromLatin1(kTrayTipNormal);
-    if (pNext) {
-        const COrvaneDoc& doc = *m_view.GetDocument();
-        strTip = QString::fromLatin1(kTrayTipNext) +
-                 QString::fromStdString(pNext->GetDueText(doc.GetDisplayFormats()) + " " +
-                                        CString(pNext->m_strDescription))
-                     .simplified();
-    }
+    if (pNext)
+        strTip = TrayTipNext(pNext->GetDueText(m_view.GetDocument()->GetDisplayFormats()), pNext->m_strDescription);
     if (strTip == m_strNormalTip)
         return;
     m_strNormalTip = strTip;
@@ -139,9 +149,10 @@ std::optional<MissedAnswer> CAlertPresenter::PresentMissed(const std::vector<con
     m_bRinging = false;
     // One notification for them all: a click brings the list forward, its
     // Dismiss dismisses them all.
-    ShowNotification(dlg.windowTitle(),
-                     std::to_string(dlg.m_entries.size()) + " alarms went off while nobody could answer them:" +
-                         strSummary,
+    //: The desktop notification of the missed alarms, followed by the first of them, one a line
+    const QString strIntro = QCoreApplication::translate(
+        "CAlertPresenter", "%n alarms went off while nobody could answer them:", nullptr, int(dlg.m_entries.size()));
+    ShowNotification(dlg.windowTitle(), strIntro.toStdString() + strSummary,
                      [this, &dlg] {
                          BringUpMainWindow();
                          dlg.raise();
@@ -171,7 +182,9 @@ void CAlertPresenter::StartRinging(const CAlarmInfo& alarm)
     // A click on the notification brings the window (and the open dialog)
     // forward; its Dismiss silences the sound until the alert opens.
     const COrvaneDoc& doc = *m_view.GetDocument();
-    ShowNotification(QStringLiteral("Alarm"), alarm.GetDueText(doc.GetDisplayFormats()) + "\n" + alarm.m_strDescription,
+    //: The title of the desktop notification of an alarm going off
+    ShowNotification(QCoreApplication::translate("CAlertPresenter", "Alarm"),
+                     alarm.GetDueText(doc.GetDisplayFormats()) + "\n" + alarm.m_strDescription,
                      [this] { BringUpMainWindow(); }, [this] { PlayAlarmSound(false); });
 }
 
@@ -251,10 +264,10 @@ void CAlertPresenter::StopAlertEffects()
 void CAlertPresenter::OnAlertFlash()
 {
     if (m_bFlashPhase) {
-        SetTray(IDI_TRAY_ALERT2, QString::fromLatin1(kTrayTipAlarm));
+        SetTray(IDI_TRAY_ALERT2, TrayTipAlarm());
         m_bFlashPhase = false;
     } else {
-        SetTray(IDI_TRAY_ALERT1, QString::fromLatin1(kTrayTipAlarm));
+        SetTray(IDI_TRAY_ALERT1, TrayTipAlarm());
         m_bFlashPhase = true;
     }
 }

@@ -1,6 +1,7 @@
 #include "view/ListCommand.h"
 
 #include "model/OrvaneDoc.h"
+#include "platform/Translate.h"
 #include "view/ListingLine.h"
 
 #include <QFile>
@@ -18,7 +19,7 @@ int RunListCommand(const QString& strPath, std::FILE* pOut)
         std::fwrite(strLine.data(), 1, strLine.size(), pOut);
     }
     if (std::fflush(pOut) != 0 || std::ferror(pOut)) {
-        std::fprintf(stderr, "Orvane: Unable to write the alarm list.\n");
+        std::fprintf(stderr, "Orvane: %s\n", TrText("ListCommand", "Unable to write the alarm list.").c_str());
         return 1;
     }
     return 0;

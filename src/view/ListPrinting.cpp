@@ -81,11 +81,13 @@ void CListPrinting::OnFilePrintSetup()
     // The printer choice with its page settings (Properties); confirming it
     // only keeps the choice for the next print.
     QPrintDialog dialog(&GetPrinter(), m_pParent);
-    dialog.setWindowTitle(QStringLiteral("Print Setup"));
+    //: The title of the print dialog that only chooses the printer
+    dialog.setWindowTitle(tr("Print Setup"));
     dialog.setOptions(QAbstractPrintDialog::PrintToFile);
     if (auto* pButtons = dialog.findChild<QDialogButtonBox*>()) {
         if (QPushButton* pOK = pButtons->button(QDialogButtonBox::Ok))
-            pOK->setText(QStringLiteral("OK"));
+            //: The button that keeps the printer chosen in Print Setup
+            pOK->setText(tr("OK"));
     }
     dialog.exec();
 }

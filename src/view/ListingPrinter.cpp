@@ -130,11 +130,11 @@ bool PrintListingWithoutDialog(const COrvaneDoc& doc, QPrinter& printer)
                                 ? printer.outputFileName().isEmpty()
                                 : printer.printerName().isEmpty() || !printer.isValid();
     if (bNoPrinter) {
-        AfxMessageBox(kNoDefaultPrinter);
+        AfxMessageBox(TrText(kListingPrinterContext, kNoDefaultPrinter));
         return false;
     }
     if (!PrintListing(printer, doc)) {
-        AfxMessageBox(QString::fromUtf8(kPrintFailed).arg(printer.printerName()).toStdString());
+        AfxMessageBox(FormatText(TrText(kListingPrinterContext, kPrintFailed), {printer.printerName().toStdString()}));
         return false;
     }
     return true;
@@ -145,8 +145,9 @@ bool PrintListingWithoutDialog(const COrvaneDoc& doc, const QString& strPrinterN
     const QPrinterInfo info = strPrinterName.isEmpty() ? QPrinterInfo::defaultPrinter()
                                                        : QPrinterInfo::printerInfo(strPrinterName);
     if (info.isNull()) {
-        AfxMessageBox(strPrinterName.isEmpty() ? std::string(kNoDefaultPrinter)
-                                               : QString::fromUtf8(kPrinterNotFound).arg(strPrinterName).toStdString());
+        AfxMessageBox(strPrinterName.isEmpty() ? TrText(kListingPrinterContext, kNoDefaultPrinter)
+                                               : FormatText(TrText(kListingPrinterContext, kPrinterNotFound),
+                                                            {strPrinterName.toStdString()}));
         return false;
     }
     QPrinter printer(info, QPrinter::HighResolution);

@@ -5,6 +5,7 @@
 // on the next line.
 
 #include "model/AlarmInfo.h"
+#include "platform/Translate.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +56,12 @@ bool PrintListing(QPrinter& printer, const COrvaneDoc& doc);
 bool PrintListingWithoutDialog(const COrvaneDoc& doc, const QString& strPrinterName = {});
 bool PrintListingWithoutDialog(const COrvaneDoc& doc, QPrinter& printer);
 
-// Messages of printing without a dialog.
-inline constexpr const char* kNoDefaultPrinter = "There is no default printer. The alarm list was not printed.";
-inline constexpr const char* kPrinterNotFound = "The printer \"%1\" is not available. The alarm list was not printed.";
-inline constexpr const char* kPrintFailed = "The alarm list could not be printed on \"%1\".";
+// Messages of printing without a dialog, in context kListingPrinterContext;
+// %1 is the printer's name.
+inline constexpr const char* kListingPrinterContext = "ListingPrinter";
+inline constexpr const char* kNoDefaultPrinter =
+    ORVANE_TR_NOOP("ListingPrinter", "There is no default printer. The alarm list was not printed.");
+inline constexpr const char* kPrinterNotFound =
+    ORVANE_TR_NOOP("ListingPrinter", "The printer \"%1\" is not available. The alarm list was not printed.");
+inline constexpr const char* kPrintFailed =
+    ORVANE_TR_NOOP("ListingPrinter", "The alarm list could not be printed on \"%1\".");
