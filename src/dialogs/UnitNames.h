@@ -5,7 +5,7 @@
 #include <QComboBox>
 #include <QString>
 
-inline constexpr const char* UNIT_NAMES[] = {"minute(s)", "hour(s)", "days(s)"};
+inline constexpr const char* UNIT_NAMES[] = {"minute(s)", "hour(s)", "day(s)"};
 inline constexpr int kUnitNameCount = int(sizeof(UNIT_NAMES) / sizeof(UNIT_NAMES[0]));
 
 // Adds the unit texts, in order, to a units combo box.
