@@ -10,7 +10,8 @@
 CCalendarButton::CCalendarButton()
 {
     setText(QStringLiteral("Buddy"));
-    setAccessibleName(QStringLiteral("Calendar"));
+    //: The name that screen readers give the button that opens the calendar of a date field.
+    setAccessibleName(tr("Calendar"));
     setFocusPolicy(Qt::NoFocus);
     connect(this, &QAbstractButton::clicked, this, &CCalendarButton::OnClicked);
 }

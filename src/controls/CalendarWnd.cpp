@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -389,13 +390,10 @@ void CCalendarWnd::DrawCalendar(QPainter& painter)
     constexpr int kTextFlags = Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip;
     const QPalette& pal = palette();
     painter.setPen(pal.color(QPalette::ButtonText));
-    const QString strTitle =
-        QStringLiteral("%1 %2").arg(QString::fromLatin1(CDate::GetMonthName(m_nShownMonth))).arg(m_nShownYear);
-    painter.drawText(m_rcTitle, kTextFlags, strTitle);
-    const QString strLetters = QStringLiteral("SMTWTFS");
+    painter.drawText(m_rcTitle, kTextFlags, TitleText());
     const int W = m_rcCell.width(), H = m_rcCell.height();
     for (int i = 0; i < 7; ++i)
-        painter.drawText(QRect(m_ptOrigin.x() + i * W, H, W, H), kTextFlags, strLetters.mid(i, 1));
+        painter.drawText(QRect(m_ptOrigin.x() + i * W, H, W, H), kTextFlags, DayLetter(i));
 
     painter.fillRect(m_rcGrid, pal.color(QPalette::Base));
     qDrawWinPanel(&painter, m_rcGrid, pal, true);
@@ -404,6 +402,20 @@ void CCalendarWnd::DrawCalendar(QPainter& painter)
     painter.setPen(pal.color(QPalette::Disabled, QPalette::Text));
     DrawDays(painter, 1, 20, nNext % 7, nNext / 7);
     DrawDays(painter, m_nPrevMonthDays - m_nFirstColumn + 1, m_nPrevMonthDays, 0, 0);
+}
+
+QString CCalendarWnd::TitleText() const
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    //: The calendar's header, as "January 2027": %1 is the month's name, %2 the year.
+    return tr("%1 %2").arg(locale.standaloneMonthName(m_nShownMonth), locale.toString(m_nShownYear));
+}
+
+QString CCalendarWnd::DayLetter(int nColumn) const
+{
+    // QLocale counts the days from 1 Monday to 7 Sunday.
+    return QLocale().standaloneDayName(nColumn == 0 ? 7 : nColumn, QLocale::NarrowFormat);
 }
 
 int CCalendarWnd::DrawDays(QPainter& painter, int nFirst, int nLast, int nColumn, int nRow)

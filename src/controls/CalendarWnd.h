@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRect>
+#include <QString>
 #include <QWidget>
 
 #include <memory>
@@ -63,6 +64,11 @@ public:
     virtual void MarkCell(const QRect* pRect, int nFlags);
     virtual bool CreateHeaderButtons();
 
+    // The header's text, the shown month's name and its year, and the letter
+    // over column nColumn (0 Sunday .. 6 Saturday): in the user's language
+    // and from the user's locale (QLocale's default, which is the system's).
+    QString TitleText() const;
+    QString DayLetter(int nColumn) const;
     // The day cell (column 0..6, row 0..5) at a client point; false off the cells.
     bool HitTest(QPoint pt, int& nColumn, int& nRow) const;
     CDate DateAtCell(int nColumn, int nRow) const;

@@ -40,8 +40,27 @@ const std::array<std::vector<int>, kWhenCount>& WhenPanels()
     return panels;
 }
 
-constexpr const char* kUnitsTexts[kWhenCount] = {"day(s)", "week(s) on", "month(s) on", nullptr};
-constexpr const char* kPanelTitles[kWhenCount] = {"Daily", "Weekly", "Monthly", "Yearly"};
+// The label after the interval of each When choice (Yearly has none), and
+// the title of its panel; shown through tr().
+constexpr const char* kUnitsTexts[kWhenCount] = {
+    //: After the interval of a daily alarm: every N day(s).
+    ORVANE_TR_NOOP("CAlarmDlg", "day(s)"),
+    //: After the interval of a weekly alarm, before the weekday boxes: every N week(s) on Mon. Tue. ...
+    ORVANE_TR_NOOP("CAlarmDlg", "week(s) on"),
+    //: After the interval of a monthly alarm, before the day: every N month(s) on day 15 / on the first Monday.
+    ORVANE_TR_NOOP("CAlarmDlg", "month(s) on"),
+    nullptr,
+};
+constexpr const char* kPanelTitles[kWhenCount] = {
+    //: The title of the recurrence panel of an alarm that recurs daily.
+    ORVANE_TR_NOOP("CAlarmDlg", "Daily"),
+    //: The title of the recurrence panel of an alarm that recurs weekly.
+    ORVANE_TR_NOOP("CAlarmDlg", "Weekly"),
+    //: The title of the recurrence panel of an alarm that recurs monthly.
+    ORVANE_TR_NOOP("CAlarmDlg", "Monthly"),
+    //: The title of the recurrence panel of an alarm that recurs yearly.
+    ORVANE_TR_NOOP("CAlarmDlg", "Yearly"),
+};
 
 // The weekday boxes' members by weekday, 0 Sunday .. 6 Saturday.
 constexpr int CAlarmDlg::* kWeekdayMembers[kWeekdayCount] = {
@@ -157,7 +176,8 @@ void CAlarmDlg::OnOK()
         return;
     const CTime due = CombineDateAndTime(m_date, m_time);
     if (CTime::GetCurrentTime() >= due) {
-        AfxMessageBox(kTimePassedMessage, MbButtons::Ok, MbIcon::Stop, kTimePassedCaption);
+        AfxMessageBox(TrText("CAlarmDlg", kTimePassedMessage), MbButtons::Ok, MbIcon::Stop,
+                      TrText("CAlarmDlg", kTimePassedCaption));
         return;
     }
     EndDialog(IDOK);
@@ -209,8 +229,13 @@ void CAlarmDlg::OnWeekdayCheck(int nId)
 
 void CAlarmDlg::ShowRecurring(bool bShow)
 {
-    if (m_recurringButton)
-        m_recurringButton->setText(bShow ? QStringLiteral("<< &Recurring") : QStringLiteral("&Recurring >>"));
+    if (m_recurringButton) {
+        //: The button that closes the recurrence area; & marks the same mnemonic as in "&Recurring >>".
+        const QString strClose = tr("<< &Recurring");
+        //: The button that opens the recurrence area (the text it opens with in the dialog's template).
+        const QString strOpen = tr("&Recurring >>");
+        m_recurringButton->setText(bShow ? strClose : strOpen);
+    }
     if (bShow) {
         setFixedHeight(m_nFullHeight);
         // Grown past the bottom of the screen's free area, the dialog moves
@@ -251,9 +276,9 @@ void CAlarmDlg::ShowWhenPanel(int nWhen, bool bShow)
         return;
     auto* pGroup = GetDlgItem<QGroupBox>(IDC_ALARM_PANEL_GROUP);
     if (pGroup)
-        pGroup->setTitle(QString::fromLatin1(kPanelTitles[nWhen]));
+        pGroup->setTitle(tr(kPanelTitles[nWhen]));
     if (m_unitsLabel && kUnitsTexts[nWhen]) {
-        m_unitsLabel->setText(QString::fromLatin1(kUnitsTexts[nWhen]));
+        m_unitsLabel->setText(tr(kUnitsTexts[nWhen]));
         // The label widens for its longest text, within the group box.
         const QMargins margins = m_unitsLabel->contentsMargins();
         const double dText = QFontMetricsF(m_unitsLabel->font()).horizontalAdvance(m_unitsLabel->text());

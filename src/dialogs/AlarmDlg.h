@@ -18,6 +18,7 @@
 #include "dates/DisplayFormats.h"
 #include "dates/Time.h"
 #include "model/AlarmInfo.h"
+#include "platform/Translate.h"
 
 class CSpinButtonCtrl;
 class QLabel;
@@ -60,8 +61,12 @@ inline constexpr int IDC_ALARM_RECURRING_DESCRIPTION_LABEL = 1060;
 inline constexpr int IDC_ALARM_DAY_OF_MONTH = 1086;
 inline constexpr int IDC_ALARM_DAY_SPIN = 1087;
 
-inline constexpr const char* kTimePassedMessage = "The Date and Time you entered has already passed.";
-inline constexpr const char* kTimePassedCaption = "Time Passed";
+// OK refuses a moment already past with this message and caption, in the
+// user's language (context "CAlarmDlg").
+inline constexpr const char* kTimePassedMessage =
+    ORVANE_TR_NOOP("CAlarmDlg", "The Date and Time you entered has already passed.");
+//: The caption of the message box that refuses an alarm in the past.
+inline constexpr const char* kTimePassedCaption = ORVANE_TR_NOOP("CAlarmDlg", "Time Passed");
 
 class CAlarmDlg : public CDialog {
     Q_OBJECT

@@ -4,6 +4,7 @@
 #include "controls/TimeEdit.h"
 #include "dates/DateParse.h"
 #include "platform/MessageBox.h"
+#include "platform/Translate.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -60,7 +61,7 @@ void CDataExchange::Fail(const std::string& strMessage)
 
 std::string RangeMessage(long long nMin, long long nMax)
 {
-    return QString::fromLatin1(kRangeIntMessage).arg(nMin).arg(nMax).toStdString();
+    return FormatText(TrText("CDataExchange", kRangeIntMessage), {std::to_string(nMin), std::to_string(nMax)});
 }
 
 namespace {
@@ -125,7 +126,7 @@ void SetTextOf(QWidget* pControl, const QString& str)
 }
 
 // A field whose text is a value: filled with strText(); read back with
-// bParse(text), and its message when that fails.
+// bParse(text), and its message (one of the exchange's texts) when that fails.
 template <class Format, class Parse>
 void ExchangeParsed(CDataExchange* pDX, int nId, Format strText, Parse bParse, const char* pszMessage)
 {
@@ -137,7 +138,7 @@ void ExchangeParsed(CDataExchange* pDX, int nId, Format strText, Parse bParse, c
     if (!pDX->m_bSaveAndValidate)
         SetTextOf(pControl, strText());
     else if (!bParse(TextOf(pControl)))
-        pDX->Fail(pszMessage);
+        pDX->Fail(TrText("CDataExchange", pszMessage));
 }
 
 template <class T> void ExchangeNumber(CDataExchange* pDX, int nId, T& nValue, bool bSigned)
@@ -282,7 +283,7 @@ void DDX_Date(CDataExchange* pDX, int nId, CDate& date)
             date.m_lJulianDay = std::int32_t(lJulianDay);
             return true;
         },
-        kInvalidDateMessage);
+        kInvalidDateText);
 }
 
 void DDX_Time(CDataExchange* pDX, int nId, CTime& time, const DisplayFormats& formats)

@@ -17,18 +17,29 @@
 #include "DialogBuilder.h"
 
 #include "dates/Date.h"
+#include "dates/DateParse.h"
 #include "dates/DisplayFormats.h"
 #include "dates/Time.h"
+#include "platform/Translate.h"
 
 #include <string>
+#include <string_view>
 
 class QWidget;
 
-inline constexpr const char* kParseIntMessage = "Please enter an integer.";
-inline constexpr const char* kParseUIntMessage = "Please enter a positive integer.";
-// %1 and %2 are the lower and upper bound.
-inline constexpr const char* kRangeIntMessage = "Please enter an integer between %1 and %2.";
-inline constexpr const char* kInvalidTimeMessage = "Invalid Time Format.";
+// The messages of the exchange, in English; a failing field shows them in
+// the user's language (TrText with the context "CDataExchange").
+inline constexpr const char* kParseIntMessage = ORVANE_TR_NOOP("CDataExchange", "Please enter an integer.");
+inline constexpr const char* kParseUIntMessage = ORVANE_TR_NOOP("CDataExchange", "Please enter a positive integer.");
+//: %1 and %2 are the lower and upper bound.
+inline constexpr const char* kRangeIntMessage =
+    ORVANE_TR_NOOP("CDataExchange", "Please enter an integer between %1 and %2.");
+inline constexpr const char* kInvalidTimeMessage = ORVANE_TR_NOOP("CDataExchange", "Invalid Time Format.");
+// The date message of the date reader (dates/DateParse.h), marked for the
+// translations where the exchange shows it.
+inline constexpr const char* kInvalidDateText = ORVANE_TR_NOOP(
+    "CDataExchange", "Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.");
+static_assert(std::string_view(kInvalidDateText) == kInvalidDateMessage);
 
 class CDataExchange {
 public:
@@ -59,7 +70,8 @@ private:
     bool m_bFailed = false;
 };
 
-// "Please enter an integer between %1 and %2." with the bounds filled in.
+// "Please enter an integer between %1 and %2." in the user's language with
+// the bounds filled in.
 std::string RangeMessage(long long nMin, long long nMax);
 // A whole number as the exchange reads it: optional blanks around it, an
 // optional minus sign only when bSigned; false for anything else or a value

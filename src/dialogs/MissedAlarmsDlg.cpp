@@ -4,6 +4,7 @@
 #include "UnitsCombo.h"
 #include "controls/SpinButtonCtrl.h"
 #include "platform/MessageBox.h"
+#include "platform/Translate.h"
 
 #include <QComboBox>
 #include <QHeaderView>
@@ -12,7 +13,8 @@
 
 CString MissedTimesText(int nMissed)
 {
-    return nMissed > 1 ? "missed " + std::to_string(nMissed) + " times" : CString();
+    //: How many times a recurring alarm went off while nobody answered it (never fewer than 2).
+    return nMissed > 1 ? TrText("CMissedAlarmsDlg", "missed %n times", nullptr, nMissed) : CString();
 }
 
 CMissedAlarmsDlg::CMissedAlarmsDlg(QWidget* pParent) : CDialog(IDD_MISSED_ALARMS, pParent) {}
@@ -38,7 +40,11 @@ bool CMissedAlarmsDlg::OnInitDialog()
         FillUnitsCombo(m_unitsCombo, m_nDefRemindUnits);
     if (m_list) {
         m_list->setColumnCount(3);
-        m_list->setHeaderLabels({QStringLiteral("Due"), QStringLiteral("Description"), QString()});
+        //: The column of the missed alarms' due dates and times.
+        const QString strDueColumn = tr("Due");
+        //: The column of the missed alarms' descriptions.
+        const QString strDescriptionColumn = tr("Description");
+        m_list->setHeaderLabels({strDueColumn, strDescriptionColumn, QString()});
         m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
         m_list->setAllColumnsShowFocus(true);
         for (const Entry& entry : m_entries) {

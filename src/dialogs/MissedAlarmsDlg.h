@@ -61,5 +61,6 @@ private:
     CKeyGuard m_keyGuard{*this};
 };
 
-// A row's text of how many times a series went off unanswered; empty for once.
+// A row's text, in the user's language, of how many times a series went off
+// unanswered; empty for once.
 CString MissedTimesText(int nMissed);

@@ -8,7 +8,8 @@
 #include <QCoreApplication>
 
 COptionsSheet::COptionsSheet(ISound& sound, QWidget* pParent)
-    : CPropertySheet(QStringLiteral("Options"), pParent, 0), m_soundPage(sound)
+    //: The title of the Options sheet (its tabs are the pages' captions, OK and Cancel are Qt's buttons).
+    : CPropertySheet(tr("Options"), pParent, 0), m_soundPage(sound)
 {
     AddPage(&m_generalPage);
     AddPage(&m_datePage);

@@ -6,6 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Sound.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -15,8 +16,14 @@
 namespace {
 QString ChooseSoundFile(QWidget* pParent, const QString& strStart)
 {
-    return QFileDialog::getOpenFileName(pParent, QStringLiteral("Alarm Sound"), strStart,
-                                        QStringLiteral("Sounds (*.oga *.ogg *.wav);;All files (*)"));
+    //: The title of the file dialog of Browse on the Sound page.
+    const QString strTitle = QCoreApplication::translate("CSoundPage", "Alarm Sound");
+    //: A file type of the file dialog; %1 is the file name patterns.
+    const QString strSounds =
+        QCoreApplication::translate("CSoundPage", "Sounds (%1)").arg(QStringLiteral("*.oga *.ogg *.wav"));
+    //: A file type of the file dialog; %1 is the file name pattern of every file.
+    const QString strAll = QCoreApplication::translate("CSoundPage", "All files (%1)").arg(QStringLiteral("*"));
+    return QFileDialog::getOpenFileName(pParent, strTitle, strStart, strSounds + QStringLiteral(";;") + strAll);
 }
 } // namespace
 
@@ -62,7 +69,7 @@ void CSoundPage::SetPath(const QString& strPath)
     }
     // The file's name below its path, which a long folder may hide.
     if (auto* pNote = GetDlgItem<QLabel>(IDC_SOUND_NOTE))
-        pNote->setText(strPath.isEmpty() ? QString::fromLatin1(kSilenceNote) : QFileInfo(strPath).fileName());
+        pNote->setText(strPath.isEmpty() ? tr(kSilenceNote) : QFileInfo(strPath).fileName());
     if (QWidget* pPlay = GetDlgItem(IDC_SOUND_PLAY))
         pPlay->setEnabled(!strPath.isEmpty());
 }
@@ -83,9 +90,11 @@ void CSoundPage::Choose(const QString& strPath)
         SetPath(strPath);
         return;
     }
-    AfxMessageBox("The sound file " + strPath.toStdString() + " cannot be played: " + strWhy +
-                      ". Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis file (.ogg, .oga).",
-                  MbButtons::Ok, MbIcon::Exclamation);
+    //: %1 is the file's path, %2 the player's reason.
+    const QString strText = tr("The sound file %1 cannot be played: %2. Choose a WAV file of 8- or 16-bit samples, "
+                               "or an Ogg Vorbis file (.ogg, .oga).")
+                                .arg(strPath, QString::fromStdString(strWhy));
+    AfxMessageBox(strText.toStdString(), MbButtons::Ok, MbIcon::Exclamation);
 }
 
 void CSoundPage::OnPlay()

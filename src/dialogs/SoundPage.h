@@ -9,6 +9,7 @@
 #include "PropertyPage.h"
 
 #include "platform/Sound.h"
+#include "platform/Translate.h"
 
 #include <QString>
 
@@ -27,7 +28,8 @@ inline constexpr int IDC_SOUND_STOP_AFTER = 1108;
 inline constexpr int IDC_SOUND_STOP_AFTER_SPIN = 1109;
 inline constexpr int IDC_SOUND_REMIND_UNANSWERED = 1110;
 
-inline constexpr const char* kSilenceNote = "No sound: alarms go off in silence.";
+// The note under an empty path, shown through tr().
+inline constexpr const char* kSilenceNote = ORVANE_TR_NOOP("CSoundPage", "No sound: alarms go off in silence.");
 
 class CSoundPage : public CPropertyPage {
     Q_OBJECT

@@ -1,16 +1,26 @@
 #pragma once
 // The texts of every units combo box; the selected index is a TimeUnit
-// (0 minutes, 1 hours, 2 days).
+// (0 minutes, 1 hours, 2 days). They stand after an amount the user types,
+// so they name the unit for any amount.
+
+#include "platform/Translate.h"
 
 #include <QComboBox>
-#include <QString>
+#include <QCoreApplication>
 
-inline constexpr const char* UNIT_NAMES[] = {"minute(s)", "hour(s)", "days(s)"};
+inline constexpr const char* UNIT_NAMES[] = {
+    //: A unit of time after an amount from 1 to 99.
+    ORVANE_TR_NOOP("UnitNames", "minute(s)"),
+    //: A unit of time after an amount from 1 to 99.
+    ORVANE_TR_NOOP("UnitNames", "hour(s)"),
+    //: A unit of time after an amount from 1 to 99.
+    ORVANE_TR_NOOP("UnitNames", "day(s)"),
+};
 inline constexpr int kUnitNameCount = int(sizeof(UNIT_NAMES) / sizeof(UNIT_NAMES[0]));
 
-// Adds the unit texts, in order, to a units combo box.
+// Adds the unit texts in the user's language, in order, to a units combo box.
 inline void AddUnitNames(QComboBox* pCombo)
 {
     for (const char* pszName : UNIT_NAMES)
-        pCombo->addItem(QString::fromLatin1(pszName));
+        pCombo->addItem(QCoreApplication::translate("UnitNames", pszName));
 }

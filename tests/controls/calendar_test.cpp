@@ -1,9 +1,11 @@
 // The drop-down calendar: month layouts cell by cell, paging, the keyboard
 // and the mouse, and every way it closes writing its date into the field.
 #include "DateFieldTestSupport.h"
+#include "support/ScopedDefaultLocale.h"
 
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,38 @@ TEST_F(CalendarTest, MonthLayoutsCellByCell)
         EXPECT_EQ(last.GetDay(), c.nDaysInMonth);
         EXPECT_EQ(m_calendar.CellRectOfDate(last), m_calendar.CellRect(c.lastDay.first, c.lastDay.second));
         EXPECT_TRUE(m_calendar.CellRectOfDate(m_calendar.DateAtCell(0, 5)).isEmpty()); // not of this month
+    }
+}
+
+TEST_F(CalendarTest, HeaderAndDayLettersComeFromTheUsersLocale)
+{
+    ShowMarch1999();
+    const struct {
+        QLocale locale;
+        const char* pszTitle;
+        const char* pszLetters; // Sunday first
+    } cases[] = {
+        {QLocale::c(), "March 1999", "SMTWTFS"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "March 1999", "SMTWTFS"},
+        {QLocale(QLocale::German, QLocale::Germany), "M\u00E4rz 1999", "SMDMDFS"},
+    };
+    QImage english;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const ScopedDefaultLocale scoped(c.locale);
+        EXPECT_EQ(m_calendar.TitleText(), QString::fromUtf8(c.pszTitle));
+        QString strLetters;
+        for (int i = 0; i < 7; ++i)
+            strLetters += m_calendar.DayLetter(i);
+        EXPECT_EQ(strLetters, QString::fromLatin1(c.pszLetters));
+        // What is painted above the grid is what the locale says.
+        const QRect rectHeader(m_calendar.ClientOrigin(),
+                               QSize(m_calendar.ClientSize().width(), 2 * m_calendar.CellRect(0, 0).height()));
+        const QImage header = m_calendar.grab(rectHeader).toImage();
+        if (english.isNull())
+            english = header;
+        else
+            EXPECT_EQ(header == english, c.locale.language() != QLocale::German);
     }
 }
 

@@ -73,7 +73,7 @@ TEST_F(AlertDlgTest, OpensWithDontRemindOnAndTheAmountControlsDisabled)
         ASSERT_EQ(pUnits->count(), 3);
         EXPECT_EQ(pUnits->itemText(0), QStringLiteral("minute(s)"));
         EXPECT_EQ(pUnits->itemText(1), QStringLiteral("hour(s)"));
-        EXPECT_EQ(pUnits->itemText(2), QStringLiteral("days(s)"));
+        EXPECT_EQ(pUnits->itemText(2), QStringLiteral("day(s)"));
         EXPECT_EQ(pUnits->currentIndex(), int(tuHours));
         for (int nId : {IDC_REMIND_AMOUNT, IDC_REMIND_SPIN, IDC_REMIND_UNITS})
             EXPECT_FALSE(Item(nId)->isEnabled()) << nId;

@@ -167,7 +167,7 @@ TEST_F(OptionsSheetTest, OpensOnGeneralWithTheCallersValues)
             ASSERT_EQ(pUnits->count(), 3) << nId;
             EXPECT_EQ(pUnits->itemText(0), QStringLiteral("minute(s)"));
             EXPECT_EQ(pUnits->itemText(1), QStringLiteral("hour(s)"));
-            EXPECT_EQ(pUnits->itemText(2), QStringLiteral("days(s)"));
+            EXPECT_EQ(pUnits->itemText(2), QStringLiteral("day(s)"));
         }
         EXPECT_EQ(General<QComboBox>(IDC_GENERAL_REMIND_UNITS)->currentIndex(), int(tuHours));
         EXPECT_EQ(General<QComboBox>(IDC_GENERAL_COUNTDOWN_UNITS)->currentIndex(), int(tuDays));

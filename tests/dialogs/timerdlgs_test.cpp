@@ -125,7 +125,7 @@ TEST_F(CountdownDlgTest, OpensWithTheDefaultAmountAndAlwaysTheDefaultUnit)
             EXPECT_EQ(dlg.GetDlgItem<QLineEdit>(IDC_COUNTDOWN_AMOUNT)->text(), QStringLiteral("15"));
             QComboBox* pUnits = dlg.GetDlgItem<QComboBox>(IDC_COUNTDOWN_UNITS);
             ASSERT_EQ(pUnits->count(), 3);
-            EXPECT_EQ(pUnits->itemText(2), QStringLiteral("days(s)"));
+            EXPECT_EQ(pUnits->itemText(2), QStringLiteral("day(s)"));
             EXPECT_EQ(pUnits->currentIndex(), c.nShown);
             EXPECT_EQ(dlg.m_amountSpin->GetLower(), 1);
             EXPECT_EQ(dlg.m_amountSpin->GetUpper(), 99);
