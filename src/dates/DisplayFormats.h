@@ -25,5 +25,6 @@ CString FormatDateForDisplay(const CTime& time, const DisplayFormats& formats);
 // bForEdit: the text goes into a time edit. Seconds follow the minutes
 // after a period.
 CString FormatTimeForDisplay(const CTime& time, const DisplayFormats& formats, bool bForEdit, bool bWithSeconds);
-// "1 day, 1 hour, 1 minute, 1 second"; all four parts, zero parts included.
+// "1 day, 1 hour, 1 minute, 1 second"; all four parts, zero parts included,
+// in the user's language.
 CString FormatDuration(const long& lSeconds);
