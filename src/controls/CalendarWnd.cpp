@@ -390,7 +390,7 @@ void CCalendarWnd::DrawCalendar(QPainter& painter)
     const QPalette& pal = palette();
     painter.setPen(pal.color(QPalette::ButtonText));
     const QString strTitle =
-        QStringLiteral("%1 %2").arg(QString::fromLatin1(CDate::GetMonthName(m_nShownMonth))).arg(m_nShownYear);
+        QStringLiteral("%1 %2").arg(QString::fromStdString(CDate::GetMonthName(m_nShownMonth))).arg(m_nShownYear);
     painter.drawText(m_rcTitle, kTextFlags, strTitle);
     const QString strLetters = QStringLiteral("SMTWTFS");
     const int W = m_rcCell.width(), H = m_rcCell.height();
