@@ -1,13 +1,45 @@
 #include "Date.h"
 
 #include "Time.h"
+#include "platform/RegionalSettings.h"
 
-#include <cstring>
-#include <strings.h>
+#include <string_view>
 
 namespace {
-const char* const kMonthNames[13] = {nullptr, "January", "February", "March", "April", "May", "June",
-                                     "July", "August", "September", "October", "November", "December"};
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
+
+// True when word begins strName, A to Z in either case; other characters
+// as they stand.
+bool BeginsName(const std::string& strName, std::string_view word)
+{
+    if (word.size() > strName.size())
+        return false;
+    for (std::size_t i = 0; i < word.size(); ++i) {
+        if (LowerAscii(word[i]) != LowerAscii(strName[i]))
+            return false;
+    }
+    return true;
+}
+
+std::size_t CodePoints(std::string_view str)
+{
+    std::size_t n = 0;
+    for (const char c : str)
+        n += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return n;
+}
+
+// The last month (December first) whose long or short name word begins.
+int MonthNamedBy(IRegionalSettings& regional, std::string_view word)
+{
+    for (const NameLength length : {NameLength::Long, NameLength::Short}) {
+        for (int nMonth = 12; nMonth >= 1; --nMonth) {
+            if (BeginsName(regional.MonthName(nMonth, length), word))
+                return nMonth;
+        }
+    }
+    return 0;
+}
 } // namespace
 
 const int g_nDaysPerMonth[13] = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
@@ -131,23 +163,20 @@ int CDate::DaysInMonth(const CDate& date)
     return next.GetDay();
 }
 
-const char* CDate::GetMonthName(int nMonth)
-{
-    return (nMonth >= 1 && nMonth <= 12) ? kMonthNames[nMonth] : nullptr;
-}
+std::string CDate::GetMonthName(int nMonth) { return GetRegionalSettings().MonthName(nMonth, NameLength::Long); }
 
 int CDate::MonthFromName(const char* pszWord)
 {
     if (!pszWord)
         return 0;
-    const std::size_t nLen = std::strlen(pszWord);
-    if (nLen < 3)
+    const std::string_view word(pszWord);
+    if (CodePoints(word) < 3)
         return 0;
-    for (int nMonth = 12; nMonth >= 1; --nMonth) {
-        if (strncasecmp(kMonthNames[nMonth], pszWord, nLen) == 0)
-            return nMonth;
-    }
-    return 0;
+    IRegionalSettings& regional = GetRegionalSettings();
+    IRegionalSettings& english = GetBuiltInRegionalSettings();
+    if (const int nMonth = MonthNamedBy(regional, word))
+        return nMonth;
+    return &regional == &english ? 0 : MonthNamedBy(english, word);
 }
 
 bool DateBeginsAfter(CDate date, const CTime& time)

@@ -3,6 +3,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 class CTime;
 
@@ -38,7 +39,12 @@ public:
     static bool IsLeapYear(WORD wYear);
     static int DaysInYear(WORD wYear);
     static int DaysInMonth(const CDate& date);
-    static const char* GetMonthName(int nMonth);
+    // The long name of month 1..12 as the user's dates write it (the
+    // regional settings); "" for any other number.
+    static std::string GetMonthName(int nMonth);
+    // The month that a word of at least three letters begins the long or
+    // short name of, in the user's names or else in English (letters A to Z
+    // in either case); 0 for none.
     static int MonthFromName(const char* pszWord);
     // The full year of a two-digit year 0..99, nearest today's year within 50 years.
     static WORD WidenTwoDigitYear(WORD wYear);

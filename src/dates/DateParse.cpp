@@ -14,6 +14,10 @@ bool IsLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsAlnum(char c) { return IsLetter(c) || IsDigit(c); }
 bool IsSpace(char c) { return c != '\0' && std::strchr(" \t\n\v\f\r", c) != nullptr; }
+// A byte of a character beyond ASCII (UTF-8): of a letter of a month's
+// name, or of another mark.
+bool IsBeyondAscii(char c) { return (static_cast<unsigned char>(c) & 0x80) != 0; }
+bool IsWordByte(char c) { return IsLetter(c) || IsBeyondAscii(c); }
 
 bool EqualsNoCase(const char* pszText, const char* pszWord)
 {
@@ -47,8 +51,8 @@ public:
         std::size_t nLen = 0;
         while (nLen < kMaxWord && IsAlnum(pWord[nLen]))
             ++nLen;
-        if (nLen == 0)
-            return;
+        if (nLen == 0 || IsBeyondAscii(pWord[nLen]))
+            return; // a word that goes on beyond ASCII ("décembre") is a name
         const std::size_t nPos = m_strLongFormat.find(std::string(pWord, nLen));
         if (nPos == std::string::npos)
             return;
@@ -58,38 +62,57 @@ public:
     }
 
     // A decimal number after any characters that are neither letters nor
-    // digits; fails on 0 unless at the end of the text.
+    // digits (a month's name that begins beyond ASCII counts as letters);
+    // fails on 0 unless at the end of the text.
     bool ReadNumber(unsigned& nValue)
     {
         nValue = 0;
         if (!*m_p)
             return true;
-        while (*m_p && !IsAlnum(*m_p))
-            ++m_p;
+        while (*m_p && !IsAlnum(*m_p)) {
+            if (!IsBeyondAscii(*m_p)) {
+                ++m_p;
+                continue;
+            }
+            if (CDate::MonthFromName(Word(m_p).c_str()) != 0)
+                break;
+            while (IsBeyondAscii(*m_p))
+                ++m_p;
+        }
         while (IsDigit(*m_p) && nValue < 32768)
             nValue = nValue * 10 + unsigned(*m_p++ - '0');
         return nValue != 0;
     }
 
-    // An English month name (at least three letters of it); the cursor
-    // passes the word even when it names no month.
+    // A month's name in the user's language or in English (at least three
+    // letters of it); the cursor passes the word even when it names no month.
     bool ReadMonthName(unsigned& nValue)
     {
         nValue = 0;
         if (!*m_p)
             return true;
-        while (*m_p && !IsAlnum(*m_p))
+        while (*m_p && !IsAlnum(*m_p) && !IsBeyondAscii(*m_p))
             ++m_p;
-        char szWord[kMaxWord + 1];
-        std::size_t nLen = 0;
-        while (nLen < kMaxWord && IsLetter(*m_p))
-            szWord[nLen++] = *m_p++;
-        szWord[nLen] = '\0';
-        nValue = unsigned(CDate::MonthFromName(szWord));
+        const std::string strWord = Word(m_p);
+        m_p += strWord.size();
+        nValue = unsigned(CDate::MonthFromName(strWord.c_str()));
         return nValue != 0;
     }
 
 private:
+    // The letters from p on, at most kMaxWord bytes and never part of a character.
+    static std::string Word(const char* p)
+    {
+        std::size_t nLen = 0;
+        while (nLen < kMaxWord && IsWordByte(p[nLen]))
+            ++nLen;
+        if (nLen == kMaxWord) {
+            while (nLen > 0 && (static_cast<unsigned char>(p[nLen]) & 0xC0) == 0x80)
+                --nLen;
+        }
+        return std::string(p, nLen);
+    }
+
     const char* m_p;
     const std::string& m_strLongFormat;
 };

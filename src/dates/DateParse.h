@@ -2,11 +2,15 @@
 // Typed dates: the text of a date edit (at most 29 characters) read with
 // CDate::ParseText, and the range of years that date entry accepts.
 
+#include "platform/Translate.h"
+
 #include <cstddef>
 #include <string>
 
-inline constexpr const char* kInvalidDateMessage =
-    "Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.";
+// The message of a date field that names no date of the entry range, shown
+// by the dialogs' data exchange as TrText("CDataExchange", kInvalidDateMessage).
+inline constexpr const char* kInvalidDateMessage = ORVANE_TR_NOOP(
+    "CDataExchange", "Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.");
 
 inline constexpr int kFirstEntryYear = 1971;
 inline constexpr int kLastEntryYear = 2035;

@@ -3,8 +3,7 @@
 #include "TextEncoding.h"
 #include "TimePattern.h"
 #include "platform/RegionalSettings.h"
-
-#include <cstdio>
+#include "platform/Translate.h"
 
 namespace {
 const char* DatePattern(int nDateFormat)
@@ -42,9 +41,24 @@ CString SystemTimeWithSeconds(const std::tm& tm)
     return strText;
 }
 
-const char* DurationWord(long nValue, const char* pszSingular, const char* pszPlural)
+// The size of a count, for TrText: it takes no negative one.
+int Magnitude(long nCount) { return int(nCount < 0 ? -nCount : nCount); }
+
+// A count and its unit from TrText's text for Magnitude(nCount): a negative
+// count gets its sign back, and a "(s)" that no translation replaced takes
+// English's singular for 1 and plural for any other count ("-1 days").
+CString CountText(CString strText, long nCount)
 {
-    return nValue == 1 ? pszSingular : pszPlural;
+    if (nCount < 0) {
+        const std::string strSize = std::to_string(Magnitude(nCount));
+        const std::size_t nPos = strText.find(strSize);
+        if (nPos != CString::npos)
+            strText.replace(nPos, strSize.size(), std::to_string(nCount));
+    }
+    const std::size_t nMark = strText.find("(s)");
+    if (nMark != CString::npos)
+        strText.replace(nMark, 3, nCount == 1 ? "" : "s");
+    return strText;
 }
 } // namespace
 
@@ -80,9 +94,10 @@ CString FormatDuration(const long& lSeconds)
     const long nHours = s / 3600 - nDays * 24;
     const long nMinutes = s / 60 - (s / 3600) * 60;
     const long nSecs = s % 60;
-    char szBuf[128];
-    std::snprintf(szBuf, sizeof szBuf, "%ld %s, %ld %s, %ld %s, %ld %s", nDays, DurationWord(nDays, "day", "days"),
-                  nHours, DurationWord(nHours, "hour", "hours"), nMinutes, DurationWord(nMinutes, "minute", "minutes"),
-                  nSecs, DurationWord(nSecs, "second", "seconds"));
-    return szBuf;
+    //: A length of time: %1 the days, %2 the hours, %3 the minutes, %4 the seconds, each a count and its unit.
+    return FormatText(TrText("FormatDuration", "%1, %2, %3, %4"),
+                      {CountText(TrText("FormatDuration", "%n day(s)", nullptr, Magnitude(nDays)), nDays),
+                       CountText(TrText("FormatDuration", "%n hour(s)", nullptr, Magnitude(nHours)), nHours),
+                       CountText(TrText("FormatDuration", "%n minute(s)", nullptr, Magnitude(nMinutes)), nMinutes),
+                       CountText(TrText("FormatDuration", "%n second(s)", nullptr, Magnitude(nSecs)), nSecs)});
 }

@@ -327,7 +327,7 @@ std::string CIntlDateFormat::FormatMonthText(CDate date) const
     switch (m_nMonthStyle) {
     case 1: return NumberText(nMonth, 1);
     case 2: return NumberText(nMonth, 2);
-    case 3: return std::string(CDate::GetMonthName(nMonth)).substr(0, 3);
+    case 3: return GetRegionalSettings().MonthName(nMonth, NameLength::Short);
     default: return CDate::GetMonthName(nMonth);
     }
 }

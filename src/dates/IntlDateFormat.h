@@ -54,7 +54,8 @@ public:
     int FormatDateText(CDate date, char* pszBuf, int nBufSize, int nTextKind) const;
     // The same text without a buffer limit ("" for an unknown kind).
     std::string FormatDateText(CDate date, int nTextKind) const;
-    // The month as the long text writes it, by m_nMonthStyle.
+    // The month as the long text writes it, by m_nMonthStyle: a number, or
+    // the short or long name of the regional settings.
     std::string FormatMonthText(CDate date) const;
     std::string FormatLongText(CDate date) const;
     std::string FormatShortText(CDate date, bool bYear4) const;

@@ -1,11 +1,14 @@
 #pragma once
-// strftime patterns applied to a moment's local fields in the "C" locale
-// (English day and month names, AM/PM), whatever the user's locale is.
+// strftime patterns applied to a moment's local fields: the names of
+// weekdays and months (%A, %a, %B, %b) from the regional settings, every
+// other field as the "C" locale writes it (AM/PM), whatever the user's
+// locale is.
 
 #include "Time.h"
 #include "platform/CLocaleFormat.h"
 
 #include <string>
 
-// The text of pszPattern for the local date and time of time.
+// The text of pszPattern for the local date and time of time. A period
+// right after an abbreviated name that ends in one is not written twice.
 std::string FormatTimePattern(const CTime& time, const char* pszPattern);

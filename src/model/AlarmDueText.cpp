@@ -1,6 +1,7 @@
 #include "AlarmInfo.h"
 
 #include "dates/DisplayFormats.h"
+#include "platform/Translate.h"
 
 CString CAlarmInfo::GetDueDateText(const DisplayFormats& formats) const
 {
@@ -14,5 +15,7 @@ CString CAlarmInfo::GetDueTimeText(const DisplayFormats& formats) const
 
 CString CAlarmInfo::GetDueText(const DisplayFormats& formats) const
 {
-    return GetDueTimeText(formats) + " " + GetDueDateText(formats);
+    //: When an alarm is due: %1 its time of day, %2 its date.
+    return FormatText(TrText("CAlarmInfo", "%1 %2", "due time and date"),
+                      {GetDueTimeText(formats), GetDueDateText(formats)});
 }

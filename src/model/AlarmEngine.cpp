@@ -32,7 +32,8 @@ void CAlarmEngine::Start()
     m_bMinuteAligned = false;
     const int nMsToMinute = (60 - Now().GetSecond()) * 1000 + kPastMinuteStartMs;
     if (m_pScreen && !m_pScreen->SetTimer(TIMER_ALARM_CHECK, nMsToMinute))
-        AfxMessageBox(kTimerFailedText, MbButtons::Ok, MbIcon::Stop, kTimerFailedCaption);
+        AfxMessageBox(TrText("CAlarmEngine", kTimerFailedText), MbButtons::Ok, MbIcon::Stop,
+                      TrText("CAlarmEngine", kTimerFailedCaption));
     m_wakeUpMoment.reset(); // armed afresh for this document
     CheckDueAlarms();
     if (m_pScreen)
@@ -303,7 +304,7 @@ void CAlarmEngine::Modify(RecordId id, const CAlarmInfo& edited)
 
 void CAlarmEngine::Test(RecordId id)
 {
-    Present(id, kTestCaption, false);
+    Present(id, TrText("CAlarmEngine", kTestCaption), false);
     CheckDueAlarms();
 }
 

@@ -12,6 +12,7 @@
 #include "AlertResult.h"
 #include "RecordId.h"
 #include "dates/Time.h"
+#include "platform/Translate.h"
 
 #include <ctime>
 #include <map>
@@ -28,9 +29,12 @@ inline constexpr int TIMER_ALARM_CHECK = 1025;     // due check: at the next min
 inline constexpr int TIMER_DISPLAY_REFRESH = 1026; // running timers and countdowns: 1000 ms
 inline constexpr int TIMER_ALERT_FLASH = 1027;     // tray flashing while an alert is shown: 700 ms
 
-inline constexpr const char* kTimerFailedText = "Unable to initialize timers - no alarms will sound!";
-inline constexpr const char* kTimerFailedCaption = "Fatal Error";
-inline constexpr const char* kTestCaption = "TEST - Changes have no effect";
+// Shown as TrText("CAlarmEngine", kX).
+inline constexpr const char* kTimerFailedText =
+    ORVANE_TR_NOOP("CAlarmEngine", "Unable to initialize timers - no alarms will sound!");
+inline constexpr const char* kTimerFailedCaption = ORVANE_TR_NOOP("CAlarmEngine", "Fatal Error");
+//: The caption of the alert that Test shows.
+inline constexpr const char* kTestCaption = ORVANE_TR_NOOP("CAlarmEngine", "TEST - Changes have no effect");
 // How many times in a row an alarm that nobody answers snoozes itself.
 inline constexpr int kMaxUnattendedSnoozes = 3;
 // A record due longer ago than this when a check finds it went off while

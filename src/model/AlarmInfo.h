@@ -120,7 +120,7 @@ public:
     // The due moment as text in the display formats given (AlarmDueText.cpp).
     CString GetDueDateText(const DisplayFormats& formats) const;
     CString GetDueTimeText(const DisplayFormats& formats) const;
-    // The time, a blank, the date.
+    // The time, a blank, the date (in the order the user's language puts them).
     CString GetDueText(const DisplayFormats& formats) const;
 
     AlarmKind GetKind() const { return m_nKind; }

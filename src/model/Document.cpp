@@ -4,6 +4,7 @@
 #include "FileError.h"
 #include "platform/DocumentHost.h"
 #include "platform/MessageBox.h"
+#include "platform/Translate.h"
 
 #include <cerrno>
 #include <charconv>
@@ -259,13 +260,13 @@ bool CDocument::LoadFromArchive(CArchive& ar, const std::string& strPath)
         return true;
     } catch (const CArchiveException&) {
         DeleteContents();
-        ReportError(kUnexpectedFileFormat);
+        ReportError(TrText("FileError", kUnexpectedFileFormat));
     } catch (const FileFailure& failure) {
         DeleteContents();
         ReportError(FileErrorText(failure.cause, strPath));
     } catch (...) {
         DeleteContents();
-        ReportError(kFailedToOpenDocument);
+        ReportError(TrText("FileError", kFailedToOpenDocument));
     }
     return false;
 }
@@ -300,11 +301,11 @@ CDocument::ReadResult CDocument::ReadFileThrough(const std::string& strPath,
         read(ar);
         return ReadResult::read;
     } catch (const CArchiveException&) {
-        strError = kUnexpectedFileFormat;
+        strError = TrText("FileError", kUnexpectedFileFormat);
     } catch (const FileFailure& failure) {
         strError = FileErrorText(failure.cause, strPath);
     } catch (...) {
-        strError = kFailedToOpenDocument;
+        strError = TrText("FileError", kFailedToOpenDocument);
     }
     return bOpened ? ReadResult::failedReading : ReadResult::notOpened;
 }
@@ -391,7 +392,7 @@ bool CDocument::OnSaveDocument(const std::string& strPath)
         ReportError(FileErrorText(failure.cause, strPath));
         return false;
     } catch (...) {
-        ReportError(kFailedToSaveDocument);
+        ReportError(TrText("FileError", kFailedToSaveDocument));
         return false;
     }
     SetModifiedFlag(false);
@@ -419,7 +420,7 @@ CDocument::OpenResult CDocument::OpenDocumentFile(const std::string& strPath)
     if (!OnOpenDocument(strPath)) {
         if (IsModified()) {
             // The contents were discarded while reading: start over empty.
-            m_strTitle = "Untitled";
+            m_strTitle = UntitledTitle();
             OnNewDocument();
         } else {
             SetModifiedFlag(bWasModified);
@@ -430,9 +431,12 @@ CDocument::OpenResult CDocument::OpenDocumentFile(const std::string& strPath)
     return OpenResult::opened;
 }
 
+std::string UntitledTitle() { return TrText("CDocument", "Untitled"); }
+
 std::string FileInUseText(const std::string& strPath)
 {
-    return "The data file " + strPath + " is in use by a running Orvane.";
+    //: %1 is the data file's path.
+    return FormatText(TrText("CDocument", "The data file %1 is in use by a running Orvane."), {strPath});
 }
 
 std::string ProposedFileName(const std::string& strTitle)

@@ -12,6 +12,9 @@
 
 class CArchive;
 
+// The title of a document that has no file yet ("Untitled").
+std::string UntitledTitle();
+
 class CDocument {
 public:
     virtual ~CDocument() = default;
@@ -92,7 +95,7 @@ private:
     bool TakeLock(const std::string& strPath, CDataFileLock& lock);
 
     std::string m_strPathName;
-    std::string m_strTitle = "Untitled";
+    std::string m_strTitle = UntitledTitle();
     bool m_bModified = false;
     bool m_bKeepsLock = true;
     bool m_bLastOpenInUse = false;

@@ -1,5 +1,7 @@
 #include "FileError.h"
 
+#include "platform/Translate.h"
+
 #include <cerrno>
 
 FileCause FileCauseFromErrno(int nErrno)
@@ -23,26 +25,34 @@ FileCause FileCauseFromErrno(int nErrno)
     }
 }
 
-std::string FileErrorText(FileCause cause, const std::string& strPath)
+namespace {
+// %1 is the file's path in each.
+const char* FileErrorPattern(FileCause cause)
 {
-    const char* pszFormat = "An unknown error occurred while accessing %1.";
     switch (cause) {
     case FileCause::generic: break;
-    case FileCause::fileNotFound: pszFormat = "%1 was not found."; break;
-    case FileCause::badPath: pszFormat = "%1 contains an invalid path."; break;
-    case FileCause::tooManyOpenFiles: pszFormat = "%1 could not be opened because there are too many open files."; break;
-    case FileCause::accessDenied: pszFormat = "Access to %1 was denied."; break;
-    case FileCause::invalidFile: pszFormat = "An invalid file handle was associated with %1."; break;
-    case FileCause::directoryFull: pszFormat = "%1 could not be created because the directory is full."; break;
-    case FileCause::badSeek: pszFormat = "Seek failed on %1"; break;
-    case FileCause::hardIO: pszFormat = "A hardware I/O error was reported while accessing %1."; break;
-    case FileCause::sharingViolation: pszFormat = "A sharing violation occurred while accessing %1."; break;
-    case FileCause::lockViolation: pszFormat = "A locking violation occurred while accessing %1."; break;
-    case FileCause::diskFull: pszFormat = "Disk full while accessing %1."; break;
-    case FileCause::endOfFile: pszFormat = "An attempt was made to access %1 past its end."; break;
+    case FileCause::fileNotFound: return ORVANE_TR_NOOP("FileError", "%1 was not found.");
+    case FileCause::badPath: return ORVANE_TR_NOOP("FileError", "%1 contains an invalid path.");
+    case FileCause::tooManyOpenFiles:
+        return ORVANE_TR_NOOP("FileError", "%1 could not be opened because there are too many open files.");
+    case FileCause::accessDenied: return ORVANE_TR_NOOP("FileError", "Access to %1 was denied.");
+    case FileCause::invalidFile: return ORVANE_TR_NOOP("FileError", "An invalid file handle was associated with %1.");
+    case FileCause::directoryFull:
+        return ORVANE_TR_NOOP("FileError", "%1 could not be created because the directory is full.");
+    case FileCause::badSeek: return ORVANE_TR_NOOP("FileError", "Seek failed on %1");
+    case FileCause::hardIO: return ORVANE_TR_NOOP("FileError", "A hardware I/O error was reported while accessing %1.");
+    case FileCause::sharingViolation:
+        return ORVANE_TR_NOOP("FileError", "A sharing violation occurred while accessing %1.");
+    case FileCause::lockViolation:
+        return ORVANE_TR_NOOP("FileError", "A locking violation occurred while accessing %1.");
+    case FileCause::diskFull: return ORVANE_TR_NOOP("FileError", "Disk full while accessing %1.");
+    case FileCause::endOfFile: return ORVANE_TR_NOOP("FileError", "An attempt was made to access %1 past its end.");
     }
-    std::string strText = pszFormat;
-    const auto nPos = strText.find("%1");
-    strText.replace(nPos, 2, strPath);
-    return strText;
+    return ORVANE_TR_NOOP("FileError", "An unknown error occurred while accessing %1.");
+}
+} // namespace
+
+std::string FileErrorText(FileCause cause, const std::string& strPath)
+{
+    return FormatText(TrText("FileError", FileErrorPattern(cause)), {strPath});
 }

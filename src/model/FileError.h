@@ -1,6 +1,8 @@
 #pragma once
 // Causes of file-system failures and the texts the document framework shows.
 
+#include "platform/Translate.h"
+
 #include <string>
 
 enum class FileCause {
@@ -20,9 +22,10 @@ enum class FileCause {
 };
 
 FileCause FileCauseFromErrno(int nErrno);
-// The message for a cause, naming the file.
+// The message for a cause, naming the file, in the user's language.
 std::string FileErrorText(FileCause cause, const std::string& strPath);
 
-inline constexpr const char* kUnexpectedFileFormat = "Unexpected file format.";
-inline constexpr const char* kFailedToOpenDocument = "Failed to open document.";
-inline constexpr const char* kFailedToSaveDocument = "Failed to save document.";
+// Shown as TrText("FileError", kX).
+inline constexpr const char* kUnexpectedFileFormat = ORVANE_TR_NOOP("FileError", "Unexpected file format.");
+inline constexpr const char* kFailedToOpenDocument = ORVANE_TR_NOOP("FileError", "Failed to open document.");
+inline constexpr const char* kFailedToSaveDocument = ORVANE_TR_NOOP("FileError", "Failed to save document.");

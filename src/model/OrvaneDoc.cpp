@@ -5,6 +5,7 @@
 #include "RecordMerge.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/Translate.h"
 
 #include <algorithm>
 
@@ -15,15 +16,21 @@ constexpr std::size_t kMinRecordBytes = 2 + 39;
 // are a few at a time (an alert, a list of missed alarms, an editor).
 constexpr std::size_t kMaxSuperseded = 256;
 
-constexpr const char* kBothKeptText =
-    "Another program changed the data file while Orvane was changing the same alarms. Both versions of "
-    "these alarms are kept:";
-
 std::string UnreadableQuestion(const std::string& strPath, const std::string& strWhy)
 {
-    return "Another program changed the data file " + strPath + ", and Orvane cannot read it now:\n" + strWhy +
-           "\n\nReplace it with the alarms Orvane shows? (No keeps the file as it is and leaves Orvane's changes "
-           "unsaved.)";
+    //: %1 is the data file's path, %2 why it cannot be read (a file error message).
+    return FormatText(TrText("COrvaneDoc", "Another program changed the data file %1, and Orvane cannot read it now:\n"
+                                           "%2\n\nReplace it with the alarms Orvane shows? (No keeps the file as it "
+                                           "is and leaves Orvane's changes unsaved.)"),
+                      {strPath, strWhy});
+}
+
+// A line of the list of alarms kept in both versions.
+std::string BothKeptLine(const CAlarmInfo& alarm, const DisplayFormats& formats)
+{
+    //: An alarm kept in both versions: %1 its due time and date, %2 its description.
+    return FormatText(TrText("COrvaneDoc", "%1 %2", "an alarm kept in both versions"),
+                      {alarm.GetDueText(formats), alarm.m_strDescription});
 }
 } // namespace
 
@@ -146,7 +153,7 @@ bool COrvaneDoc::SaveNow()
         TellBothKept();
         return true;
     }
-    AfxMessageBox("Unable to save data!", MbButtons::Ok, MbIcon::Exclamation);
+    AfxMessageBox(TrText("COrvaneDoc", "Unable to save data!"), MbButtons::Ok, MbIcon::Exclamation);
     return false;
 }
 
@@ -168,7 +175,8 @@ void COrvaneDoc::TellBothKept()
 {
     if (m_bothKept.empty())
         return;
-    std::string strText = kBothKeptText;
+    std::string strText = TrText("COrvaneDoc", "Another program changed the data file while Orvane was changing the "
+                                               "same alarms. Both versions of these alarms are kept:");
     for (const std::string& strLine : m_bothKept)
         strText += "\n" + strLine;
     m_bothKept.clear();
@@ -218,7 +226,7 @@ COrvaneDoc::DiskChange COrvaneDoc::ReadAgain(bool bKeepMine)
     SetDiskIdentity(identity);
     if (bKeepMine) {
         for (const auto& [id, alarm] : merge.onlyHere)
-            m_bothKept.push_back(alarm.GetDueText(GetDisplayFormats()) + " " + alarm.m_strDescription);
+            m_bothKept.push_back(BothKeptLine(alarm, GetDisplayFormats()));
         if (!merge.onlyHere.empty())
             SetModifiedFlag(true); // what the other version lacks is written with it
     } else {
@@ -248,7 +256,7 @@ CAlarmInfo* COrvaneDoc::BeginChange(RecordId& id)
         return nullptr;
     const CAlarmInfo alarm = std::move(it->second);
     m_superseded.erase(it);
-    m_bothKept.push_back(alarm.GetDueText(GetDisplayFormats()) + " " + alarm.m_strDescription);
+    m_bothKept.push_back(BothKeptLine(alarm, GetDisplayFormats()));
     id = InsertByTime(alarm);
     if (m_pView)
         m_pView->RefillList(kNoRecord);

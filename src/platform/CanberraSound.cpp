@@ -1,5 +1,7 @@
 #include "CanberraSound.h"
 
+#include "Translate.h"
+
 #include <canberra.h> // for the types; the functions are looked up in the loaded library
 
 #include <QMetaObject>
@@ -90,6 +92,9 @@ const Canberra* LoadCanberra()
 // Only called once a context was made, so the library is loaded.
 const Canberra& Loaded() { return *LoadCanberra(); }
 
+//: Why a sound file cannot be played; it follows "cannot be played: ".
+std::string NoSuchFile() { return TrText("CCanberraSound", "there is no such file"); }
+
 // A system or library error text as words inside a sentence.
 std::string Lowered(std::string str)
 {
@@ -139,29 +144,36 @@ bool CCanberraSound::CanPlay(const std::string& strPath, std::string& strWhy)
     struct stat st {};
     const int fd = ::open(strPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0 || ::fstat(fd, &st) != 0) {
-        strWhy = errno == ENOENT ? "there is no such file" : Lowered(std::strerror(errno));
+        strWhy = errno == ENOENT ? NoSuchFile() : Lowered(std::strerror(errno));
         if (fd >= 0)
             ::close(fd);
         return false;
     }
     ::close(fd);
     if (!S_ISREG(st.st_mode)) {
-        strWhy = "it is not a plain file";
+        //: Why a sound file cannot be played; it follows "cannot be played: ".
+        strWhy = TrText("CCanberraSound", "it is not a plain file");
         return false;
     }
     const Canberra* pCanberra = LoadCanberra();
     if (pCanberra == nullptr) {
-        strWhy = "libcanberra, which plays the sounds, is not installed";
+        //: Why a sound file cannot be played; it follows "cannot be played: ".
+        strWhy = TrText("CCanberraSound", "libcanberra, which plays the sounds, is not installed");
         return false;
     }
     if (pCanberra->sound_file_open == nullptr)
         return true; // nothing to ask: the play will tell
     switch (const int nResult = OpenWithCanberra(*pCanberra, strPath, st)) {
     case CA_SUCCESS: return true;
-    case CA_ERROR_NOTSUPPORTED: strWhy = "its sample format is not supported"; break;
-    case CA_ERROR_CORRUPT: strWhy = "it is not a WAV or Ogg Vorbis sound, or it is damaged"; break;
-    case CA_ERROR_TOOBIG: strWhy = "it holds no sound, or more than can be played"; break;
-    case CA_ERROR_NOTFOUND: strWhy = "there is no such file"; break;
+    //: Why a sound file cannot be played; it follows "cannot be played: ".
+    case CA_ERROR_NOTSUPPORTED: strWhy = TrText("CCanberraSound", "its sample format is not supported"); break;
+    case CA_ERROR_CORRUPT:
+        //: Why a sound file cannot be played; it follows "cannot be played: ".
+        strWhy = TrText("CCanberraSound", "it is not a WAV or Ogg Vorbis sound, or it is damaged");
+        break;
+    //: Why a sound file cannot be played; it follows "cannot be played: ".
+    case CA_ERROR_TOOBIG: strWhy = TrText("CCanberraSound", "it holds no sound, or more than can be played"); break;
+    case CA_ERROR_NOTFOUND: strWhy = NoSuchFile(); break;
     default: strWhy = Lowered(pCanberra->strerror(nResult)); break;
     }
     return false;

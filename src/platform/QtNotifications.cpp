@@ -63,9 +63,12 @@ void CQtNotifications::ShowAlert(const std::string& strSummary, const std::strin
 
 void CQtNotifications::Notify(const QString& strSummary, const QString& strBody, bool bActions)
 {
-    QStringList actions{kDefaultAction, QStringLiteral("Show")};
-    if (bActions)
-        actions << kDismissAction << QStringLiteral("Dismiss");
+    //: The button of an alarm's desktop notification that brings the alarm forward.
+    QStringList actions{kDefaultAction, tr("Show")};
+    if (bActions) {
+        //: The button of an alarm's desktop notification that dismisses the alarm (not to remind again).
+        actions << kDismissAction << tr("Dismiss");
+    }
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
     hints.insert(QStringLiteral("category"), QStringLiteral("x-orvane.alarm"));

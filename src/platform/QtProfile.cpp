@@ -1,5 +1,6 @@
 #include "QtProfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
@@ -55,8 +56,10 @@ void CQtProfile::Attach()
         m_strFileName = m_pSettings->fileName();
         return;
     }
-    std::fprintf(stderr, "orvane: %s is not a plain file: the settings start from their defaults and are not saved\n",
-                 QFile::encodeName(m_strFileName).constData());
+    //: Printed after "orvane: " at start; %1 is the settings file's path.
+    const QString strText = QCoreApplication::translate(
+        "CQtProfile", "%1 is not a plain file: the settings start from their defaults and are not saved");
+    std::fprintf(stderr, "orvane: %s\n", strText.arg(m_strFileName).toLocal8Bit().constData());
 }
 
 int CQtProfile::GetProfileInt(const std::string& strSection, const std::string& strEntry, int nDefault)

@@ -106,6 +106,16 @@ QString RemoveTimeZone(const QString& strPicture)
 }
 
 std::string Utf8(const QString& str) { return str.toUtf8().toStdString(); }
+
+QLocale::FormatType FormatOf(NameLength length)
+{
+    switch (length) {
+    case NameLength::Long: return QLocale::LongFormat;
+    case NameLength::Short: return QLocale::ShortFormat;
+    case NameLength::Narrow: return QLocale::NarrowFormat;
+    }
+    return QLocale::LongFormat;
+}
 } // namespace
 
 QtRegionalSettings::QtRegionalSettings(const QLocale& locale) : m_locale(locale) {}
@@ -157,3 +167,24 @@ std::string QtRegionalSettings::DateSeparator()
 std::string QtRegionalSettings::ShortDatePicture() { return Utf8(m_locale.dateFormat(QLocale::ShortFormat)); }
 
 std::string QtRegionalSettings::LongDatePicture() { return Utf8(m_locale.dateFormat(QLocale::LongFormat)); }
+
+// Qt's "C" locale has digits for narrow weekday names: there the built-in
+// English names stand.
+std::string QtRegionalSettings::MonthName(int nMonth, NameLength length)
+{
+    if (m_locale.language() == QLocale::C)
+        return GetBuiltInRegionalSettings().MonthName(nMonth, length);
+    if (nMonth < 1 || nMonth > 12)
+        return {};
+    return Utf8(m_locale.monthName(nMonth, FormatOf(length)));
+}
+
+std::string QtRegionalSettings::DayName(int nDay, NameLength length)
+{
+    if (m_locale.language() == QLocale::C)
+        return GetBuiltInRegionalSettings().DayName(nDay, length);
+    if (nDay < 0 || nDay > 6)
+        return {};
+    // QLocale counts 1 Monday .. 7 Sunday.
+    return Utf8(m_locale.dayName(nDay == 0 ? 7 : nDay, FormatOf(length)));
+}

@@ -17,6 +17,11 @@ public:
     std::string DateSeparator() override;
     std::string ShortDatePicture() override;
     std::string LongDatePicture() override;
+    // The names as the locale writes them inside a date (QLocale::monthName
+    // and dayName, not the standalone forms); the built-in English names
+    // for the "C" locale.
+    std::string MonthName(int nMonth, NameLength length) override;
+    std::string DayName(int nDay, NameLength length) override;
 
     // The time pictures in use: the short form without its seconds, and the
     // long form without its time zone.

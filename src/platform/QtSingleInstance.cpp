@@ -231,14 +231,16 @@ CQtSingleInstance::CQtSingleInstance() : CQtSingleInstance(SocketPathFor(kInstan
 {
     if (m_strSocketPath.isEmpty()) {
         const Folders folders = FoldersFromEnvironment();
-        const auto Named = [](const QString& strFolder, const char* pszNone) {
-            return strFolder.isEmpty() ? QString::fromLatin1(pszNone) : strFolder;
+        const auto Named = [](const QString& strFolder, const QString& strNone) {
+            return strFolder.isEmpty() ? strNone : strFolder;
         };
-        m_strNoFolder = QStringLiteral("no folder of this user's alone (mode 0700, not a link) for the instance "
-                                       "socket: tried $XDG_RUNTIME_DIR (%1), %2 and %3")
-                            .arg(Named(folders.strRuntime, "not set"),
-                                 Named(OwnFolderIn(folders.strCache), "no cache folder"),
-                                 Named(OwnFolderIn(folders.strTemp), "no temporary folder"));
+        //: Printed after "orvane: " when the program cannot start. %1 is the runtime folder (or "not set"), %2 and
+        //: %3 the folders tried in the cache and the temporary folders (or that there is none).
+        m_strNoFolder = tr("no folder of this user's alone (mode 0700, not a link) for the instance socket: tried "
+                           "$XDG_RUNTIME_DIR (%1), %2 and %3")
+                            .arg(Named(folders.strRuntime, tr("not set")),
+                                 Named(OwnFolderIn(folders.strCache), tr("no cache folder")),
+                                 Named(OwnFolderIn(folders.strTemp), tr("no temporary folder")));
     }
 }
 

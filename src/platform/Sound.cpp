@@ -1,6 +1,7 @@
 #include "Sound.h"
 
 #include "Profile.h"
+#include "Translate.h"
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,9 +41,14 @@ std::string FindThemeAlarmSound()
 std::string SoundFailedText()
 {
     const std::string strFile = GetProfile().FileName();
-    return "Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: "
-           "the Alarm entry of the [Sounds] section in Orvane's settings file" +
-           (strFile.empty() ? std::string() : ", " + strFile) + ".";
+    if (strFile.empty())
+        return TrText("Sound", "Unable to play sound specified for Alarm. Check to insure the sound chosen for your "
+                               "alarms is valid: the Alarm entry of the [Sounds] section in Orvane's settings file.");
+    //: %1 is the settings file's path. "Alarm" and "[Sounds]" are the names in that file.
+    return FormatText(TrText("Sound", "Unable to play sound specified for Alarm. Check to insure the sound chosen for "
+                                      "your alarms is valid: the Alarm entry of the [Sounds] section in Orvane's "
+                                      "settings file, %1."),
+                      {strFile});
 }
 
 std::string LoadAlarmSoundPath()

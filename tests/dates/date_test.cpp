@@ -69,9 +69,9 @@ TEST(DateValue, CalendarQuestions)
     EXPECT_EQ(CDate::DaysInMonth(CDate::FromJulianDay(std::int32_t(CDate::MakeJulianDay(12, 1, 1999)))), 31);
     EXPECT_EQ(CDate::DaysInYear(2000), 366);
     EXPECT_EQ(CDate::DaysInYear(2100), 365);
-    EXPECT_STREQ(CDate::GetMonthName(6), "June");
-    EXPECT_EQ(CDate::GetMonthName(0), nullptr);
-    EXPECT_EQ(CDate::GetMonthName(13), nullptr);
+    EXPECT_EQ(CDate::GetMonthName(6), "June");
+    EXPECT_EQ(CDate::GetMonthName(0), "");
+    EXPECT_EQ(CDate::GetMonthName(13), "");
 
     CDate date = CDate::FromJulianDay(2451545);
     date.m_nTextKind = 3;

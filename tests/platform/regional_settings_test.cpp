@@ -1,6 +1,8 @@
 #include "dates/Date.h"
+#include "dates/DateParse.h"
 #include "dates/IntlDateFormat.h"
 #include "dates/DisplayFormats.h"
+#include "model/AlarmInfo.h"
 #include "platform/QtProfile.h"
 #include "platform/QtRegionalSettings.h"
 #include "support/Fakes.h"
@@ -16,6 +18,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -93,6 +96,82 @@ TEST_F(RegionalPictures, LocalePicturesWriteAndReadTheirOwnDates)
     }
 }
 
+TEST_F(RegionalPictures, LocaleNamesWriteAndReadTheirOwnDates)
+{
+    struct Case {
+        const char* pszLocale;
+        const char* pszLongText; // of 10 June 1999
+    };
+    const Case cases[] = {
+        {"de_DE", "10. Juni 1999"},
+        {"fr_FR", "10 juin 1999"},
+        {"es_ES", "10 de junio de 1999"},
+        {"pl_PL", "10 czerwca 1999"},
+        {"cs_CZ", "10. \xC4\x8D" "ervna 1999"},                   // "června"
+        {"ru_RU", "10 \xD0\xB8\xD1\x8E\xD0\xBD\xD1\x8F 1999 \xD0\xB3."}, // "июня", "г."
+        {"en_US", "June 10, 1999"},
+    };
+    const CTime noon(1999, 6, 10, 12, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszLocale);
+        QtRegionalSettings regional{QLocale(QString::fromLatin1(c.pszLocale))};
+        SetRegionalSettings(&regional);
+        g_IntlDateFormat = FromLocale(c.pszLocale);
+        const std::string strLong = g_IntlDateFormat.FormatDateText(CDate(0), dtkLong);
+        EXPECT_EQ(strLong, c.pszLongText);
+        // The list's long date is the same text after its day's name.
+        EXPECT_TRUE(FormatDateForDisplay(noon, {}).ends_with(strLong)) << FormatDateForDisplay(noon, {});
+        // The locale's names and the English ones are read.
+        EXPECT_EQ(ParseBack("10 June 1999"), Jdn(6, 10, 1999));
+        for (long lDay = Jdn(1, 1, 1971); lDay <= Jdn(12, 31, 2035); ++lDay) {
+            const std::string strText = g_IntlDateFormat.FormatDateText(CDate::FromJulianDay(std::int32_t(lDay)), dtkLong);
+            ASSERT_EQ(ParseBack(strText), lDay) << "'" << strText << "'";
+        }
+        SetRegionalSettings(nullptr);
+    }
+}
+
+TEST(RegionalNames, MonthAndWeekdayNamesAsTheLocaleWritesThemInDates)
+{
+    struct Case {
+        const char* pszLocale;
+        bool bMonth;
+        int nNumber;
+        NameLength length;
+        const char* pszName;
+    };
+    const Case cases[] = {
+        {"de_DE", true, 3, NameLength::Long, "M\xC3\xA4rz"},
+        {"de_DE", true, 10, NameLength::Short, "Okt."},
+        {"de_DE", false, 0, NameLength::Long, "Sonntag"},
+        {"de_DE", false, 4, NameLength::Short, "Do."},
+        {"de_DE", false, 6, NameLength::Narrow, "S"},
+        {"ru_RU", true, 6, NameLength::Long, "\xD0\xB8\xD1\x8E\xD0\xBD\xD1\x8F"}, // "июня", not "июнь"
+        {"C", true, 9, NameLength::Short, "Sep"},
+        {"C", false, 1, NameLength::Narrow, "M"}, // not Qt's digit
+        {"C", false, 0, NameLength::Long, "Sunday"},
+        {"de_DE", true, 0, NameLength::Long, ""},
+        {"de_DE", true, 13, NameLength::Short, ""},
+        {"de_DE", false, 7, NameLength::Long, ""},
+        {"de_DE", false, -1, NameLength::Narrow, ""},
+    };
+    for (const Case& c : cases) {
+        QtRegionalSettings regional{QLocale(QString::fromLatin1(c.pszLocale))};
+        EXPECT_EQ(c.bMonth ? regional.MonthName(c.nNumber, c.length) : regional.DayName(c.nNumber, c.length), c.pszName)
+            << c.pszLocale << (c.bMonth ? " month " : " day ") << c.nNumber << " length " << int(c.length);
+    }
+    // The built-in long and short names are Qt's "C" ones (its narrow ones are digits).
+    const QLocale c = QLocale::c();
+    IRegionalSettings& builtIn = GetBuiltInRegionalSettings();
+    for (const auto& [length, format] : {std::pair(NameLength::Long, QLocale::LongFormat),
+                                         std::pair(NameLength::Short, QLocale::ShortFormat)}) {
+        for (int nMonth = 1; nMonth <= 12; ++nMonth)
+            EXPECT_EQ(builtIn.MonthName(nMonth, length), c.monthName(nMonth, format).toStdString());
+        for (int nDay = 1; nDay <= 7; ++nDay)
+            EXPECT_EQ(builtIn.DayName(nDay % 7, length), c.dayName(nDay, format).toStdString());
+    }
+}
+
 TEST(RegionalTimes, TimeTextsFromTheLocale)
 {
     struct Case {
@@ -163,7 +242,7 @@ TEST(RegionalSystemLocale, ShortPictureFollowsLangUnlessTheSettingsFileHasIntl)
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString strOutput = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << strOutput.toStdString();
-    EXPECT_TRUE(strOutput.contains(QStringLiteral("[  PASSED  ] 3 tests"))) << strOutput.toStdString();
+    EXPECT_TRUE(strOutput.contains(QStringLiteral("[  PASSED  ] 4 tests"))) << strOutput.toStdString();
 }
 
 class RegionalSystemLocaleChild : public ::testing::Test {
@@ -229,6 +308,32 @@ void IntlSectionOfARealSettingsFile::TestBody()
     EXPECT_EQ(fmt.m_szLongFormat, "%s %d, %d");
 }
 
+class DatesAreWrittenAndReadWithTheLocaleNames : public RegionalSystemLocaleChild {
+    void TestBody() override;
+};
+
+void DatesAreWrittenAndReadWithTheLocaleNames::TestBody()
+{
+    ScopedTimeZone zone("UTC");
+    TestProfile profile;
+    fmt.Load();
+    const CTime noon(1999, 6, 10, 12, 0, 0);
+    const CDate june10 = LocalDateOf(noon);
+    EXPECT_EQ(FormatDateForDisplay(noon, {}), "Donnerstag, 10. Juni 1999"); // the list
+    EXPECT_EQ(fmt.FormatDateText(june10, dtkLong), "10. Juni 1999");   // the date fields
+    EXPECT_EQ(FormatDateForDisplay(noon, {.nDateFormat = 2}), "Donnerstag, Juni 10, 1999");
+    EXPECT_EQ(FormatDateForDisplay(noon, {.nDateFormat = 3}), "Juni. 10, 1999");
+    EXPECT_EQ(CDate::GetMonthName(3), "M\xC3\xA4rz");
+    const CIntlDateFormat saved = g_IntlDateFormat;
+    g_IntlDateFormat = fmt;
+    for (const char* pszText : {"10. M\xC3\xA4rz 1999", "10. March 1999"}) {
+        long lDay = 0;
+        EXPECT_TRUE(ParseDateWindowText(pszText, &lDay, 0)) << pszText;
+        EXPECT_EQ(lDay, Jdn(3, 10, 1999)) << pszText;
+    }
+    g_IntlDateFormat = saved;
+}
+
 // The child's checks exist only in the child process, so the parent's list
 // of tests does not show them as skipped.
 template <class T>
@@ -244,6 +349,7 @@ const bool g_bChildTestsRegistered = [] {
     RegisterChildTest<WithoutIntlTheLocalePicturesApply>("WithoutIntlTheLocalePicturesApply");
     RegisterChildTest<IntlValuesOfTheStoreWin>("IntlValuesOfTheStoreWin");
     RegisterChildTest<IntlSectionOfARealSettingsFile>("IntlSectionOfARealSettingsFile");
+    RegisterChildTest<DatesAreWrittenAndReadWithTheLocaleNames>("DatesAreWrittenAndReadWithTheLocaleNames");
     return true;
 }();
 

@@ -119,7 +119,8 @@ private:
 };
 
 // Regional settings with texts the test chooses; records the local fields
-// it was asked to format.
+// it was asked to format. Month and weekday names are the built-in English
+// ones unless the test gives its own.
 class FakeRegionalSettings : public IRegionalSettings {
 public:
     FakeRegionalSettings() { SetRegionalSettings(this); }
@@ -138,11 +139,29 @@ public:
     std::string DateSeparator() override { return dateSeparator; }
     std::string ShortDatePicture() override { return shortPicture; }
     std::string LongDatePicture() override { return longPicture; }
+    std::string MonthName(int nMonth, NameLength length) override
+    {
+        const std::vector<std::string>& names = monthNames[int(length)];
+        return names.empty() ? GetBuiltInRegionalSettings().MonthName(nMonth, length) : Named(names, nMonth - 1);
+    }
+    std::string DayName(int nDay, NameLength length) override
+    {
+        const std::vector<std::string>& names = dayNames[int(length)];
+        return names.empty() ? GetBuiltInRegionalSettings().DayName(nDay, length) : Named(names, nDay);
+    }
 
     std::string longDateText, shortDateText, timeText, timeWithSecondsText;
     std::string timeSeparator = ":";
     std::string dateSeparator, shortPicture, longPicture;
+    // By NameLength: January first, and Sunday first.
+    std::vector<std::string> monthNames[3], dayNames[3];
     std::tm lastTm{};
+
+private:
+    static std::string Named(const std::vector<std::string>& names, int nIndex)
+    {
+        return nIndex >= 0 && std::size_t(nIndex) < names.size() ? names[std::size_t(nIndex)] : std::string();
+    }
 };
 
 // A sound player that plays nothing: records every play, stop and check,
