@@ -6,6 +6,7 @@
 #include "frame/CommandIds.h"
 #include "model/AlarmEngine.h"
 #include "model/OrvaneDoc.h"
+#include "platform/Translate.h"
 #include "platform/MessageBox.h"
 #include "view/AlertPresenter.h"
 #include "view/RefreshTicker.h"
@@ -47,7 +48,8 @@ void COrvaneView::OnInitialUpdate()
     RefillList(kNoRecord);
     m_pRefresh->SetNeeded(m_pDocument->HasTickingAlarms());
     if (!m_pRefresh->Create())
-        AfxMessageBox(kTimerFailedText, MbButtons::Ok, MbIcon::Stop, kTimerFailedCaption);
+        AfxMessageBox(TrText("CAlarmEngine", kTimerFailedText), MbButtons::Ok, MbIcon::Stop,
+                      TrText("CAlarmEngine", kTimerFailedCaption));
     m_pEngine->Start();
 }
 

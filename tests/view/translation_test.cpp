@@ -94,9 +94,10 @@ TEST_F(ListTranslationTest, ColumnHeaderDeleteQuestionAndTrayTip)
     View().OnInitialUpdate();
     EXPECT_EQ(View().model()->headerData(lcDescription, Qt::Horizontal).toString().toStdString(), "T:Description");
 
-    // The tray names the next alarm in the translated pattern.
+    // The tray names the next alarm in the translated pattern, its due text
+    // (time and date) in its own.
     Add(MakeRecord(akAlarm, CTime(2026, 3, 11, 12, 0, 0), "Dentist"));
-    EXPECT_EQ(m_pTray->shown.szTip.toStdString(), "T:Orvane - next: 12:00 03/11/2026 Dentist");
+    EXPECT_EQ(m_pTray->shown.szTip.toStdString(), "T:Orvane - next: T:12:00 03/11/2026 Dentist");
 
     // The question for several alarms is a plural form looked up with their count.
     Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "a"));
