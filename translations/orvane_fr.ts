@@ -2,6 +2,667 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>CAlarmCommands</name>
+    <message>
+        <source>Delete Alarm</source>
+        <extracomment>The caption of the delete questions</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this alarm?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>Are you sure you want to delete these %n alarms?</source>
+        <extracomment>Asked for more than one selected alarm</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Alarm set for %1 is a &quot;Remind me again&quot; alarm for a recurring alarm. Deleting it removes ONLY this &quot;Remind me again&quot; alarm.  All recurring alarms will continue to be scheduled.</source>
+        <extracomment>%1 is the alarm&apos;s due time and date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm set for %1 is recurring.  Deleting it removes all of its subsequent alarms.
+
+Delete this alarm?</source>
+        <extracomment>%1 is the alarm&apos;s due time and date</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <extracomment>The caption of a message that Copy failed</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Modify</source>
+        <extracomment>The caption of the alarm editor when it changes an alarm</extracomment>
+        <translation type="unfinished">Modifier</translation>
+    </message>
+    <message>
+        <source>Sorry, unable to copy this alarm to the Clipboard. I can&apos;t get it open.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sorry, unable to copy this alarm to the Clipboard.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmDlg</name>
+    <message>
+        <source>day(s)</source>
+        <extracomment>After the interval of a daily alarm: every N day(s).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>week(s) on</source>
+        <extracomment>After the interval of a weekly alarm, before the weekday boxes: every N week(s) on Mon. Tue. ...</extracomment>
+        <translation type="unfinished">semaine(s), le</translation>
+    </message>
+    <message>
+        <source>month(s) on</source>
+        <extracomment>After the interval of a monthly alarm, before the day: every N month(s) on day 15 / on the first Monday.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Daily</source>
+        <extracomment>The title of the recurrence panel of an alarm that recurs daily.</extracomment>
+        <translation type="unfinished">Quotidienne</translation>
+    </message>
+    <message>
+        <source>Weekly</source>
+        <extracomment>The title of the recurrence panel of an alarm that recurs weekly.</extracomment>
+        <translation type="unfinished">Hebdomadaire</translation>
+    </message>
+    <message>
+        <source>Monthly</source>
+        <extracomment>The title of the recurrence panel of an alarm that recurs monthly.</extracomment>
+        <translation type="unfinished">Mensuelle</translation>
+    </message>
+    <message>
+        <source>Yearly</source>
+        <extracomment>The title of the recurrence panel of an alarm that recurs yearly.</extracomment>
+        <translation type="unfinished">Annuelle</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Recurring</source>
+        <extracomment>The button that closes the recurrence area; &amp; marks the same mnemonic as in &quot;&amp;Recurring &gt;&gt;&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Recurring &gt;&gt;</source>
+        <extracomment>The button that opens the recurrence area (the text it opens with in the dialog&apos;s template).</extracomment>
+        <translation type="unfinished">&amp;Périodique &gt;&gt;</translation>
+    </message>
+    <message>
+        <source>The Date and Time you entered has already passed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Time Passed</source>
+        <extracomment>The caption of the message box that refuses an alarm in the past.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmEngine</name>
+    <message>
+        <source>Unable to initialize timers - no alarms will sound!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fatal Error</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TEST - Changes have no effect</source>
+        <extracomment>The caption of the alert that Test shows.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmInfo</name>
+    <message>
+        <source>%1 %2</source>
+        <comment>due time and date</comment>
+        <extracomment>When an alarm is due: %1 its time of day, %2 its date.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmListModel</name>
+    <message>
+        <source>Date</source>
+        <extracomment>Column header of the alarm list: the day an alarm is due</extracomment>
+        <translation type="unfinished">Date</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <extracomment>Column header of the alarm list: the time of day an alarm is due, or a timer&apos;s running time</extracomment>
+        <translation type="unfinished">Heure</translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <extracomment>Column header of the alarm list</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CAlertPresenter</name>
+    <message>
+        <source>Orvane - next: %1 %2</source>
+        <extracomment>The tray&apos;s tooltip: %1 is the next alarm&apos;s due time and date, %2 its description</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarm Going OFF!</source>
+        <extracomment>The tray&apos;s tooltip while an alarm goes off</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n alarms went off while nobody could answer them:</source>
+        <extracomment>The desktop notification of the missed alarms, followed by the first of them, one a line</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>The title of the desktop notification of an alarm going off</extracomment>
+        <translation type="unfinished">Alarme</translation>
+    </message>
+</context>
+<context>
+    <name>CAppDocumentHost</name>
+    <message>
+        <source>Save As</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Orvane Files (*.ovd)</source>
+        <extracomment>The file type of the Save As dialog; the pattern in parentheses stays as it is</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarButton</name>
+    <message>
+        <source>Calendar</source>
+        <extracomment>The name that screen readers give the button that opens the calendar of a date field.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCalendarWnd</name>
+    <message>
+        <source>%1 %2</source>
+        <extracomment>The calendar&apos;s header, as &quot;January 2027&quot;: %1 is the month&apos;s name, %2 the year.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CCanberraSound</name>
+    <message>
+        <source>there is no such file</source>
+        <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a plain file</source>
+        <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>libcanberra, which plays the sounds, is not installed</source>
+        <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its sample format is not supported</source>
+        <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it is not a WAV or Ogg Vorbis sound, or it is damaged</source>
+        <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>it holds no sound, or more than can be played</source>
+        <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDataExchange</name>
+    <message>
+        <source>Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter a positive integer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please enter an integer between %1 and %2.</source>
+        <extracomment>%1 and %2 are the lower and upper bound.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Invalid Time Format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CDocument</name>
+    <message>
+        <source>Untitled</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The data file %1 is in use by a running Orvane.</source>
+        <extracomment>%1 is the data file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CKeyStatePanes</name>
+    <message>
+        <source>CAP</source>
+        <extracomment>Status bar pane lit while Caps Lock is on: an abbreviation of Caps Lock</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NUM</source>
+        <extracomment>Status bar pane lit while Num Lock is on: an abbreviation of Num Lock</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SCRL</source>
+        <extracomment>Status bar pane lit while Scroll Lock is on: an abbreviation of Scroll Lock</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CListPrinting</name>
+    <message>
+        <source>Print Setup</source>
+        <extracomment>The title of the print dialog that only chooses the printer</extracomment>
+        <translation type="unfinished">Configuration de l&apos;impression</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <extracomment>The button that keeps the printer chosen in Print Setup</extracomment>
+        <translation type="unfinished">OK</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>Toolbar</source>
+        <extracomment>The toolbar&apos;s name, in the menu of the toolbar area</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ready</source>
+        <extracomment>The status bar while nothing is pointed at</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No notification area: alarms need this window, so closing it minimizes it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Untitled</source>
+        <extracomment>The name of a document that has no file yet</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 - Orvane</source>
+        <extracomment>The window title: %1 is the name of the data file</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Alarms will NOT be displayed if you exit. Are you sure you want to exit?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Exit</source>
+        <extracomment>The caption of the exit question</extracomment>
+        <translation type="unfinished">Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>CMissedAlarmsDlg</name>
+    <message numerus="yes">
+        <source>missed %n times</source>
+        <extracomment>How many times a recurring alarm went off while nobody answered it (never fewer than 2).</extracomment>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Due</source>
+        <extracomment>The column of the missed alarms&apos; due dates and times.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Description</source>
+        <extracomment>The column of the missed alarms&apos; descriptions.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COptionsSheet</name>
+    <message>
+        <source>Options</source>
+        <extracomment>The title of the Options sheet (its tabs are the pages&apos; captions, OK and Cancel are Qt&apos;s buttons).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneApp</name>
+    <message>
+        <source>Orvane is already running; %1 was not opened.</source>
+        <extracomment>On the terminal after &quot;orvane: &quot;, when a second start names a file: %1 is its name</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>cannot tell whether Orvane is already running</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Not all of the system registry entries (or INI file) were removed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>COrvaneDoc</name>
+    <message>
+        <source>Another program changed the data file %1, and Orvane cannot read it now:
+%2
+
+Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves Orvane&apos;s changes unsaved.)</source>
+        <extracomment>%1 is the data file&apos;s path, %2 why it cannot be read (a file error message).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>an alarm kept in both versions</comment>
+        <extracomment>An alarm kept in both versions: %1 its due time and date, %2 its description.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to save data!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Another program changed the data file while Orvane was changing the same alarms. Both versions of these alarms are kept:</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQtNotifications</name>
+    <message>
+        <source>Show</source>
+        <extracomment>The button of an alarm&apos;s desktop notification that brings the alarm forward.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dismiss</source>
+        <extracomment>The button of an alarm&apos;s desktop notification that dismisses the alarm (not to remind again).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQtProfile</name>
+    <message>
+        <source>%1 is not a plain file: the settings start from their defaults and are not saved</source>
+        <extracomment>Printed after &quot;orvane: &quot; at start; %1 is the settings file&apos;s path.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CQtSingleInstance</name>
+    <message>
+        <source>no folder of this user&apos;s alone (mode 0700, not a link) for the instance socket: tried $XDG_RUNTIME_DIR (%1), %2 and %3</source>
+        <extracomment>Printed after &quot;orvane: &quot; when the program cannot start. %1 is the runtime folder (or &quot;not set&quot;), %2 and %3 the folders tried in the cache and the temporary folders (or that there is none).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>not set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no cache folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no temporary folder</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CSoundPage</name>
+    <message>
+        <source>Alarm Sound</source>
+        <extracomment>The title of the file dialog of Browse on the Sound page.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sounds (%1)</source>
+        <extracomment>A file type of the file dialog; %1 is the file name patterns.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>All files (%1)</source>
+        <extracomment>A file type of the file dialog; %1 is the file name pattern of every file.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sound file %1 cannot be played: %2. Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis file (.ogg, .oga).</source>
+        <extracomment>%1 is the file&apos;s path, %2 the player&apos;s reason.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No sound: alarms go off in silence.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>no file to print was named</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no printer was named</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Usage: orvane [FILE]
+       orvane --print FILE              (or /p FILE)
+       orvane --print-to FILE PRINTER   (or /pt FILE PRINTER)
+       orvane --unregister              (or /Unregister, /Unregserver)
+       orvane --list [FILE]
+       orvane --help | --version
+</source>
+        <extracomment>The forms of the command line, for --help: orvane and the words beginning with - or / are typed as they stand; FILE and PRINTER stand for what is typed in their place</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Keeps a list of alarms and reminders and alerts you when one comes due.
+FILE is the data file to use (Orvane Files, *.ovd); without it the last
+one used is opened. --print prints its list on the default printer and
+--print-to on the named one; --unregister deletes the settings file;
+--list writes the list to standard output without opening a window.
+A second start only brings the running Orvane to the front.
+</source>
+        <extracomment>What --help says below the forms of the command line: the words beginning with - are typed as they stand, FILE is the one of the forms</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FileError</name>
+    <message>
+        <source>%1 was not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 contains an invalid path.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be opened because there are too many open files.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Access to %1 was denied.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An invalid file handle was associated with %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 could not be created because the directory is full.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Seek failed on %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A hardware I/O error was reported while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A sharing violation occurred while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A locking violation occurred while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disk full while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An attempt was made to access %1 past its end.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>An unknown error occurred while accessing %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unexpected file format.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to open document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Failed to save document.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FormatDuration</name>
+    <message>
+        <source>%1, %2, %3, %4</source>
+        <extracomment>A length of time: %1 the days, %2 the hours, %3 the minutes, %4 the seconds, each a count and its unit.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message numerus="yes">
+        <source>%n day(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n hour(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n minute(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n second(s)</source>
+        <translation type="unfinished">
+            <numerusform></numerusform>
+            <numerusform></numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>HelpManual</name>
+    <message>
+        <source>No web browser could be started to show the manual. You can open it yourself:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The manual could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListCommand</name>
+    <message>
+        <source>Unable to write the alarm list.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListingLine</name>
+    <message>
+        <source>*Occurred* %1</source>
+        <extracomment>A line of the printed alarm list of an alarm that went off: %1 is its time and description</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>ListingPrinter</name>
+    <message>
+        <source>There is no default printer. The alarm list was not printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The printer &quot;%1&quot; is not available. The alarm list was not printed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The alarm list could not be printed on &quot;%1&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Menu 128</name>
     <message>
         <source>&amp;File</source>
@@ -476,6 +1137,18 @@
         <source>Toggle StatusBar</source>
         <extracomment>The tooltip of the toolbar button of command 59393</extracomment>
         <translation>Afficher/masquer la barre d&apos;état</translation>
+    </message>
+</context>
+<context>
+    <name>Sound</name>
+    <message>
+        <source>Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: the Alarm entry of the [Sounds] section in Orvane&apos;s settings file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: the Alarm entry of the [Sounds] section in Orvane&apos;s settings file, %1.</source>
+        <extracomment>%1 is the settings file&apos;s path. &quot;Alarm&quot; and &quot;[Sounds]&quot; are the names in that file.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1137,6 +1810,24 @@
         <source>&amp;Show Each</source>
         <extracomment>In the dialog &quot;Missed Alarms&quot;: a pushbutton (control 1206). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
         <translation>&amp;Afficher chacune</translation>
+    </message>
+</context>
+<context>
+    <name>UnitNames</name>
+    <message>
+        <source>minute(s)</source>
+        <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>hour(s)</source>
+        <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>day(s)</source>
+        <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>
