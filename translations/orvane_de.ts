@@ -6,49 +6,48 @@
     <message>
         <source>Delete Alarm</source>
         <extracomment>The caption of the delete questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm löschen</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this alarm?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diesen Alarm wirklich löschen?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n alarms?</source>
         <extracomment>Asked for more than one selected alarm</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Möchten Sie wirklich %n Alarm löschen?</numerusform><numerusform>Möchten Sie diese %n Alarme wirklich löschen?</numerusform></translation>
     </message>
     <message>
         <source>Alarm set for %1 is a &quot;Remind me again&quot; alarm for a recurring alarm. Deleting it removes ONLY this &quot;Remind me again&quot; alarm.  All recurring alarms will continue to be scheduled.</source>
         <extracomment>%1 is the alarm&apos;s due time and date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm für %1 ist ein „Erneut erinnern“-Alarm eines wiederkehrenden Alarms. Beim Löschen wird NUR dieser „Erneut erinnern“-Alarm entfernt.  Alle wiederkehrenden Alarme bleiben weiterhin geplant.</translation>
     </message>
     <message>
         <source>Alarm set for %1 is recurring.  Deleting it removes all of its subsequent alarms.
 
 Delete this alarm?</source>
         <extracomment>%1 is the alarm&apos;s due time and date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der Alarm für %1 wiederholt sich.  Beim Löschen werden auch alle seine folgenden Alarme entfernt.
+
+Diesen Alarm löschen?</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The caption of a message that Copy failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fehler</translation>
     </message>
     <message>
         <source>Modify</source>
         <extracomment>The caption of the alarm editor when it changes an alarm</extracomment>
-        <translation type="unfinished">Ändern</translation>
+        <translation>Ändern</translation>
     </message>
     <message>
         <source>Sorry, unable to copy this alarm to the Clipboard. I can&apos;t get it open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm kann leider nicht in die Zwischenablage kopiert werden. Die Zwischenablage lässt sich nicht öffnen.</translation>
     </message>
     <message>
         <source>Sorry, unable to copy this alarm to the Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieser Alarm kann leider nicht in die Zwischenablage kopiert werden.</translation>
     </message>
 </context>
 <context>
@@ -56,72 +55,72 @@ Delete this alarm?</source>
     <message>
         <source>day(s)</source>
         <extracomment>After the interval of a daily alarm: every N day(s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
     <message>
         <source>week(s) on</source>
         <extracomment>After the interval of a weekly alarm, before the weekday boxes: every N week(s) on Mon. Tue. ...</extracomment>
-        <translation type="unfinished">Woche(n) am</translation>
+        <translation>Woche(n) am</translation>
     </message>
     <message>
         <source>month(s) on</source>
         <extracomment>After the interval of a monthly alarm, before the day: every N month(s) on day 15 / on the first Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Monat(e)</translation>
     </message>
     <message>
         <source>Daily</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs daily.</extracomment>
-        <translation type="unfinished">Täglich</translation>
+        <translation>Täglich</translation>
     </message>
     <message>
         <source>Weekly</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs weekly.</extracomment>
-        <translation type="unfinished">Wöchentlich</translation>
+        <translation>Wöchentlich</translation>
     </message>
     <message>
         <source>Monthly</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs monthly.</extracomment>
-        <translation type="unfinished">Monatlich</translation>
+        <translation>Monatlich</translation>
     </message>
     <message>
         <source>Yearly</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs yearly.</extracomment>
-        <translation type="unfinished">Jährlich</translation>
+        <translation>Jährlich</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Recurring</source>
         <extracomment>The button that closes the recurrence area; &amp; marks the same mnemonic as in &quot;&amp;Recurring &gt;&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Serie</translation>
     </message>
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
         <extracomment>The button that opens the recurrence area (the text it opens with in the dialog&apos;s template).</extracomment>
-        <translation type="unfinished">&amp;Wiederholung &gt;&gt;</translation>
+        <translation>&amp;Serie &gt;&gt;</translation>
     </message>
     <message>
         <source>The Date and Time you entered has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das eingegebene Datum und die Uhrzeit liegen bereits in der Vergangenheit.</translation>
     </message>
     <message>
         <source>Time Passed</source>
         <extracomment>The caption of the message box that refuses an alarm in the past.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Zeitpunkt vergangen</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEngine</name>
     <message>
         <source>Unable to initialize timers - no alarms will sound!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zeitgeber können nicht gestartet werden – es werden keine Alarme ausgelöst!</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwerer Fehler</translation>
     </message>
     <message>
         <source>TEST - Changes have no effect</source>
         <extracomment>The caption of the alert that Test shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TEST – Änderungen bleiben ohne Wirkung</translation>
     </message>
 </context>
 <context>
@@ -130,7 +129,7 @@ Delete this alarm?</source>
         <source>%1 %2</source>
         <comment>due time and date</comment>
         <extracomment>When an alarm is due: %1 its time of day, %2 its date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -138,17 +137,17 @@ Delete this alarm?</source>
     <message>
         <source>Date</source>
         <extracomment>Column header of the alarm list: the day an alarm is due</extracomment>
-        <translation type="unfinished">Datum</translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>Column header of the alarm list: the time of day an alarm is due, or a timer&apos;s running time</extracomment>
-        <translation type="unfinished">Zeit</translation>
+        <translation>Zeit</translation>
     </message>
     <message>
         <source>Description</source>
         <extracomment>Column header of the alarm list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -156,37 +155,34 @@ Delete this alarm?</source>
     <message>
         <source>Orvane - next: %1 %2</source>
         <extracomment>The tray&apos;s tooltip: %1 is the next alarm&apos;s due time and date, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvane - nächster Alarm: %1 %2</translation>
     </message>
     <message>
         <source>Alarm Going OFF!</source>
         <extracomment>The tray&apos;s tooltip while an alarm goes off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarm wird AUSGELÖST!</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms went off while nobody could answer them:</source>
         <extracomment>The desktop notification of the missed alarms, followed by the first of them, one a line</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Alarm wurde ausgelöst, während niemand reagieren konnte:</numerusform><numerusform>%n Alarme wurden ausgelöst, während niemand reagieren konnte:</numerusform></translation>
     </message>
     <message>
         <source>Alarm</source>
         <extracomment>The title of the desktop notification of an alarm going off</extracomment>
-        <translation type="unfinished">Alarm</translation>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>
     <name>CAppDocumentHost</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Orvane Files (*.ovd)</source>
         <extracomment>The file type of the Save As dialog; the pattern in parentheses stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvane-Dateien (*.ovd)</translation>
     </message>
 </context>
 <context>
@@ -194,7 +190,7 @@ Delete this alarm?</source>
     <message>
         <source>Calendar</source>
         <extracomment>The name that screen readers give the button that opens the calendar of a date field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Kalender</translation>
     </message>
 </context>
 <context>
@@ -202,7 +198,7 @@ Delete this alarm?</source>
     <message>
         <source>%1 %2</source>
         <extracomment>The calendar&apos;s header, as &quot;January 2027&quot;: %1 is the month&apos;s name, %2 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -210,68 +206,68 @@ Delete this alarm?</source>
     <message>
         <source>there is no such file</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>die Datei gibt es nicht</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist keine normale Datei</translation>
     </message>
     <message>
         <source>libcanberra, which plays the sounds, is not installed</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>libcanberra, das die Töne abspielt, ist nicht installiert</translation>
     </message>
     <message>
         <source>its sample format is not supported</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ihr Sample-Format wird nicht unterstützt</translation>
     </message>
     <message>
         <source>it is not a WAV or Ogg Vorbis sound, or it is damaged</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie ist kein WAV- oder Ogg-Vorbis-Ton oder sie ist beschädigt</translation>
     </message>
     <message>
         <source>it holds no sound, or more than can be played</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>sie enthält keinen Ton oder mehr, als abgespielt werden kann</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Datumsformat oder Datum außerhalb des Bereichs. Gültige Daten liegen zwischen 1971 und 2035.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine positive ganze Zahl ein.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <extracomment>%1 and %2 are the lower and upper bound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bitte geben Sie eine ganze Zahl zwischen %1 und %2 ein.</translation>
     </message>
     <message>
         <source>Invalid Time Format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ungültiges Zeitformat.</translation>
     </message>
 </context>
 <context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>The data file %1 is in use by a running Orvane.</source>
         <extracomment>%1 is the data file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Datendatei %1 wird von einem laufenden Orvane verwendet.</translation>
     </message>
 </context>
 <context>
@@ -279,17 +275,17 @@ Delete this alarm?</source>
     <message>
         <source>CAP</source>
         <extracomment>Status bar pane lit while Caps Lock is on: an abbreviation of Caps Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>GROSS</translation>
     </message>
     <message>
         <source>NUM</source>
         <extracomment>Status bar pane lit while Num Lock is on: an abbreviation of Num Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on: an abbreviation of Scroll Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ROLLEN</translation>
     </message>
 </context>
 <context>
@@ -297,12 +293,12 @@ Delete this alarm?</source>
     <message>
         <source>Print Setup</source>
         <extracomment>The title of the print dialog that only chooses the printer</extracomment>
-        <translation type="unfinished">Druckeinrichtung</translation>
+        <translation>Druckeinrichtung</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that keeps the printer chosen in Print Setup</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -310,35 +306,35 @@ Delete this alarm?</source>
     <message>
         <source>Toolbar</source>
         <extracomment>The toolbar&apos;s name, in the menu of the toolbar area</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>The status bar while nothing is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Bereit</translation>
     </message>
     <message>
         <source>No notification area: alarms need this window, so closing it minimizes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Infobereich: Alarme brauchen dieses Fenster, daher wird es beim Schließen minimiert.</translation>
     </message>
     <message>
         <source>Untitled</source>
         <extracomment>The name of a document that has no file yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Unbenannt</translation>
     </message>
     <message>
         <source>%1 - Orvane</source>
         <extracomment>The window title: %1 is the name of the data file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Orvane</translation>
     </message>
     <message>
         <source>Alarms will NOT be displayed if you exit. Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Orvane beenden, werden KEINE Alarme angezeigt. Möchten Sie Orvane wirklich beenden?</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The caption of the exit question</extracomment>
-        <translation type="unfinished">Beenden</translation>
+        <translation>Beenden</translation>
     </message>
 </context>
 <context>
@@ -346,20 +342,17 @@ Delete this alarm?</source>
     <message numerus="yes">
         <source>missed %n times</source>
         <extracomment>How many times a recurring alarm went off while nobody answered it (never fewer than 2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n-mal verpasst</numerusform><numerusform>%n-mal verpasst</numerusform></translation>
     </message>
     <message>
         <source>Due</source>
         <extracomment>The column of the missed alarms&apos; due dates and times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fällig</translation>
     </message>
     <message>
         <source>Description</source>
         <extracomment>The column of the missed alarms&apos; descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Beschreibung</translation>
     </message>
 </context>
 <context>
@@ -367,7 +360,7 @@ Delete this alarm?</source>
     <message>
         <source>Options</source>
         <extracomment>The title of the Options sheet (its tabs are the pages&apos; captions, OK and Cancel are Qt&apos;s buttons).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
 </context>
 <context>
@@ -375,19 +368,19 @@ Delete this alarm?</source>
     <message>
         <source>Orvane is already running; %1 was not opened.</source>
         <extracomment>On the terminal after &quot;orvane: &quot;, when a second start names a file: %1 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvane läuft bereits; %1 wurde nicht geöffnet.</translation>
     </message>
     <message>
         <source>cannot tell whether Orvane is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>es lässt sich nicht feststellen, ob Orvane bereits läuft</translation>
     </message>
     <message>
         <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einträge in der Systemregistrierung wurden entfernt und die INI-Datei (falls vorhanden) wurde gelöscht.</translation>
     </message>
     <message>
         <source>Not all of the system registry entries (or INI file) were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Einträge in der Systemregistrierung (oder die INI-Datei) wurden entfernt.</translation>
     </message>
 </context>
 <context>
@@ -398,21 +391,24 @@ Delete this alarm?</source>
 
 Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves Orvane&apos;s changes unsaved.)</source>
         <extracomment>%1 is the data file&apos;s path, %2 why it cannot be read (a file error message).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Datendatei %1 geändert, und Orvane kann sie jetzt nicht lesen:
+%2
+
+Soll sie durch die Alarme ersetzt werden, die Orvane anzeigt? (Nein lässt die Datei, wie sie ist, und die Änderungen in Orvane bleiben ungespeichert.)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an alarm kept in both versions</comment>
         <extracomment>An alarm kept in both versions: %1 its due time and date, %2 its description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Unable to save data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Daten können nicht gespeichert werden!</translation>
     </message>
     <message>
         <source>Another program changed the data file while Orvane was changing the same alarms. Both versions of these alarms are kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein anderes Programm hat die Datendatei geändert, während Orvane dieselben Alarme geändert hat. Beide Fassungen dieser Alarme bleiben erhalten:</translation>
     </message>
 </context>
 <context>
@@ -420,12 +416,12 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>Show</source>
         <extracomment>The button of an alarm&apos;s desktop notification that brings the alarm forward.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <extracomment>The button of an alarm&apos;s desktop notification that dismisses the alarm (not to remind again).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Verwerfen</translation>
     </message>
 </context>
 <context>
@@ -433,7 +429,7 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>%1 is not a plain file: the settings start from their defaults and are not saved</source>
         <extracomment>Printed after &quot;orvane: &quot; at start; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine normale Datei: Die Einstellungen beginnen mit ihren Standardwerten und werden nicht gespeichert</translation>
     </message>
 </context>
 <context>
@@ -441,19 +437,19 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>no folder of this user&apos;s alone (mode 0700, not a link) for the instance socket: tried $XDG_RUNTIME_DIR (%1), %2 and %3</source>
         <extracomment>Printed after &quot;orvane: &quot; when the program cannot start. %1 is the runtime folder (or &quot;not set&quot;), %2 and %3 the folders tried in the cache and the temporary folders (or that there is none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>kein Ordner, der allein diesem Benutzer gehört (Modus 0700, kein Link), für den Socket der Instanz: versucht wurden $XDG_RUNTIME_DIR (%1), %2 und %3</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht gesetzt</translation>
     </message>
     <message>
         <source>no cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Cache-Ordner</translation>
     </message>
     <message>
         <source>no temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>kein temporärer Ordner</translation>
     </message>
 </context>
 <context>
@@ -461,26 +457,26 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>Alarm Sound</source>
         <extracomment>The title of the file dialog of Browse on the Sound page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alarmton</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
         <extracomment>A file type of the file dialog; %1 is the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Töne (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file type of the file dialog; %1 is the file name pattern of every file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (%1)</translation>
     </message>
     <message>
         <source>The sound file %1 cannot be played: %2. Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis file (.ogg, .oga).</source>
         <extracomment>%1 is the file&apos;s path, %2 the player&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Die Tondatei %1 kann nicht abgespielt werden: %2. Wählen Sie eine WAV-Datei mit 8- oder 16-Bit-Samples oder eine Ogg-Vorbis-Datei (.ogg, .oga).</translation>
     </message>
     <message>
         <source>No sound: alarms go off in silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Ton: Alarme werden lautlos ausgelöst.</translation>
     </message>
 </context>
 <context>
@@ -488,12 +484,12 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>no file to print was named</source>
         <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es wurde keine zu druckende Datei angegeben</translation>
     </message>
     <message>
         <source>no printer was named</source>
         <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>es wurde kein Drucker angegeben</translation>
     </message>
     <message>
         <source>Usage: orvane [FILE]
@@ -504,7 +500,13 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
        orvane --help | --version
 </source>
         <extracomment>The forms of the command line, for --help: orvane and the words beginning with - or / are typed as they stand; FILE and PRINTER stand for what is typed in their place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: orvane [DATEI]
+        orvane --print DATEI               (oder /p DATEI)
+        orvane --print-to DATEI DRUCKER    (oder /pt DATEI DRUCKER)
+        orvane --unregister                (oder /Unregister, /Unregserver)
+        orvane --list [DATEI]
+        orvane --help | --version
+</translation>
     </message>
     <message>
         <source>Keeps a list of alarms and reminders and alerts you when one comes due.
@@ -515,74 +517,80 @@ one used is opened. --print prints its list on the default printer and
 A second start only brings the running Orvane to the front.
 </source>
         <extracomment>What --help says below the forms of the command line: the words beginning with - are typed as they stand, FILE is the one of the forms</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Führt eine Liste von Alarmen und Erinnerungen und meldet sich, wenn einer
+fällig wird. DATEI ist die zu verwendende Datendatei (Orvane-Dateien, *.ovd);
+ohne sie wird die zuletzt verwendete geöffnet. --print druckt ihre Liste auf
+dem Standarddrucker, --print-to auf dem genannten; --unregister löscht die
+Einstellungsdatei; --list schreibt die Liste in die Standardausgabe, ohne ein
+Fenster zu öffnen. Ein zweiter Start holt nur das laufende Orvane nach vorn.
+</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wurde nicht gefunden.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält einen ungültigen Pfad.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden, weil zu viele Dateien geöffnet sind.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Zugriff auf %1 wurde verweigert.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 war ein ungültiges Datei-Handle zugeordnet.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht erstellt werden, weil das Verzeichnis voll ist.</translation>
     </message>
     <message>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionieren in %1 fehlgeschlagen</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 wurde ein Ein-/Ausgabefehler der Hardware gemeldet.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist eine Freigabeverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist eine Sperrverletzung aufgetreten.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Datenträger voll beim Zugriff auf %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es wurde versucht, über das Ende von %1 hinaus zuzugreifen.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Zugriff auf %1 ist ein unbekannter Fehler aufgetreten.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwartetes Dateiformat.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht geöffnet werden.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Dokument konnte nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
@@ -590,53 +598,41 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>A length of time: %1 the days, %2 the hours, %3 the minutes, %4 the seconds, each a count and its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Stunde</numerusform><numerusform>%n Stunden</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n Sekunde</numerusform><numerusform>%n Sekunden</numerusform></translation>
     </message>
 </context>
 <context>
     <name>HelpManual</name>
     <message>
         <source>No web browser could be started to show the manual. You can open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Webbrowser gestartet werden, um das Handbuch anzuzeigen. Sie können es selbst öffnen:</translation>
     </message>
     <message>
         <source>The manual could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Handbuch wurde nicht gefunden.</translation>
     </message>
 </context>
 <context>
     <name>ListCommand</name>
     <message>
         <source>Unable to write the alarm list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmliste kann nicht geschrieben werden.</translation>
     </message>
 </context>
 <context>
@@ -644,22 +640,22 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>*Occurred* %1</source>
         <extracomment>A line of the printed alarm list of an alarm that went off: %1 is its time and description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>*Ausgelöst* %1</translation>
     </message>
 </context>
 <context>
     <name>ListingPrinter</name>
     <message>
         <source>There is no default printer. The alarm list was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keinen Standarddrucker. Die Alarmliste wurde nicht gedruckt.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available. The alarm list was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Drucker „%1“ ist nicht verfügbar. Die Alarmliste wurde nicht gedruckt.</translation>
     </message>
     <message>
         <source>The alarm list could not be printed on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Alarmliste konnte nicht auf „%1“ gedruckt werden.</translation>
     </message>
 </context>
 <context>
@@ -1143,12 +1139,12 @@ A second start only brings the running Orvane to the front.
     <name>Sound</name>
     <message>
         <source>Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: the Alarm entry of the [Sounds] section in Orvane&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der für Alarme festgelegte Ton kann nicht abgespielt werden. Prüfen Sie, ob der für Ihre Alarme gewählte Ton gültig ist: der Eintrag Alarm im Abschnitt [Sounds] der Einstellungsdatei von Orvane.</translation>
     </message>
     <message>
         <source>Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: the Alarm entry of the [Sounds] section in Orvane&apos;s settings file, %1.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Alarm&quot; and &quot;[Sounds]&quot; are the names in that file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Der für Alarme festgelegte Ton kann nicht abgespielt werden. Prüfen Sie, ob der für Ihre Alarme gewählte Ton gültig ist: der Eintrag Alarm im Abschnitt [Sounds] der Einstellungsdatei von Orvane, %1.</translation>
     </message>
 </context>
 <context>
@@ -1267,7 +1263,7 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
         <extracomment>In the dialog &quot;New Alarm&quot;: a pushbutton (control 3). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
-        <translation>&amp;Wiederholung &gt;&gt;</translation>
+        <translation>&amp;Serie &gt;&gt;</translation>
     </message>
     <message>
         <source>&amp;End:</source>
@@ -1817,17 +1813,17 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>minute(s)</source>
         <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Minute(n)</translation>
     </message>
     <message>
         <source>hour(s)</source>
         <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Stunde(n)</translation>
     </message>
     <message>
         <source>day(s)</source>
         <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tag(e)</translation>
     </message>
 </context>
 </TS>
