@@ -6,49 +6,48 @@
     <message>
         <source>Delete Alarm</source>
         <extracomment>The caption of the delete questions</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer l&apos;alarme</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this alarm?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cette alarme&#xa0;?</translation>
     </message>
     <message numerus="yes">
         <source>Are you sure you want to delete these %n alarms?</source>
         <extracomment>Asked for more than one selected alarm</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>Voulez-vous vraiment supprimer %n alarme&#xa0;?</numerusform><numerusform>Voulez-vous vraiment supprimer ces %n alarmes&#xa0;?</numerusform></translation>
     </message>
     <message>
         <source>Alarm set for %1 is a &quot;Remind me again&quot; alarm for a recurring alarm. Deleting it removes ONLY this &quot;Remind me again&quot; alarm.  All recurring alarms will continue to be scheduled.</source>
         <extracomment>%1 is the alarm&apos;s due time and date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme prévue pour %1 est un rappel («&#xa0;Me le rappeler&#xa0;») d&apos;une alarme périodique. Si vous la supprimez, SEUL ce rappel est supprimé. Toutes les alarmes périodiques resteront programmées.</translation>
     </message>
     <message>
         <source>Alarm set for %1 is recurring.  Deleting it removes all of its subsequent alarms.
 
 Delete this alarm?</source>
         <extracomment>%1 is the alarm&apos;s due time and date</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;alarme prévue pour %1 est périodique. Si vous la supprimez, toutes ses alarmes suivantes seront supprimées.
+
+Supprimer cette alarme&#xa0;?</translation>
     </message>
     <message>
         <source>Error</source>
         <extracomment>The caption of a message that Copy failed</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Erreur</translation>
     </message>
     <message>
         <source>Modify</source>
         <extracomment>The caption of the alarm editor when it changes an alarm</extracomment>
-        <translation type="unfinished">Modifier</translation>
+        <translation>Modifier</translation>
     </message>
     <message>
         <source>Sorry, unable to copy this alarm to the Clipboard. I can&apos;t get it open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, impossible de copier cette alarme dans le Presse-papiers&#xa0;: il ne peut pas être ouvert.</translation>
     </message>
     <message>
         <source>Sorry, unable to copy this alarm to the Clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>Désolé, impossible de copier cette alarme dans le Presse-papiers.</translation>
     </message>
 </context>
 <context>
@@ -56,72 +55,72 @@ Delete this alarm?</source>
     <message>
         <source>day(s)</source>
         <extracomment>After the interval of a daily alarm: every N day(s).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
     <message>
         <source>week(s) on</source>
         <extracomment>After the interval of a weekly alarm, before the weekday boxes: every N week(s) on Mon. Tue. ...</extracomment>
-        <translation type="unfinished">semaine(s), le</translation>
+        <translation>semaine(s), le</translation>
     </message>
     <message>
         <source>month(s) on</source>
         <extracomment>After the interval of a monthly alarm, before the day: every N month(s) on day 15 / on the first Monday.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>mois, le</translation>
     </message>
     <message>
         <source>Daily</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs daily.</extracomment>
-        <translation type="unfinished">Quotidienne</translation>
+        <translation>Quotidienne</translation>
     </message>
     <message>
         <source>Weekly</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs weekly.</extracomment>
-        <translation type="unfinished">Hebdomadaire</translation>
+        <translation>Hebdomadaire</translation>
     </message>
     <message>
         <source>Monthly</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs monthly.</extracomment>
-        <translation type="unfinished">Mensuelle</translation>
+        <translation>Mensuelle</translation>
     </message>
     <message>
         <source>Yearly</source>
         <extracomment>The title of the recurrence panel of an alarm that recurs yearly.</extracomment>
-        <translation type="unfinished">Annuelle</translation>
+        <translation>Annuelle</translation>
     </message>
     <message>
         <source>&lt;&lt; &amp;Recurring</source>
         <extracomment>The button that closes the recurrence area; &amp; marks the same mnemonic as in &quot;&amp;Recurring &gt;&gt;&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&lt;&lt; &amp;Périodique</translation>
     </message>
     <message>
         <source>&amp;Recurring &gt;&gt;</source>
         <extracomment>The button that opens the recurrence area (the text it opens with in the dialog&apos;s template).</extracomment>
-        <translation type="unfinished">&amp;Périodique &gt;&gt;</translation>
+        <translation>&amp;Périodique &gt;&gt;</translation>
     </message>
     <message>
         <source>The Date and Time you entered has already passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La date et l&apos;heure que vous avez saisies sont déjà passées.</translation>
     </message>
     <message>
         <source>Time Passed</source>
         <extracomment>The caption of the message box that refuses an alarm in the past.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Date dépassée</translation>
     </message>
 </context>
 <context>
     <name>CAlarmEngine</name>
     <message>
         <source>Unable to initialize timers - no alarms will sound!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;initialiser les minuteries&#xa0;: aucune alarme ne sonnera&#xa0;!</translation>
     </message>
     <message>
         <source>Fatal Error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur fatale</translation>
     </message>
     <message>
         <source>TEST - Changes have no effect</source>
         <extracomment>The caption of the alert that Test shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>TEST - Les modifications sont sans effet</translation>
     </message>
 </context>
 <context>
@@ -130,7 +129,7 @@ Delete this alarm?</source>
         <source>%1 %2</source>
         <comment>due time and date</comment>
         <extracomment>When an alarm is due: %1 its time of day, %2 its date.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -138,17 +137,17 @@ Delete this alarm?</source>
     <message>
         <source>Date</source>
         <extracomment>Column header of the alarm list: the day an alarm is due</extracomment>
-        <translation type="unfinished">Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Time</source>
         <extracomment>Column header of the alarm list: the time of day an alarm is due, or a timer&apos;s running time</extracomment>
-        <translation type="unfinished">Heure</translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Description</source>
         <extracomment>Column header of the alarm list</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -156,37 +155,34 @@ Delete this alarm?</source>
     <message>
         <source>Orvane - next: %1 %2</source>
         <extracomment>The tray&apos;s tooltip: %1 is the next alarm&apos;s due time and date, %2 its description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvane - prochaine alarme&#xa0;: %1 %2</translation>
     </message>
     <message>
         <source>Alarm Going OFF!</source>
         <extracomment>The tray&apos;s tooltip while an alarm goes off</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Une alarme SONNE&#xa0;!</translation>
     </message>
     <message numerus="yes">
         <source>%n alarms went off while nobody could answer them:</source>
         <extracomment>The desktop notification of the missed alarms, followed by the first of them, one a line</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n alarme a sonné alors que personne ne pouvait y répondre&#xa0;:</numerusform><numerusform>%n alarmes ont sonné alors que personne ne pouvait y répondre&#xa0;:</numerusform></translation>
     </message>
     <message>
         <source>Alarm</source>
         <extracomment>The title of the desktop notification of an alarm going off</extracomment>
-        <translation type="unfinished">Alarme</translation>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>
     <name>CAppDocumentHost</name>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Orvane Files (*.ovd)</source>
         <extracomment>The file type of the Save As dialog; the pattern in parentheses stays as it is</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Orvane (*.ovd)</translation>
     </message>
 </context>
 <context>
@@ -194,7 +190,7 @@ Delete this alarm?</source>
     <message>
         <source>Calendar</source>
         <extracomment>The name that screen readers give the button that opens the calendar of a date field.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Calendrier</translation>
     </message>
 </context>
 <context>
@@ -202,7 +198,7 @@ Delete this alarm?</source>
     <message>
         <source>%1 %2</source>
         <extracomment>The calendar&apos;s header, as &quot;January 2027&quot;: %1 is the month&apos;s name, %2 the year.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -210,68 +206,68 @@ Delete this alarm?</source>
     <message>
         <source>there is no such file</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce fichier n&apos;existe pas</translation>
     </message>
     <message>
         <source>it is not a plain file</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>libcanberra, which plays the sounds, is not installed</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>libcanberra, qui lit les sons, n&apos;est pas installée</translation>
     </message>
     <message>
         <source>its sample format is not supported</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>son format d&apos;échantillons n&apos;est pas pris en charge</translation>
     </message>
     <message>
         <source>it is not a WAV or Ogg Vorbis sound, or it is damaged</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ce n&apos;est pas un son WAV ou Ogg Vorbis, ou il est endommagé</translation>
     </message>
     <message>
         <source>it holds no sound, or more than can be played</source>
         <extracomment>Why a sound file cannot be played; it follows &quot;cannot be played: &quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>il ne contient aucun son, ou plus qu&apos;il n&apos;est possible d&apos;en lire</translation>
     </message>
 </context>
 <context>
     <name>CDataExchange</name>
     <message>
         <source>Invalid Date Format or Date out of range. Valid dates must be with 1971 and 2035.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de date non valide ou date hors limites. Les dates valides sont comprises entre 1971 et 2035.</translation>
     </message>
     <message>
         <source>Please enter an integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier.</translation>
     </message>
     <message>
         <source>Please enter a positive integer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier positif.</translation>
     </message>
     <message>
         <source>Please enter an integer between %1 and %2.</source>
         <extracomment>%1 and %2 are the lower and upper bound.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez saisir un nombre entier compris entre %1 et %2.</translation>
     </message>
     <message>
         <source>Invalid Time Format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format d&apos;heure non valide.</translation>
     </message>
 </context>
 <context>
     <name>CDocument</name>
     <message>
         <source>Untitled</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>The data file %1 is in use by a running Orvane.</source>
         <extracomment>%1 is the data file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de données %1 est utilisé par un Orvane déjà en cours d&apos;exécution.</translation>
     </message>
 </context>
 <context>
@@ -279,17 +275,17 @@ Delete this alarm?</source>
     <message>
         <source>CAP</source>
         <extracomment>Status bar pane lit while Caps Lock is on: an abbreviation of Caps Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>MAJ</translation>
     </message>
     <message>
         <source>NUM</source>
         <extracomment>Status bar pane lit while Num Lock is on: an abbreviation of Num Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>NUM</translation>
     </message>
     <message>
         <source>SCRL</source>
         <extracomment>Status bar pane lit while Scroll Lock is on: an abbreviation of Scroll Lock</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>DÉFIL</translation>
     </message>
 </context>
 <context>
@@ -297,12 +293,12 @@ Delete this alarm?</source>
     <message>
         <source>Print Setup</source>
         <extracomment>The title of the print dialog that only chooses the printer</extracomment>
-        <translation type="unfinished">Configuration de l&apos;impression</translation>
+        <translation>Configuration de l&apos;impression</translation>
     </message>
     <message>
         <source>OK</source>
         <extracomment>The button that keeps the printer chosen in Print Setup</extracomment>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -310,35 +306,35 @@ Delete this alarm?</source>
     <message>
         <source>Toolbar</source>
         <extracomment>The toolbar&apos;s name, in the menu of the toolbar area</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Ready</source>
         <extracomment>The status bar while nothing is pointed at</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prêt</translation>
     </message>
     <message>
         <source>No notification area: alarms need this window, so closing it minimizes it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas de zone de notification&#xa0;: les alarmes ont besoin de cette fenêtre, la fermer la réduit.</translation>
     </message>
     <message>
         <source>Untitled</source>
         <extracomment>The name of a document that has no file yet</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sans titre</translation>
     </message>
     <message>
         <source>%1 - Orvane</source>
         <extracomment>The window title: %1 is the name of the data file</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 - Orvane</translation>
     </message>
     <message>
         <source>Alarms will NOT be displayed if you exit. Are you sure you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Les alarmes ne seront PAS affichées si vous quittez. Voulez-vous vraiment quitter&#xa0;?</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>The caption of the exit question</extracomment>
-        <translation type="unfinished">Quitter</translation>
+        <translation>Quitter</translation>
     </message>
 </context>
 <context>
@@ -346,20 +342,17 @@ Delete this alarm?</source>
     <message numerus="yes">
         <source>missed %n times</source>
         <extracomment>How many times a recurring alarm went off while nobody answered it (never fewer than 2).</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>manquée %n fois</numerusform><numerusform>manquée %n fois</numerusform></translation>
     </message>
     <message>
         <source>Due</source>
         <extracomment>The column of the missed alarms&apos; due dates and times.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Échéance</translation>
     </message>
     <message>
         <source>Description</source>
         <extracomment>The column of the missed alarms&apos; descriptions.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Description</translation>
     </message>
 </context>
 <context>
@@ -367,7 +360,7 @@ Delete this alarm?</source>
     <message>
         <source>Options</source>
         <extracomment>The title of the Options sheet (its tabs are the pages&apos; captions, OK and Cancel are Qt&apos;s buttons).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
 </context>
 <context>
@@ -375,19 +368,19 @@ Delete this alarm?</source>
     <message>
         <source>Orvane is already running; %1 was not opened.</source>
         <extracomment>On the terminal after &quot;orvane: &quot;, when a second start names a file: %1 is its name</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Orvane est déjà en cours d&apos;exécution ; %1 n&apos;a pas été ouvert.</translation>
     </message>
     <message>
         <source>cannot tell whether Orvane is already running</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de savoir si Orvane est déjà en cours d&apos;exécution</translation>
     </message>
     <message>
         <source>System registry entries have been removed and the INI file (if any) was deleted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du registre système ont été retirées et le fichier INI (s&apos;il existait) a été supprimé.</translation>
     </message>
     <message>
         <source>Not all of the system registry entries (or INI file) were removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les entrées du registre système (ou le fichier INI) n&apos;ont pas toutes été supprimées.</translation>
     </message>
 </context>
 <context>
@@ -398,21 +391,24 @@ Delete this alarm?</source>
 
 Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves Orvane&apos;s changes unsaved.)</source>
         <extracomment>%1 is the data file&apos;s path, %2 why it cannot be read (a file error message).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié le fichier de données %1, et Orvane ne peut plus le lire&#xa0;:
+%2
+
+Le remplacer par les alarmes qu&apos;affiche Orvane&#xa0;? (Non garde le fichier tel quel et laisse les modifications d&apos;Orvane non enregistrées.)</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>an alarm kept in both versions</comment>
         <extracomment>An alarm kept in both versions: %1 its due time and date, %2 its description.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>Unable to save data!</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer les données&#xa0;!</translation>
     </message>
     <message>
         <source>Another program changed the data file while Orvane was changing the same alarms. Both versions of these alarms are kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Un autre programme a modifié le fichier de données pendant qu&apos;Orvane modifiait les mêmes alarmes. Les deux versions de ces alarmes sont conservées&#xa0;:</translation>
     </message>
 </context>
 <context>
@@ -420,12 +416,12 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>Show</source>
         <extracomment>The button of an alarm&apos;s desktop notification that brings the alarm forward.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
     <message>
         <source>Dismiss</source>
         <extracomment>The button of an alarm&apos;s desktop notification that dismisses the alarm (not to remind again).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
 </context>
 <context>
@@ -433,7 +429,7 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>%1 is not a plain file: the settings start from their defaults and are not saved</source>
         <extracomment>Printed after &quot;orvane: &quot; at start; %1 is the settings file&apos;s path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas un fichier ordinaire : les réglages reprennent leurs valeurs par défaut et ne sont pas enregistrés</translation>
     </message>
 </context>
 <context>
@@ -441,19 +437,19 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>no folder of this user&apos;s alone (mode 0700, not a link) for the instance socket: tried $XDG_RUNTIME_DIR (%1), %2 and %3</source>
         <extracomment>Printed after &quot;orvane: &quot; when the program cannot start. %1 is the runtime folder (or &quot;not set&quot;), %2 and %3 the folders tried in the cache and the temporary folders (or that there is none).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier propre à cet utilisateur (mode 0700, pas un lien) pour le socket de l&apos;instance : essayés $XDG_RUNTIME_DIR (%1), %2 et %3</translation>
     </message>
     <message>
         <source>not set</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>no cache folder</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier de cache</translation>
     </message>
     <message>
         <source>no temporary folder</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun dossier temporaire</translation>
     </message>
 </context>
 <context>
@@ -461,26 +457,26 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>Alarm Sound</source>
         <extracomment>The title of the file dialog of Browse on the Sound page.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Son de l&apos;alarme</translation>
     </message>
     <message>
         <source>Sounds (%1)</source>
         <extracomment>A file type of the file dialog; %1 is the file name patterns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sons (%1)</translation>
     </message>
     <message>
         <source>All files (%1)</source>
         <extracomment>A file type of the file dialog; %1 is the file name pattern of every file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (%1)</translation>
     </message>
     <message>
         <source>The sound file %1 cannot be played: %2. Choose a WAV file of 8- or 16-bit samples, or an Ogg Vorbis file (.ogg, .oga).</source>
         <extracomment>%1 is the file&apos;s path, %2 the player&apos;s reason.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier son %1 ne peut pas être lu&#xa0;: %2. Choisissez un fichier WAV à échantillons de 8 ou 16 bits, ou un fichier Ogg Vorbis (.ogg, .oga).</translation>
     </message>
     <message>
         <source>No sound: alarms go off in silence.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun son&#xa0;: les alarmes se déclenchent en silence.</translation>
     </message>
 </context>
 <context>
@@ -488,12 +484,12 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
     <message>
         <source>no file to print was named</source>
         <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucun fichier à imprimer n&apos;a été indiqué</translation>
     </message>
     <message>
         <source>no printer was named</source>
         <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>aucune imprimante n&apos;a été indiquée</translation>
     </message>
     <message>
         <source>Usage: orvane [FILE]
@@ -504,7 +500,13 @@ Replace it with the alarms Orvane shows? (No keeps the file as it is and leaves 
        orvane --help | --version
 </source>
         <extracomment>The forms of the command line, for --help: orvane and the words beginning with - or / are typed as they stand; FILE and PRINTER stand for what is typed in their place</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage : orvane [FICHIER]
+        orvane --print FICHIER                 (ou /p FICHIER)
+        orvane --print-to FICHIER IMPRIMANTE   (ou /pt FICHIER IMPRIMANTE)
+        orvane --unregister                    (ou /Unregister, /Unregserver)
+        orvane --list [FICHIER]
+        orvane --help | --version
+</translation>
     </message>
     <message>
         <source>Keeps a list of alarms and reminders and alerts you when one comes due.
@@ -515,74 +517,81 @@ one used is opened. --print prints its list on the default printer and
 A second start only brings the running Orvane to the front.
 </source>
         <extracomment>What --help says below the forms of the command line: the words beginning with - are typed as they stand, FILE is the one of the forms</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tient une liste d&apos;alarmes et de rappels et vous avertit à leur échéance.
+FICHIER est le fichier de données à utiliser (fichiers Orvane, *.ovd) ; sans
+lui, le dernier utilisé est ouvert. --print imprime sa liste sur l&apos;imprimante
+par défaut et --print-to sur celle indiquée ; --unregister supprime le fichier
+de réglages ; --list écrit la liste sur la sortie standard sans ouvrir de
+fenêtre. Un second lancement ne fait qu&apos;amener au premier plan l&apos;Orvane
+déjà lancé.
+</translation>
     </message>
 </context>
 <context>
     <name>FileError</name>
     <message>
         <source>%1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 est introuvable.</translation>
     </message>
     <message>
         <source>%1 contains an invalid path.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient un chemin non valide.</translation>
     </message>
     <message>
         <source>%1 could not be opened because there are too many open files.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être ouvert, car trop de fichiers sont ouverts.</translation>
     </message>
     <message>
         <source>Access to %1 was denied.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;accès à %1 a été refusé.</translation>
     </message>
     <message>
         <source>An invalid file handle was associated with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un descripteur de fichier non valide a été associé à %1.</translation>
     </message>
     <message>
         <source>%1 could not be created because the directory is full.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;a pas pu être créé, car le répertoire est plein.</translation>
     </message>
     <message>
         <source>Seek failed on %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du positionnement dans %1</translation>
     </message>
     <message>
         <source>A hardware I/O error was reported while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur matérielle d&apos;entrée-sortie a été signalée lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>A sharing violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de partage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>A locking violation occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une violation de verrouillage s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>Disk full while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Disque plein lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>An attempt was made to access %1 past its end.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tentative d&apos;accès à %1 au-delà de sa fin.</translation>
     </message>
     <message>
         <source>An unknown error occurred while accessing %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une erreur inconnue s&apos;est produite lors de l&apos;accès à %1.</translation>
     </message>
     <message>
         <source>Unexpected file format.</source>
-        <translation type="unfinished"></translation>
+        <translation>Format de fichier inattendu.</translation>
     </message>
     <message>
         <source>Failed to open document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le document.</translation>
     </message>
     <message>
         <source>Failed to save document.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le document.</translation>
     </message>
 </context>
 <context>
@@ -590,53 +599,41 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>%1, %2, %3, %4</source>
         <extracomment>A length of time: %1 the days, %2 the hours, %3 the minutes, %4 the seconds, each a count and its unit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, %2, %3, %4</translation>
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n heure</numerusform><numerusform>%n heures</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
+        <translation><numerusform>%n seconde</numerusform><numerusform>%n secondes</numerusform></translation>
     </message>
 </context>
 <context>
     <name>HelpManual</name>
     <message>
         <source>No web browser could be started to show the manual. You can open it yourself:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun navigateur web n&apos;a pu être lancé pour afficher le manuel. Vous pouvez l&apos;ouvrir vous-même&#xa0;:</translation>
     </message>
     <message>
         <source>The manual could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le manuel est introuvable.</translation>
     </message>
 </context>
 <context>
     <name>ListCommand</name>
     <message>
         <source>Unable to write the alarm list.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire la liste des alarmes.</translation>
     </message>
 </context>
 <context>
@@ -644,22 +641,22 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>*Occurred* %1</source>
         <extracomment>A line of the printed alarm list of an alarm that went off: %1 is its time and description</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>*Passée* %1</translation>
     </message>
 </context>
 <context>
     <name>ListingPrinter</name>
     <message>
         <source>There is no default printer. The alarm list was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas d&apos;imprimante par défaut. La liste des alarmes n&apos;a pas été imprimée.</translation>
     </message>
     <message>
         <source>The printer &quot;%1&quot; is not available. The alarm list was not printed.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;imprimante «&#xa0;%1&#xa0;» n&apos;est pas disponible. La liste des alarmes n&apos;a pas été imprimée.</translation>
     </message>
     <message>
         <source>The alarm list could not be printed on &quot;%1&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste des alarmes n&apos;a pas pu être imprimée sur «&#xa0;%1&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1143,12 +1140,12 @@ A second start only brings the running Orvane to the front.
     <name>Sound</name>
     <message>
         <source>Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: the Alarm entry of the [Sounds] section in Orvane&apos;s settings file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le son indiqué pour les alarmes. Vérifiez que le son choisi pour vos alarmes est valide&#xa0;: l&apos;entrée Alarm de la section [Sounds] du fichier de réglages d&apos;Orvane.</translation>
     </message>
     <message>
         <source>Unable to play sound specified for Alarm. Check to insure the sound chosen for your alarms is valid: the Alarm entry of the [Sounds] section in Orvane&apos;s settings file, %1.</source>
         <extracomment>%1 is the settings file&apos;s path. &quot;Alarm&quot; and &quot;[Sounds]&quot; are the names in that file.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le son indiqué pour les alarmes. Vérifiez que le son choisi pour vos alarmes est valide&#xa0;: l&apos;entrée Alarm de la section [Sounds] du fichier de réglages d&apos;Orvane, %1.</translation>
     </message>
 </context>
 <context>
@@ -1817,17 +1814,17 @@ A second start only brings the running Orvane to the front.
     <message>
         <source>minute(s)</source>
         <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>minute(s)</translation>
     </message>
     <message>
         <source>hour(s)</source>
         <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>heure(s)</translation>
     </message>
     <message>
         <source>day(s)</source>
         <extracomment>A unit of time after an amount from 1 to 99.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>jour(s)</translation>
     </message>
 </context>
 </TS>
