@@ -15,7 +15,10 @@
     <message numerus="yes">
         <source>Are you sure you want to delete these %n alarms?</source>
         <extracomment>Asked for more than one selected alarm</extracomment>
-        <translation><numerusform>Möchten Sie wirklich %n Alarm löschen?</numerusform><numerusform>Möchten Sie diese %n Alarme wirklich löschen?</numerusform></translation>
+        <translation>
+            <numerusform>Möchten Sie wirklich %n Alarm löschen?</numerusform>
+            <numerusform>Möchten Sie diese %n Alarme wirklich löschen?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm set for %1 is a &quot;Remind me again&quot; alarm for a recurring alarm. Deleting it removes ONLY this &quot;Remind me again&quot; alarm.  All recurring alarms will continue to be scheduled.</source>
@@ -165,7 +168,10 @@ Diesen Alarm löschen?</translation>
     <message numerus="yes">
         <source>%n alarms went off while nobody could answer them:</source>
         <extracomment>The desktop notification of the missed alarms, followed by the first of them, one a line</extracomment>
-        <translation><numerusform>%n Alarm wurde ausgelöst, während niemand reagieren konnte:</numerusform><numerusform>%n Alarme wurden ausgelöst, während niemand reagieren konnte:</numerusform></translation>
+        <translation>
+            <numerusform>%n Alarm wurde ausgelöst, während niemand reagieren konnte:</numerusform>
+            <numerusform>%n Alarme wurden ausgelöst, während niemand reagieren konnte:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -342,7 +348,10 @@ Diesen Alarm löschen?</translation>
     <message numerus="yes">
         <source>missed %n times</source>
         <extracomment>How many times a recurring alarm went off while nobody answered it (never fewer than 2).</extracomment>
-        <translation><numerusform>%n-mal verpasst</numerusform><numerusform>%n-mal verpasst</numerusform></translation>
+        <translation>
+            <numerusform>%n-mal verpasst</numerusform>
+            <numerusform>%n-mal verpasst</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due</source>
@@ -602,19 +611,31 @@ Fenster zu öffnen. Ein zweiter Start holt nur das laufende Orvane nach vorn.
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n Tag</numerusform><numerusform>%n Tage</numerusform></translation>
+        <translation>
+            <numerusform>%n Tag</numerusform>
+            <numerusform>%n Tage</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n Stunde</numerusform><numerusform>%n Stunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Stunde</numerusform>
+            <numerusform>%n Stunden</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n Minute</numerusform><numerusform>%n Minuten</numerusform></translation>
+        <translation>
+            <numerusform>%n Minute</numerusform>
+            <numerusform>%n Minuten</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n Sekunde</numerusform><numerusform>%n Sekunden</numerusform></translation>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
     </message>
 </context>
 <context>

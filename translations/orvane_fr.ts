@@ -15,7 +15,10 @@
     <message numerus="yes">
         <source>Are you sure you want to delete these %n alarms?</source>
         <extracomment>Asked for more than one selected alarm</extracomment>
-        <translation><numerusform>Voulez-vous vraiment supprimer %n alarme&#xa0;?</numerusform><numerusform>Voulez-vous vraiment supprimer ces %n alarmes&#xa0;?</numerusform></translation>
+        <translation>
+            <numerusform>Voulez-vous vraiment supprimer %n alarme&#xa0;?</numerusform>
+            <numerusform>Voulez-vous vraiment supprimer ces %n alarmes&#xa0;?</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm set for %1 is a &quot;Remind me again&quot; alarm for a recurring alarm. Deleting it removes ONLY this &quot;Remind me again&quot; alarm.  All recurring alarms will continue to be scheduled.</source>
@@ -165,7 +168,10 @@ Supprimer cette alarme&#xa0;?</translation>
     <message numerus="yes">
         <source>%n alarms went off while nobody could answer them:</source>
         <extracomment>The desktop notification of the missed alarms, followed by the first of them, one a line</extracomment>
-        <translation><numerusform>%n alarme a sonné alors que personne ne pouvait y répondre&#xa0;:</numerusform><numerusform>%n alarmes ont sonné alors que personne ne pouvait y répondre&#xa0;:</numerusform></translation>
+        <translation>
+            <numerusform>%n alarme a sonné alors que personne ne pouvait y répondre&#xa0;:</numerusform>
+            <numerusform>%n alarmes ont sonné alors que personne ne pouvait y répondre&#xa0;:</numerusform>
+        </translation>
     </message>
     <message>
         <source>Alarm</source>
@@ -342,7 +348,10 @@ Supprimer cette alarme&#xa0;?</translation>
     <message numerus="yes">
         <source>missed %n times</source>
         <extracomment>How many times a recurring alarm went off while nobody answered it (never fewer than 2).</extracomment>
-        <translation><numerusform>manquée %n fois</numerusform><numerusform>manquée %n fois</numerusform></translation>
+        <translation>
+            <numerusform>manquée %n fois</numerusform>
+            <numerusform>manquée %n fois</numerusform>
+        </translation>
     </message>
     <message>
         <source>Due</source>
@@ -603,19 +612,31 @@ déjà lancé.
     </message>
     <message numerus="yes">
         <source>%n day(s)</source>
-        <translation><numerusform>%n jour</numerusform><numerusform>%n jours</numerusform></translation>
+        <translation>
+            <numerusform>%n jour</numerusform>
+            <numerusform>%n jours</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n hour(s)</source>
-        <translation><numerusform>%n heure</numerusform><numerusform>%n heures</numerusform></translation>
+        <translation>
+            <numerusform>%n heure</numerusform>
+            <numerusform>%n heures</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n minute(s)</source>
-        <translation><numerusform>%n minute</numerusform><numerusform>%n minutes</numerusform></translation>
+        <translation>
+            <numerusform>%n minute</numerusform>
+            <numerusform>%n minutes</numerusform>
+        </translation>
     </message>
     <message numerus="yes">
         <source>%n second(s)</source>
-        <translation><numerusform>%n seconde</numerusform><numerusform>%n secondes</numerusform></translation>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

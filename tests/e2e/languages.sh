@@ -77,7 +77,7 @@ for lang in de_DE fr_FR; do
         focus "$W"
         xdotool key Home shift+End ctrl+c
         rows=$(copied)
-        grep -qi -- "$month" <<<"$rows" || fail "$step: the list does not write '$month': $rows"
+        grep -qiw -- "$month" <<<"$rows" || fail "$step: the list does not write '$month': $rows"
 
         # The first menu, opened with the mouse as its letter differs by language.
         xdotool mousemove --window "$W" $((20 * scale)) $((10 * scale)) click 1
@@ -95,7 +95,7 @@ for lang in de_DE fr_FR; do
         xdotool key ctrl+a ctrl+c
         field=$(copied)
         today=$(LC_ALL=$lang.UTF-8 date +%B)
-        grep -qi -- "$today" <<<"$field" || fail "$step: the date field does not write '$today': $field"
+        grep -qiw -- "$today" <<<"$field" || fail "$step: the date field does not write '$today': $field"
         # The recurrence area opens with the last button of the editor.
         xdotool key shift+Tab space
         sleep 0.8
@@ -136,4 +136,13 @@ for lang in de_DE fr_FR; do
         e2e_log "$step: in its language"
     done
 done
+# The English program is as it was: --list under C.UTF-8 writes the designed
+# English texts, and German ones under German.
+data="$E2E_TMP/alarms.ovd"
+when=$(($(date +%s) + 7200))
+alert_write_data "$data" "alarm@$when:Zahnarzt"
+english=$(LANG=C.UTF-8 LC_ALL=C.UTF-8 "$E2E_ORVANE" --list "$data") || fail "--list failed: $english"
+grep -qw -- "$(LC_ALL=C date -d "@$when" +%B)" <<<"$english" || fail "--list under C.UTF-8 is not English: $english"
+german=$(LANG=de_DE.UTF-8 LC_ALL=de_DE.UTF-8 "$E2E_ORVANE" --list "$data") || fail "--list failed: $german"
+grep -qw -- "$(LC_ALL=de_DE.UTF-8 date -d "@$when" +%B)" <<<"$german" || fail "--list under de_DE.UTF-8 is not German: $german"
 echo PASS
