@@ -28,7 +28,14 @@ frame_shot() {
         +repage "$file"
 }
 # The program's visible windows other than the main window, newest last.
-others() { xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '.' 2>/dev/null | grep -vx "$W"; }
+# (Windows of a few pixels, such as Qt's own helpers, are left out.)
+others() {
+    local id w h
+    for id in $(xdotool search --all --onlyvisible --pid "$E2E_APP_PID" --name '.' 2>/dev/null | grep -vx "$W"); do
+        read -r w h < <(xwininfo -id "$id" 2>/dev/null | awk '/Width:/ {w=$NF} /Height:/ {h=$NF} END {print w, h}')
+        ((${w:-0} >= 60 && ${h:-0} >= 40)) && echo "$id"
+    done
+}
 wait_other() {
     local n=50 id
     while ((n-- > 0)); do
@@ -96,8 +103,9 @@ for lang in de_DE fr_FR; do
         field=$(copied)
         today=$(LC_ALL=$lang.UTF-8 date +%B)
         grep -qiw -- "$today" <<<"$field" || fail "$step: the date field does not write '$today': $field"
-        # The recurrence area opens with the last button of the editor.
-        xdotool key shift+Tab space
+        # The recurrence area opens with its button, by its letter in the language.
+        case $lang in de_DE) recurring=alt+s ;; fr_FR) recurring=alt+p ;; esac
+        xdotool key "$recurring"
         sleep 0.8
         frame_shot "$E" "$SHOTS/$lang-new-alarm-scale$scale.png"
         xdotool key Escape
@@ -120,11 +128,11 @@ for lang in de_DE fr_FR; do
         alert_press_return "$A"
         e2e_wait 5 eval '[[ -z "$(others)" ]]' || fail "$step: OK did not close the alert"
 
-        # Exit, from the end of the first menu; Qt's own Yes and No in the language.
+        # Exit, the last item of the first menu; Qt's own Yes and No in the language.
         focus "$W"
         xdotool mousemove --window "$W" $((20 * scale)) $((10 * scale)) click 1
         sleep 0.5
-        xdotool key End Return
+        xdotool key Up Return # from no item, Up is the last one
         Q=$(wait_other) || fail "$step: no Exit question"
         sleep 0.5
         frame_shot "$Q" "$SHOTS/$lang-exit-scale$scale.png"
