@@ -2,12 +2,12 @@
 
 #include "DataExchange.h"
 #include "DialogBuilder.h"
+#include "DialogLayout.h"
 #include "controls/SpinButtonCtrl.h"
 #include "dates/IntlDateFormat.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <vector>
 
 namespace {
@@ -264,6 +263,8 @@ void CAlarmDlg::ShowRecurring(bool bShow)
     for (int nId : {IDC_ALARM_DAILY, IDC_ALARM_WEEKLY, IDC_ALARM_MONTHLY, IDC_ALARM_YEARLY, IDC_ALARM_END_LABEL,
                     IDC_ALARM_END_DATE, IDC_ALARM_NEVER})
         ShowItem(nId, bShow);
+    if (m_recurringButton)
+        FitControlToText(m_recurringButton);
 }
 
 void CAlarmDlg::ShowWhenPanel(int nWhen, bool bShow)
@@ -279,15 +280,10 @@ void CAlarmDlg::ShowWhenPanel(int nWhen, bool bShow)
         pGroup->setTitle(tr(kPanelTitles[nWhen]));
     if (m_unitsLabel && kUnitsTexts[nWhen]) {
         m_unitsLabel->setText(tr(kUnitsTexts[nWhen]));
-        // The label widens for its longest text, within the group box.
-        const QMargins margins = m_unitsLabel->contentsMargins();
-        const double dText = QFontMetricsF(m_unitsLabel->font()).horizontalAdvance(m_unitsLabel->text());
-        int nNeeded = int(std::ceil(dText)) + margins.left() + margins.right() + 2 * m_unitsLabel->margin();
-        if (pGroup)
-            nNeeded = std::min(nNeeded, pGroup->x() + pGroup->width() - m_unitsLabel->x());
-        if (nNeeded > m_unitsLabel->width())
-            m_unitsLabel->resize(nNeeded, m_unitsLabel->height());
+        FitControlToText(m_unitsLabel); // it widens for its longest text
     }
+    if (pGroup)
+        FitControlToText(pGroup);
     if (nWhen == int(rtMonthly) || nWhen == int(rtYearly)) {
         const auto* pDay = GetDlgItem<QRadioButton>(IDC_ALARM_DAY_RADIO);
         EnableDayOrThe(pDay && pDay->isChecked());

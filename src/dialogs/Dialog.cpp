@@ -1,5 +1,6 @@
 #include "Dialog.h"
 
+#include "DialogLayout.h"
 #include "platform/MessageBox.h"
 
 #include <QAbstractButton>
@@ -96,6 +97,7 @@ QWidget* CDialog::SubclassDlgItem(int nId, QWidget* pNew)
     if (pOld->focusPolicy() != Qt::NoFocus && pNew->focusPolicy() == Qt::NoFocus)
         pNew->setFocusPolicy(pOld->focusPolicy());
     pNew->stackUnder(pOld);
+    ReplaceLaidOutControl(pOld, pNew);
     *it = pNew;
     for (QLabel* pLabel : findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
         if (pLabel->buddy() == pOld)

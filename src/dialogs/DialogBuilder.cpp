@@ -1,7 +1,9 @@
 #include "DialogBuilder.h"
 
 #include "AppResources.h"
+#include "DialogLayout.h"
 #include "RadioTabStop.h"
+#include "TextFit.h"
 #include "controls/SpinButtonCtrl.h"
 #include "controls/SvgIcon.h"
 
@@ -10,7 +12,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QIcon>
@@ -39,18 +40,6 @@ std::map<std::string, DialogControlFactory>& Factories()
 int MulDiv(int n, int nMul, int nDiv) { return int(std::lround(double(n) * nMul / nDiv)); }
 
 QString Text(const DlgItemTemplate& item) { return QString::fromStdString(item.strText); }
-
-// A mnemonic only works with a buddy; without one the ampersands go.
-QString WithoutMnemonic(const QString& str)
-{
-    QString result;
-    for (qsizetype i = 0; i < str.size(); ++i) {
-        if (str[i] == QLatin1Char('&') && i + 1 < str.size())
-            ++i;
-        result += str[i];
-    }
-    return result;
-}
 
 bool HasMnemonic(const QString& str)
 {
@@ -288,82 +277,6 @@ void AttachUpDown(CSpinButtonCtrl* pSpin, QWidget* pPrevious, const DlgItemTempl
         pSpin->AlignToBuddy(item.Has("UDS_ALIGNRIGHT"));
 }
 
-// The width a one-line text control needs for its whole text; 0 for
-// controls whose text is not fitted (pictures, wrapping texts, buttons).
-int NeededTextWidth(QWidget* pControl, const DlgItemTemplate& item)
-{
-    if (qobject_cast<QCheckBox*>(pControl) || qobject_cast<QRadioButton*>(pControl))
-        return pControl->sizeHint().width();
-    auto* pLabel = qobject_cast<QLabel*>(pControl);
-    if (pLabel == nullptr || item.kind != DlgControlKind::Static || pLabel->text().isEmpty() ||
-        item.Has("SS_RIGHT") || item.Has("SS_CENTER"))
-        return 0;
-    const QFontMetricsF fm(pLabel->font());
-    if (pLabel->height() >= 2 * fm.height() && pLabel->wordWrap())
-        return 0; // a text of several lines wraps in its box
-    const QMargins m = pLabel->contentsMargins();
-    // Whole pixels up: a label exactly as wide as its rounded-down text wraps it.
-    return int(std::ceil(fm.horizontalAdvance(pLabel->text().remove(QLatin1Char('&'))))) + m.left() + m.right() +
-           2 * pLabel->margin();
-}
-
-bool Overlaps(const DlgItemTemplate& a, const DlgItemTemplate& b)
-{
-    return QRect(a.x, a.y, a.cx, a.cy).intersects(QRect(b.x, b.y, b.cx, b.cy));
-}
-
-bool Contains(const DlgItemTemplate& outer, const DlgItemTemplate& inner)
-{
-    return QRect(outer.x, outer.y, outer.cx, outer.cy).contains(QRect(inner.x, inner.y, inner.cx, inner.cy));
-}
-
-// A label, check box or radio button whose text does not fit grows to the
-// right: into the free space before the next control of its row, and where
-// that is too little, the rest of its row moves right to make room, keeping
-// its gap (the dialog and the group boxes round it widening when the row
-// reaches their edge). No control is ever grown or moved over another.
-void FitTexts(QWidget* pDialog, const CDialogTemplate& tpl, const std::vector<QWidget*>& controls)
-{
-    int nRightmost = 0;
-    for (QWidget* pControl : controls)
-        nRightmost = std::max(nRightmost, pControl->geometry().right() + 1);
-    const int nMargin = std::max(0, pDialog->width() - nRightmost);
-    int nDialogWidth = pDialog->width();
-    for (std::size_t i = 0; i < controls.size(); ++i) {
-        QWidget* pControl = controls[i];
-        const int nShort = NeededTextWidth(pControl, tpl.items[i]) - pControl->width();
-        if (nShort <= 0)
-            continue;
-        const QRect rect = pControl->geometry();
-        const int nEnd = rect.x() + rect.width();
-        std::vector<std::size_t> row;
-        int nLimit = nDialogWidth - nMargin;
-        for (std::size_t j = 0; j < controls.size(); ++j) {
-            const QRect other = controls[j]->geometry();
-            if (j == i || Overlaps(tpl.items[i], tpl.items[j]) || other.x() < nEnd || other.bottom() < rect.top() ||
-                other.top() > rect.bottom())
-                continue;
-            row.push_back(j);
-            nLimit = std::min(nLimit, other.x());
-        }
-        // Where the gap before the next control is too small, the row moves
-        // by the whole shortfall, so that the gap stays as designed.
-        const int nShift = nShort > nLimit - nEnd ? nShort : 0;
-        if (nShift > 0) {
-            for (std::size_t j : row)
-                controls[j]->move(controls[j]->x() + nShift, controls[j]->y());
-            for (std::size_t j = 0; j < controls.size(); ++j) {
-                if (j != i && tpl.items[j].kind == DlgControlKind::GroupBox && Contains(tpl.items[j], tpl.items[i]))
-                    controls[j]->resize(controls[j]->width() + nShift, controls[j]->height());
-            }
-            for (QWidget* pOther : controls)
-                nDialogWidth = std::max(nDialogWidth, pOther->geometry().right() + 1 + nMargin);
-        }
-        pControl->resize(rect.width() + nShort, rect.height());
-    }
-    if (nDialogWidth != pDialog->width())
-        pDialog->setFixedSize(nDialogWidth, pDialog->height());
-}
 } // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -443,7 +356,6 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
             pControl->hide();
         controls.push_back(pControl);
     }
-    FitTexts(pDialog, tpl, controls);
     // Texts with a mnemonic lead to the next control that takes the focus.
     for (std::size_t i = 0; i < controls.size(); ++i) {
         QWidget* pBuddy = nullptr;
@@ -457,9 +369,10 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
             continue;
         if (pBuddy && HasMnemonic(pLabel->text()) && !tpl.items[i].Has("SS_NOPREFIX"))
             pLabel->setBuddy(pBuddy);
-        else if (!tpl.items[i].Has("SS_NOPREFIX"))
-            pLabel->setText(WithoutMnemonic(pLabel->text()));
+        else if (!tpl.items[i].Has("SS_NOPREFIX")) // a mnemonic only works with a buddy
+            pLabel->setText(WithoutMnemonicMarkers(pLabel->text()));
     }
+    LayOutDialogControls(pDialog, controls);
     // A radio group is one Tab stop, on its button that is on.
     for (QButtonGroup* pGroup : pDialog->findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))
         FollowCheckedRadio(pGroup);

@@ -1,7 +1,7 @@
 #pragma once
 // Builds a dialog's controls from its template: each control placed by its
 // dialog units mapped through the dialog font, named by its id (objectName),
-// in tab order.
+// in tab order; then each grown to fit its text (DialogLayout.h).
 
 #include "DialogTemplate.h"
 #include "controls/ControlIds.h"
