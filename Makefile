@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Orvane: build, run and test on Debian 12.
 #   make run    installs the packages Orvane needs (when missing), builds it and starts it
 #   make test   installs what the tests need, builds everything and runs every test

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the scheduler does every second and every minute, with 700 and with
 // 70,000 records: one tick of the refresh (a running timer and pending
 // countdowns among future alarms, the list shown) and one due check with

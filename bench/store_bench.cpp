@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file: opening and saving a 100,000-record file against reading the
 // same bytes with one read() and writing them with write + fsync + rename,
 // AddAlarm into a 10,000-record list, reading the file again after another

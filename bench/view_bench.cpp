@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rebuilding the alarm list over 100,000 records in range, against the least
 // any rebuild must do: copying the same record pointers and sorting them by
 // m_time alone. Target: the rebuild within 10 times that baseline.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the fuzz targets: a failed invariant aborts with a note.
 // The seams' doubles (message box, profile, clock) come from the tests.

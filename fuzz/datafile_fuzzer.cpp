@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file reader on arbitrary bytes. A file is either refused with
 // "Unexpected file format." and leaves no records, or it opens; a file that
 // opens is written again, and those bytes open to the same records and are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The regional date pictures: any separator, short and long picture. Each
 // picture is either kept or replaced by its fallback, the orders and the
 // month style stay in their ranges, and every date text fits the buffer it

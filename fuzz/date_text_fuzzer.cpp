@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed dates under each order of the short picture. Whatever the text, the
 // parser gives 0 or a real date of the years 100 to 65535 (every field is a
 // 16-bit value), and the window-text check accepts exactly the dates of the

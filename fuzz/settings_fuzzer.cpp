@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store reading a damaged INI file. Every option reads as a
 // number or its default (the same way each time), the window rectangle
 // comes out validated, the date pictures of the "Intl" section parse, and

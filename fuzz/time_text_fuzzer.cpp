@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typed times of day. Whatever the text, the parser either refuses it and
 // leaves the result alone, or gives a moment on today's date (or the next day
 // for an hour of 24) whose fields are in range; written back as "H:MM.SS"

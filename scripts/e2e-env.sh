@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The desktop of an end-to-end test: an X server on a free display, a session
 # D-Bus, trayer as the notification area and PulseAudio with a null sink, and
 # empty configuration, data and runtime folders. Source it, then call

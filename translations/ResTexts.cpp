@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts of the tables in res/ (dialog templates, menus, command
 // prompts) as a source that Qt Linguist's lupdate reads: each text under the
 // context the program looks it up in when it loads the table, with a note

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Measures what a desktop program costs: starts it, times exec to its first
 // viewable window (at least 100 x 100 pixels, _NET_WM_PID of the program),
 // then counts the context switches of all its threads and the CPU they used

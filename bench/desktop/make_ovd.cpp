@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a data file for bench/desktop-costs.
 //   make_ovd PATH future N   N one-time alarms over the coming year
 //   make_ovd PATH due N      N alarms that came due in the past days, one

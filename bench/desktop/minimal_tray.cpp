@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench/desktop-costs: the least a Qt Widgets program that
 // lives in the notification area does. A main window with a label, a tray
 // icon with a menu, and a one-second timer that does nothing.

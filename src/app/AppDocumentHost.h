@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the document framework asks of the running program: files opened or
 // saved go on the recently used list, and Save As asks with a file dialog.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: a data file to open, the print commands, the
 // removal of the settings, and the usual --help and --version.

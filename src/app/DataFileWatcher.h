@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Watches the data file for another program's changes: its folder (a new
 // version renamed over it, the file removed or made anew) and the file

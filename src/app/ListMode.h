@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "orvane --list [FILE]": the listing's lines on standard output, without a
 // window and without the single-instance marker. Without FILE, the data file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: start-up with the single-instance guard, the
 // settings store and the choice of the data file, the About command, and

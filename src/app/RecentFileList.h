@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recently used data files, newest first, as the settings store keeps
 // them in section "Recent File List" (File1 ... File4).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the event loop in order when the process is asked to stop (SIGTERM,
 // SIGINT, SIGHUP), so that the usual shutdown runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application object on a QApplication.
 #include "CommandLine.h"
 #include "DataPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The small button showing a calendar page over the right end of a date
 // field; a click opens the dialog's calendar under the field. It is a child

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The drop-down month calendar of a dialog's date fields: a frameless popup
 // owned by the dialog that shows one month as six weeks (Sunday first),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Controls of a dialog are named by their ids (objectName), so that code
 // and tests find them by id.

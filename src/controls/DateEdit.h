@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A date field: a dialog's line edit taken over (its events watched) so
 // that a valid typed date is rewritten in the dialog's date text kind when

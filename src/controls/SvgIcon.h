@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icons: SVG drawings, drawn at whatever size and scale they
 // are shown at. Unlike Qt's own SVG icons, one is not read and parsed when it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Time fields of the dialogs: a dialog's line edit taken over by a
 // CTimeEdit reads typed times in several forms, rewrites a valid entry in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The up-down control of a time field. It steps the hours, minutes or
 // seconds under the field's caret, and turns each click into one press of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Typed dates: the text of a date edit (at most 29 characters) read with
 // CDate::ParseText, and the range of years that date entry accepts.

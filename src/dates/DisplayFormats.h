@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of dates, times of day and lengths of time that the user reads,
 // in the forms that the DateFormat and TimeFormat options choose.

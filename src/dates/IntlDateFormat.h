@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The regional date pictures of the dialogs: the date separator and the
 // short and long pictures (d, dd, ddd, dddd, M, MM, MMM, MMMM, yy, yyyy,

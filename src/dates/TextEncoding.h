@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Conversions for stored text: the program's strings are UTF-8; files
 // written on Windows hold Windows-1252 or UTF-16LE.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A moment: a signed 32-bit count of seconds since 1970-01-01 00:00:00 UTC.
 // Local calendar fields go through localtime_r; moments are built from local

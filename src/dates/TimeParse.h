@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a typed time of day: "5:30 pm", "17:30.05", "12 am" ...
 

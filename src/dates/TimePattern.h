@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // strftime patterns applied to a moment's local fields: the names of
 // weekdays and months (%A, %a, %B, %b) from the regional settings, every

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "About Orvane" (template 100): the program icon, its name and version,
 // what it is, OK, and "&Credits".

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Alarm" (template 140): the alert's popup with the due time and date, the
 // editable description, and "&Remind me again in:" an amount of units or

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "New Alarm" (template 131): the editor of alarms, countdowns and recurring
 // alarms. It shows a date, a time and a description; "&Recurring >>" grows

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm editor's members from a record and back.
 #include "AlarmDlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "New Countdown" (template 145): remind me in an amount (1 to 99) of
 // minutes, hours or days, with a description. The unit always opens at

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Credits" (template 156): who wrote the program and who drew its pictures.
 

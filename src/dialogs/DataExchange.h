@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The dialogs' data exchange: one pass over a dialog's fields in its field
 // order, copying members into controls when it opens and controls into

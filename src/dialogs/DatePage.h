@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Date page of Options (template 146): the DateFormat value as one of
 // six radio buttons, from "System Long Format" (0) to "2/28/71" (5).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modal dialog built from its template. DoModal returns the id of the
 // button that closed it (IDOK 1, IDCANCEL 2, or any other the dialog ends

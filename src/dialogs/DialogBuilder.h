@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Builds a dialog's controls from its template: each control placed by its
 // dialog units mapped through the dialog font, named by its id (objectName),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The arrangement of a dialog built from its template, kept with the dialog
 // so that a control whose text needs more room than the template gives it

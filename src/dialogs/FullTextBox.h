@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A multi-line edit that does not scroll: it wraps its text at its width
 // and refuses any edit that would take the text below its last visible

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The General page of Options (template 102): start minimized, auto
 // delete, auto minimize, cycle the sound and start at login, and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the keys away from a window for its first moments on screen: a
 // window that comes up on its own (an alert) takes the focus from whatever

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Missed Alarms" (template 157): the alarms that went off while nobody
 // could answer them (the program did not run, the machine slept, the clock

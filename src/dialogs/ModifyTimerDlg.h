@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Modify Timer" (template 155): the start and end of a timer, each a date
 // with the drop-down calendar and a time with seconds, the elapsed time as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Modify Timer dialog's members from a timer record and back.
 #include "ModifyTimerDlg.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "Options": the property sheet of the General, Date, Time and Sound
 // pages, in that order, General showing first. Besides the options it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One page of a property sheet, built from its template: a child widget
 // whose tab title is the template's caption. Its values live in public

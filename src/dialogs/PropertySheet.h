@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A modal property sheet: a caption, the pages as tabs in the order they
 // were added, OK and Cancel. DoModal returns IDOK or IDCANCEL (-1 when a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Sound page of Options (template 149): the file the alarm plays
 // (the Sounds entry of the settings file), chosen with Browse, set to the

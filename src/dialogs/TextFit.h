@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How much room a dialog control's text needs beyond what the control has:
 // the whole text of a label, check box, radio button or push button, or a

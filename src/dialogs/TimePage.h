@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The Time page of Options (template 147): the TimeFormat value as one of
 // four radio buttons, from "System Format" (0) to "1700 (24 Hour)" (3).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "New Timer" (template 148): the description of a stopwatch that starts
 // on "Start". The description box does not scroll: typing stops when it

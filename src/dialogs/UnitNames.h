@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of every units combo box; the selected index is a TimeUnit
 // (0 minutes, 1 hours, 2 days). They stand after an amount the user types,

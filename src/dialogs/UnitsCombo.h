@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A units combo box filled with the unit texts and set to a TimeUnit; a
 // value outside the list leaves it without a selection.

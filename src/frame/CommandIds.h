@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command numbers of the menus, the toolbar and the accelerators. A command's
 // QAction carries its number as data, so handlers elsewhere find it by id.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application's style: the desktop's own, with the arrows of the menu
 // bar's and tool bar's extension buttons drawn from the program's icons.

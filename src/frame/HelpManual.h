@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The user manual the help commands open: the installed HTML manual, or the
 // copy compiled into the program when none is installed.

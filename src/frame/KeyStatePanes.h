@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The CAP, NUM and SCRL indicators of the status bar: lit while the lock is
 // on. On X11 they follow the keyboard's indicators, told by the X server when

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one top-level window: menu bar, toolbar, status bar and the
 // notification-area icon around the alarm list. Minimizing or closing it only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Turns a menu table into Qt menus. Each command item's QAction keeps its
 // command number as data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame's resource tables in res/menus (compiled into the program):
 // menus, accelerators, toolbar and command prompts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window rectangle is stored in screen pixels, whatever scale factor the
 // desktop uses; Qt places windows in its own (scaled) pixels. Each screen

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's icon in the notification area with its tooltip and menu 169.
 // Mouse events on the icon become the tray menu or its default command.

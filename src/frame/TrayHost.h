@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The notification area as the tray icon sees it: add, modify and delete an
 // icon, and the mouse events on it. The desktop's host is the default; tests

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether the window system lets a program put its top-level windows where
 // it wants. A Wayland compositor places them itself and tells no program

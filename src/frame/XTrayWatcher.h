@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tells when a notification area starts on the X display after the program:
 // the tray manager announces itself with a MANAGER message on the root

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard's Caps, Num and Scroll Lock indicators as the X server keeps
 // them: read once, then followed by the indicator events that XKB sends on

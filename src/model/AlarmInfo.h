@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one record type: one-time alarm, countdown, timer, recurring alarm or
 // a snoozed occurrence of a recurring alarm (a reminder). The kinds share one

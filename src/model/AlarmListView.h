@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the document asks of its one view, the alarm list. The view attaches
 // itself as the document's m_pView when its window exists.

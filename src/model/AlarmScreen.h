@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the alarm engine asks of the screen: the one narrow way from the
 // engine to the window. The list view implements it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Little-endian archive of the data file: primitive values, counts, strings
 // with their length prefixes, and the class/object tag numbering.

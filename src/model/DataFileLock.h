@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lock a running program holds on its data file: an flock on a file
 // beside it, ".<name>.lock", so that two programs never work on one data

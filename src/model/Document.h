@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document framework: path name, title, modified flag, opening and
 // saving of a file through an archive, and the reports of their failures.

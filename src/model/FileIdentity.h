@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What tells one version of a file from another without reading it: its
 // device, inode, size and modification and change times. A program that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one document: every alarm record, the option copies the view and the
 // scheduler consult, and the data file.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The identity of a stored record, for as long as it is stored: what the
 // rows, the selection, an open alert and the document's observer hold

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document's records in their order. A record keeps its place from the
 // moment it is stored until it is erased, whatever is inserted or erased

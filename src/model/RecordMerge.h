@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Bringing the records in line with another version of the data file that
 // another program wrote: what both versions hold keeps its id (and so its

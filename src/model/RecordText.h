@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text of a record (its description) in 13 bytes, where a std::string
 // takes 32: up to 12 bytes are kept in place, a longer text in one block on

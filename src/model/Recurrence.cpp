@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recurrence rules: the step of a recurring record to its next
 // occurrence, and the completion of an occurrence against the end date.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Calendar helpers of the recurrence rules; the steps themselves are
 // CAlarmInfo::AdvanceToNextOccurrence and CAlarmInfo::CompleteOccurrence.

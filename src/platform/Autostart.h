@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start at login: an XDG autostart entry, $XDG_CONFIG_HOME/autostart/orvane.desktop
 // (~/.config/autostart when unset), that starts the program by its full path.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // strftime patterns in the "C" locale (English day and month names, AM/PM),
 // whatever the user's locale is.

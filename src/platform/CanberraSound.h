@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm sound on libcanberra (through the desktop's sound server). The
 // library is loaded when the first sound plays or is checked, and its

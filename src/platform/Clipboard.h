@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Clipboard seam: plain text for other programs to paste. The program hands
 // the desktop's clipboard to the commands that copy. Tests keep

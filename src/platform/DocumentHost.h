@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the document framework asks of the application: the recently used
 // file list and the Save As question. Without a GUI nothing is recorded and

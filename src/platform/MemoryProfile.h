@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings kept in memory: the store before the settings file is attached,
 // and the tests' store.

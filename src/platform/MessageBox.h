@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Message-box seam. The GUI installs a QMessageBox implementation; without
 // one, messages go to standard error. Tests record them and script answers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Desktop notification seam: a notification for the alert that is open,
 // with a click on it (its default action) and a Dismiss action reported

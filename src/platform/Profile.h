@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Settings-storage seam: named integer and text values in sections, as the
 // program's INI file holds them. The GUI installs the QSettings store; until

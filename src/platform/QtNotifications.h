@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Notifications through the freedesktop notification service
 // (org.freedesktop.Notifications on the session D-Bus), with asynchronous

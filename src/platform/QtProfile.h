@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store on disk: the INI file $XDG_CONFIG_HOME/Quillmar/Orvane.ini,
 // one section per store section, numbers written as decimal integers.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The regional-settings seam on a QLocale, by default QLocale::system()
 // (which follows LC_ALL, LC_TIME and LANG).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The single-instance marker as a per-user local socket: whoever listens on
 // it holds the marker; a second start connects and writes the wake-up

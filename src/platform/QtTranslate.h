@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's translations and Qt's own for the user's language: the
 // program's from its resources (":/translations/orvane_<lang>.qm", built from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wake-up on a timerfd of the real-time clock, armed at an absolute
 // moment and cancelled when the clock is set, watched by the GUI thread's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Regional-settings seam: the user's date and time forms and the names of
 // months and weekdays. The GUI installs the system-locale implementation;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Single-instance seam: one running copy of the program per user. A second
 // start finds the first, sends it the wake-up message and ends; the first

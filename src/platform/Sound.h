@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sound seam: plays the alarm's sound file, once or over and over, and stops
 // it, and tells whether a file can be played at all. The program hands the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Text seam: the program's texts in the user's language. The layers without
 // Qt ask for their texts here; the program hands it Qt's translations

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Wake-up seam: one call at a moment of the system clock. Unlike the
 // program's timers it counts the time the machine spends suspended, so a

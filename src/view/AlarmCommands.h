@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm commands of the list: new alarms, countdowns and timers;
 // modify, delete, test, copy and cut the selection; stop and restart a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rows of the alarm list. A row holds only the id of its record in the
 // document; every cell is formatted from the record when it is shown, and a

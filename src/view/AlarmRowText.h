@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a row of the alarm list shows for a record: the texts of its three
 // columns, its picture, and the order of rows by a column.

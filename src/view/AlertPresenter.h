@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alert on screen, for the alarm engine: the window brought up, the
 // sound and the tray flashing, the desktop notification and the alert

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ClipboardText.h"
 
 CString ClipboardText(const std::vector<const CAlarmInfo*>& alarms, const DisplayFormats& formats)

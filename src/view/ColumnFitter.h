@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Column widths at a first start (no widths stored yet): at the list's next
 // show each column is sized to its header and the widest text the current

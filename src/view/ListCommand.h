@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // "orvane --list [FILE]": the printed listing's lines on standard output,
 // without a window.

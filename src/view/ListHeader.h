@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm list's column header. Qt measures every header section in the
 // bold face of the header's font, room for a section drawn highlighted; this

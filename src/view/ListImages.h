@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures of the alarm list's rows, from the SVG drawings in
 // res/icons/list (crisp at any scale).

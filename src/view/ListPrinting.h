@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list's print commands: Print (57607, with the print dialog), the print
 // without a dialog (57608), Print Preview (57609) and Print Setup (57606),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The printed listing of every alarm: one line per record in document order,
 // placed by the device's text metrics. Nothing is lost off the paper: the

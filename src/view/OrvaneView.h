@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm list: the one view of the document and the main window's client
 // area. One row per record inside the chosen view range, with its picture

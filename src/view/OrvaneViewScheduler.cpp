@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The view's window timers and the start of a document in the view. When
 // alarms fire and what their answers do is the engine's (model/AlarmEngine.h);
 // the view gives it the timers and forwards their ticks.

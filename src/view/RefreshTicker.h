@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The once-a-second refresh of running times: running timers counted up to
 // now and the Time column of the countdowns and timers on screen repainted.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A start-up sandbox: the settings, data and runtime folders of XDG pointed
 // at a temporary folder, messages recorded, and a program path inside it.

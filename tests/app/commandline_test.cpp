@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, the recently used list and the program folder.
 #include "app/CommandLine.h"
 #include "app/DataPaths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Asked to stop by a signal, the program leaves its event loop in order; a
 // start whose guard cannot be set up still runs.
 #include "AppTestSupport.h"

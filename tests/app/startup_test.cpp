@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and shutdown against a sandboxed settings file and data folder:
 // the first start's defaults, the choice of the data file, the command line,
 // the second instance, removing the settings and the recently used list.

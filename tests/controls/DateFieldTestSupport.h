@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A shown dialog with a date field (1003) and a plain edit (1004), its
 // calendar made and the field added, on 10 June 1999 under the pictures

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The drop-down calendar: month layouts cell by cell, paging, the keyboard
 // and the mouse, and every way it closes writing its date into the field.
 #include "DateFieldTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Date fields: the rewrite when the focus leaves, and the calendar button
 // placed over the field, following its state and opening the calendar.
 #include "DateFieldTestSupport.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's SVG icons: read when first drawn, each size drawn once, the
 // drawing's proportions kept, greyed where disabled.
 #include "controls/SvgIcon.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time fields: typed times rewritten when the focus leaves, read back by
 // the data exchange, and stepped by the arrow keys and the spin's clicks.
 #include "controls/TimeEdit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dates/Date.h"
 #include "dates/DateParse.h"
 #include "dates/IntlDateFormat.h"

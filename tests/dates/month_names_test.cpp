@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Month and weekday names come from the regional settings: written in the
 // user's language, typed in it or in English; the built-in settings keep
 // the English names.

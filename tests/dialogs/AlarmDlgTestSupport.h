@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alarm editor on 10 June 1999 (a Thursday), 12:00 UTC, with short
 // dates 'M/d/yy' in its date fields and 24-hour times: records to fill it

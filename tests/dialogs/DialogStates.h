@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every dialog template of the program, built by the class that shows it
 // and open on the screen, in each state that shows other controls: the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a user would see wrong in a dialog as it shows: a text that needs
 // more room than its control has, a control leaving its dialog (page) or

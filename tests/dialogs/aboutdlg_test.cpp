@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The About and Credits dialogs from their templates, and the closing rules
 // of every dialog: the closing button's id, Esc as Cancel, OK only after a
 // successful data exchange.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm editor: what a new alarm proposes, the recurrence area growing
 // and shrinking with its four When panels, the fields' checks and the
 // passed-time test on OK, the snoozed record's series kept, the records

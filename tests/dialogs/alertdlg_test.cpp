@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alert dialog: how it opens, what OK reads back, the amount's messages,
 // and Esc or the close box meaning "do not remind".
 #include "dialogs/AlarmAlertDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dialogs' data exchange pass over controls built from a template.
 #include "dialogs/DataExchange.h"
 #include "dialogs/DialogBuilder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Dialog templates: the text form is read into controls with their styles,
 // malformed text is refused with its line, and the builder places every
 // control by dialog units through the dialog font, named by its id, in tab order.

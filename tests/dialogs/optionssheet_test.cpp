@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Options sheet: the three pages and what they show of the caller's
 // values, the values read back when a page is left and on OK, the amounts
 // refused on OK and on leaving the page, values outside the units list and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog in each of its states, and the program's message boxes,
 // under a pseudo-translation that makes each text 40 % longer
 // (support/PseudoTranslator.h), at the scale the test runs at (CTest runs

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every dialog template at the default font: each control's text fits it,
 // and no two visible controls overlap unless the template lays one over
 // the other (a group box round its buttons, an up-down on its edit). How a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The New Countdown, New Timer and Modify Timer dialogs: what they open
 // with, what OK reads back, the fields they refuse and with which message,
 // the timer's description box that stops taking text when full, and the

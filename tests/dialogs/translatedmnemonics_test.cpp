@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German and French translations (translations/orvane_*.ts, compiled
 // into the program) with Qt's own: no dialog state shows two controls on
 // one mnemonic letter unless the English texts put them there already. A

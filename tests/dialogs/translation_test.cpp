@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The texts the dialogs put on screen from their code go through the
 // translations: under a translator that tags every text it is asked for,
 // the data exchange's messages, the unit names, the recurrence panel, the

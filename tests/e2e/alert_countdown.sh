@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A countdown comes due while the window is hidden in the notification area:
 # the window and the alert dialog come up within a second of its moment, the
 # sound plays (again and again with CycleSound), the tray icon flashes, and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The delay from the due moment of a countdown to its alert dialog being on
 # the screen, over 20 countdowns three seconds apart: every one within 1.0 s.
 set -u

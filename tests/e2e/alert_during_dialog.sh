@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An alarm comes due while the Options sheet is open: its sound and its
 # desktop notification come on its second, the alert itself when the sheet
 # is closed, and the answer is in the file. One that comes due while the New

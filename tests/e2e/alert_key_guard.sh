@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An alert is not answered by a stray key: a Space and a Return typed 0.3 s
 # after it comes up leave it open (they were meant for another program);
 # Return a while later answers it, and a click on OK answers it at once.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A weekly alarm missed ten times while the program did not run gives one
 # alert at the start, and answering it leaves its next occurrence after now
 # in the file, not the next missed one.

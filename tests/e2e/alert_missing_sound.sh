@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A sound file that cannot be played: the sound message comes first, and no
 # alert dialog opens while it is on the screen; then the dialog opens, silent.
 set -u

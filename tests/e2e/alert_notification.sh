@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # An alert also shows a desktop notification (dunst as the server): with the
 # alert's texts, its click bringing the covered alert dialog to the front,
 # and closed when the dialog closes.

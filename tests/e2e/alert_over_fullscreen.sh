@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a window manager, an alert that goes off while another program's
 # window fills the screen (fullscreen, with the focus) comes up above it:
 # the alert dialog is the active window and stacked over the fullscreen one,

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Under a window manager, an alert that goes off while another program's
 # window has the focus comes up as the active window, above that one.
 set -u

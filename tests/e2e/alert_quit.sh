@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The session ends while an alert is open: the alarm is not dismissed by it,
 # and the next start alerts it again at once.
 set -u

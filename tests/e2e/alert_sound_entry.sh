@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The first start creates the alarm sound's entry in the settings file,
 # seeded from the freedesktop theme's alarm-clock-elapsed sound when the
 # system has it, else empty.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without CycleSound a short sound plays once: the stream ends while the
 # alert dialog stays open, silent.
 set -u

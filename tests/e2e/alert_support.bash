@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared steps of the alert checks (sourced after scripts/e2e-env.sh).
 
 # A WAV file of a short tone: alert_make_wav FILE SECONDS

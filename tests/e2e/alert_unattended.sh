@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Unattended ringing ends. With CycleSound and "Stop the sound after 1
 # minutes", an alert nobody answers plays for a minute, then goes quiet and
 # stays open. With "and then remind me again" too, it snoozes itself by the

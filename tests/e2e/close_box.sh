@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The close box only hides the window: the program and its tray icon stay.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The date and time fields on a real X server, driven with the mouse and
 # keys as a user would: a day picked in the calendar, Escape, a click
 # outside the calendar, a typed time rewritten and stepped by the spin. At

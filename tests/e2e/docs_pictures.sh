@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The pictures of the manual and the README, taken as a user sees them at
 # scales 1 and 2 on a desktop with a window manager, a tray and a sound
 # server: the main window at a first start with a few alarms (the default

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Thirty runs of: an alarm rings over and over, it is dismissed, File > Exit
 # is answered Yes. Every run ends cleanly (exit status 0, no crash) and in
 # under a second from the answer. The runs take turns between libcanberra's

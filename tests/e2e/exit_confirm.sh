@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # File > Exit asks first: No keeps the program, Yes ends it and stores the
 # window rectangle and the data file for the next start.
 set -u

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small window with one date field and one time field, for driving the
 // fields on a real window system. It reports on standard output what a
 // script needs: where the calendar button, the spin and the calendar's

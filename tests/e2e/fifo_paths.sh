@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A named pipe where a file is expected stops nothing: as the settings file
 # the program starts with the defaults and says so once on standard error,
 # leaving the pipe alone; as the alarm sound it is the sound message, then

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A new user's first session, driven only by keys and mouse on the real
 # program with a fresh home folder: an alarm, a countdown, a timer stopped
 # and started again, a weekly alarm on two weekdays; the alarm and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dialogs of a fixed size (About, the exit question) ask the window manager
 # for a title and a close box only, and it lets them be neither resized nor
 # maximized.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A program of the same user holds a thousand connections to the instance
 # socket open without writing a byte, while Orvane has the usual limit of
 # 1,024 descriptors: Orvane stays idle, an alert rings and its answer is

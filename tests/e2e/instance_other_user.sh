@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a usable $XDG_RUNTIME_DIR (not set, read-only, missing, another
 # user's) the instance socket goes in a folder of this user's alone. Another
 # local user who took the names of the shared temporary folder first (a

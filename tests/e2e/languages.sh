@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Orvane in German and in French, at scales 1 and 2: the menus, the New
 # Alarm editor with its recurrence area, the Options sheet, an alert and the
 # Exit question come up in the user's language, with Qt's own buttons; the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The CAP pane of the status bar follows Caps Lock as the X server reports it:
 # lit after the key is pressed, grey again after the second press, though
 # the presses go to another program's window.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Missed alarms in one list: a start after a week away with seven missed
 # alarms (one-time, countdowns, daily and weekly... a series, a reminder)
 # shows one "Missed Alarms" window with one sound and one notification, and

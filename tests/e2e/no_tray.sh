@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Without a notification area the program still starts, and the close box
 # does not hide the window, which could then never be reached again.
 set -u

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start at login under Options when the autostart folder cannot take the
 # entry: a file in its place, a read-only folder, and links planted where
 # the entry's temporary goes. OK with the box as it was touches nothing and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Sound page of Options, driven by keys as a user does: Browse picks a
 # WAV file in the file dialog, OK, and the next alert plays that file;
 # Play plays it once until Stop; None, OK, and the next alert is silent.

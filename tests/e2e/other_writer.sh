@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Another program writes the data file while Orvane runs: a new version
 # renamed over it and the file rewritten in place are read again and shown
 # in the list, and survive the next answer's save and the save at exit of a

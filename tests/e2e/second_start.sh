@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A second start shows the hidden first instance's window and ends itself
 # without a window of its own.
 set -u

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # SIGTERM ends the program within a few seconds without asking anything,
 # also when its document has no file name, when the save at the end fails,
 # and while a start-up message or alert is open; what cannot be saved is

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A socket left by a killed instance does not stop the next start.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # What a start with the window shown loads, among what it has no use for
 # until later: no network library, no sound library before the first sound,
 # no image-format plugin (every picture of the program is an SVG drawing)

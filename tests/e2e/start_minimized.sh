@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # With StartMinimized=1 the program runs with its tray icon and no window.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"

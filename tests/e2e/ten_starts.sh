@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ten simultaneous starts leave exactly one instance running.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A left click on the tray icon opens the hidden window; a right click shows
 # the tray menu, whose Open does the same.
 set -u

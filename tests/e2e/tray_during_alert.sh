@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # While the alert dialog is open the tray icon stays alive: a right click
 # shows its menu, and Open in it brings the window forward.
 set -u

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program starts with its window and its icon in the notification area.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A notification area that starts after Orvane (as at login) gets the icon:
 # the program leaves its no-tray mode, and closing the window hides it.
 set -u

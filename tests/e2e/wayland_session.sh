@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Orvane in a Wayland session, with QT_QPA_PLATFORM unset: sway run headless
 # as the compositor, waybar as the tray host, mako for notifications and
 # PulseAudio on a null sink. The window shows, the icon docks in waybar, an

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window rectangle is kept in screen pixels at any scale factor, and a
 # stored rectangle off the screen or larger than it is brought inside.
 set -u

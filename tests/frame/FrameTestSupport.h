@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A notification area that records what the tray icon asks of it, and a
 // fixture with the seams the main frame uses.

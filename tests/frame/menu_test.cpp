@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu bar, accelerators, toolbar and status-bar prompts of the main frame.
 #include "FrameTestSupport.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mnemonics of every menu table of res/menus, level by level (the menu
 // bar, each menu, each submenu), built as the frame builds them: which two
 // items of a level share a letter in English (the design has one such pair),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The notification-area icon, its menu and its mouse events.
 #include "FrameTestSupport.h"
 

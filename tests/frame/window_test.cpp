@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hiding, showing, the exit confirmation and the window rectangle of the main frame.
 #include "FrameTestSupport.h"
 

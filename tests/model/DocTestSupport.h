@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared pieces of the document tests: a temporary folder, file helpers and
 // the records of the two-record example file.

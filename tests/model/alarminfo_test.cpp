@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "dates/DisplayFormats.h"
 #include "model/AlarmInfo.h"
 #include "support/Fakes.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data file byte for byte: writing, reading, and every malformed form
 // the reader must refuse.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document: ordering of records, the next due record, the view hooks,
 // the option refresh, opening and saving with their failures.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm engine without a window: a screen that answers alerts as the
 // test says, a fixed clock and a wake-up the test fires.
 #include "model/AlarmEngine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Another program writing the data file while the document has it open:
 // its version is read again before anything is saved over it, the file
 // that went or became unreadable, and the lock that keeps a second copy off.

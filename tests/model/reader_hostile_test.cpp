@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hostile input. Data files: lengths and counts far beyond the bytes of the
 // file must be refused as "Unexpected file format." before anything is
 // allocated for them; each case runs in a child process whose address space

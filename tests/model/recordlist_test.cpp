@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The document's record list against a plain list of the same operations:
 // the same records in the same order after every step, and every record
 // still at the address it was stored at, across slabs and reused places.

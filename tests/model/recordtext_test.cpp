@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A record's text: the same value whether it is kept in place or on the
 // heap, across copies, moves and assignments between the two forms.
 

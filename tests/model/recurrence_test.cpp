@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Recurrence rules: the steps of every rule type, completion against the end
 // date, daylight-saving changes, rules that cannot advance, and a property
 // check over many generated rules.

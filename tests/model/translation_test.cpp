@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The core's texts go through the translate function the program installs:
 // a test one that knows a few German texts, with their plural forms, and
 // tags every other text it is asked for.

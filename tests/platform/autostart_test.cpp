@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start at login: the autostart entry written for the program's path and
 // removed again, and a valid desktop entry, as desktop-file-validate says;
 // links planted where its temporary goes are never written through, and

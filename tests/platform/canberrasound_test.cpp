@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The libcanberra player's check of a sound file, on files written here:
 // what its reader decodes (8- and 16-bit PCM WAV, Ogg Vorbis) passes; other
 // WAV sample formats, files that are no sound, and what is no plain file

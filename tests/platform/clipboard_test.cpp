@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop clipboard seam: the text lands on the CLIPBOARD selection as
 // it was given, line ends included.
 #include "platform/QtClipboard.h"

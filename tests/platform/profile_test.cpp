@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file: values round-trip as decimal integers and texts under
 // their section names; a missing, unreadable or damaged file gives defaults;
 // the message of a sound that cannot be played names the file.

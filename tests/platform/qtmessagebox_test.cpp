@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Message boxes on QMessageBox: icons, buttons, the default and Esc answers,
 // and texts shown as they are.
 #include "platform/QtMessageBox.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The single-instance socket: the first claim owns it, a second one wakes the
 // first, a socket left by a dead instance is taken over, and the marker goes
 // with its owner.

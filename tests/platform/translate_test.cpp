@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text seam without a translation: patterns filled as QString::arg
 // fills them, and counts put into the English text.
 

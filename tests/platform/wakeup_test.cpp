@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The timerfd wake-up: it goes off once the clock reaches its moment, not
 // before, and not at all once disarmed.
 #include "platform/QtWakeUp.h"

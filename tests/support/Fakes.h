@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Test doubles of the seams: a fixed clock, a recording message box, a
 // scripted document host and a wake-up the test fires, plus a helper that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A test whose today is 10 June 1999, 12:00 UTC; the regional date pictures
 // it changes are put back after it.

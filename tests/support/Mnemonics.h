@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Mnemonics shown together (the controls of one dialog, the items of one
 // menu level): which of them share a letter, so that Alt and the letter

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // An archive source over bytes in memory that hands them out at most nPiece
 // at a time, as a slow disk or a network file system may.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A pseudo-translation for layout tests: every text of every context comes
 // back 40 % longer with its letters accented ("&Browse..." becomes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a folder refuse every change for the life of the object: for a
 // user by its mode; for root, whom no mode stops, by a read-only bind

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a locale QLocale's default for the life of the object, as if it
 // were the user's, and puts the one before it back.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list view whose alert dialog is answered by the test, and a fixture with
 // the clock, the settings, the message boxes and the sound player in memory.

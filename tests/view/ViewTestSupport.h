@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The list view's test setting: fixed clock and time zone, settings in
 // memory, recorded message boxes, a wake-up the test fires, and a document

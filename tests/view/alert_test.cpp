@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alert: the dialog's contents, the window brought up, the sound with
 // its failure message, the tray flashing, and the alarm sound's entry.
 #include "frame/FrameTestSupport.h"

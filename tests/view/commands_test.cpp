@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm commands on the list: their dialogs answered by the test, the
 // delete questions by the recording message box, the clipboard in memory.
 #include "dialogs/AlarmDlg.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "orvane --list FILE": the listing lines of a data file on an output stream.
 #include "view/ListCommand.h"
 #include "view/ListingLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alarm list over a document: rows by range and moment, selection,
 // sorting, the document's hooks, the View commands and the settings.
 #include "view/AlarmCommands.h"

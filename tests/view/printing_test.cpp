@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printed listing: every record's line in document order, continued on
 // further pages, read back from a PDF; printing without a printer.
 #include "view/ListingLine.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cells, pictures and order of the alarm list's rows, and the lines of
 // the printed listing.
 #include "view/AlarmRowText.h"

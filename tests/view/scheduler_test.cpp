@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scheduler: start-up, the due check with its minute alignment, what an
 // answered alert does to its record, the busy flag and the running times.
 #include "view/AlarmListModel.h"

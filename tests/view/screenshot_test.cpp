@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One record of every kind and state: each row shows its own picture. With
 // ORVANE_LIST_SCREENSHOT=file.png the list is also saved as an image.
 #include "view/AlarmListModel.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The frame's and the list's texts in the user's language: with a translator
 // installed, every text on screen is the one it gives, also those of the
 // menus from res/ and the counted ones in their plural form.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The bounds of the View ranges around the current moment.
 #include "frame/CommandIds.h"
 #include "view/ViewRange.h"
