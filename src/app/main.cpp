@@ -7,6 +7,7 @@
 #include "controls/SvgIcon.h"
 #include "dialogs/AppResources.h"
 #include "frame/FrameStyle.h"
+#include "platform/AppId.h"
 #include "platform/CanberraSound.h"
 #include "platform/Clock.h"
 #include "platform/QtClipboard.h"
@@ -49,7 +50,7 @@ int main(int argc, char** argv)
     } translationsReset;
     QApplication::setOrganizationName(QStringLiteral("Quillmar"));
     QApplication::setApplicationName(QStringLiteral("Orvane"));
-    QApplication::setDesktopFileName(QStringLiteral("orvane"));
+    QApplication::setDesktopFileName(QString::fromLatin1(kAppId));
     QApplication::setStyle(new CFrameStyle(QApplication::style()->name()));
     InitAppResources();
     QApplication::setWindowIcon(LoadSvgIcon(QStringLiteral(":/icons/orvane.svg")));

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Autostart.h"
 
+#include "AppId.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -77,7 +79,9 @@ bool ReplaceEntry(const fs::path& path, const std::string& strText)
 }
 } // namespace
 
-std::string AutostartEntryPath()
+namespace {
+// The autostart folder: $XDG_CONFIG_HOME/autostart, ~/.config/autostart when unset.
+fs::path AutostartFolder()
 {
     const char* pszConfig = std::getenv("XDG_CONFIG_HOME");
     fs::path dir;
@@ -85,13 +89,19 @@ std::string AutostartEntryPath()
         dir = pszConfig;
     else if (const char* pszHome = std::getenv("HOME"))
         dir = fs::path(pszHome) / ".config";
-    return (dir / "autostart" / "orvane.desktop").string();
+    return dir / "autostart";
 }
+
+// The name earlier versions gave the entry, before the application id.
+fs::path OldEntryPath() { return AutostartFolder() / "orvane.desktop"; }
+} // namespace
+
+std::string AutostartEntryPath() { return (AutostartFolder() / (std::string(kAppId) + ".desktop")).string(); }
 
 bool IsAutostartEnabled()
 {
     std::error_code ec;
-    return fs::is_regular_file(AutostartEntryPath(), ec);
+    return fs::is_regular_file(AutostartEntryPath(), ec) || fs::is_regular_file(OldEntryPath(), ec);
 }
 
 std::string AutostartEntryText(const std::string& strProgramPath)
@@ -101,7 +111,7 @@ std::string AutostartEntryText(const std::string& strProgramPath)
            "Name=Orvane\n"
            "Comment=Keep a list of alarms and reminders and be alerted when one comes due\n"
            "Exec=" + QuotedForExec(strProgramPath) + "\n"
-           "Icon=orvane\n"
+           "Icon=" + kAppId + "\n"
            "Terminal=false\n"
            "X-GNOME-Autostart-enabled=true\n";
 }
@@ -110,10 +120,17 @@ bool SetAutostart(bool bOn, const std::string& strProgramPath)
 {
     const fs::path path = AutostartEntryPath();
     std::error_code ec;
-    if (!bOn) {
+    if (bOn) {
+        fs::create_directories(path.parent_path(), ec);
+        if (ec || !ReplaceEntry(path, AutostartEntryText(strProgramPath)))
+            return false;
+    } else {
         fs::remove(path, ec);
-        return !ec;
+        if (ec)
+            return false;
     }
-    fs::create_directories(path.parent_path(), ec);
-    return !ec && ReplaceEntry(path, AutostartEntryText(strProgramPath));
+    // An entry under the old name would start a second program, or go on
+    // starting one that was turned off.
+    fs::remove(OldEntryPath(), ec);
+    return !ec;
 }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Start at login: an XDG autostart entry, $XDG_CONFIG_HOME/autostart/orvane.desktop
+// Start at login: an XDG autostart entry, $XDG_CONFIG_HOME/autostart/com.quillmar.orvane.desktop
 // (~/.config/autostart when unset), that starts the program by its full path.
+// An entry under the name of earlier versions, orvane.desktop, counts as on,
+// and goes away when the entry is written or removed.
 
 #include <string>
 

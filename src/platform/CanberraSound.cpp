@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CanberraSound.h"
 
+#include "AppId.h"
 #include "Translate.h"
 
 #include <canberra.h> // for the types; the functions are looked up in the loaded library
@@ -190,7 +191,7 @@ bool CCanberraSound::MakeContext()
         return false;
     }
     pCanberra->context_change_props(m_pContext, CA_PROP_APPLICATION_NAME, "Orvane", CA_PROP_APPLICATION_ID,
-                                    "orvane", CA_PROP_APPLICATION_ICON_NAME, "orvane", nullptr);
+                                    kAppId, CA_PROP_APPLICATION_ICON_NAME, kAppId, nullptr);
     m_pLink = new Link;
     m_pLink->pContext = m_pContext;
     m_pLink->pOwner = this;

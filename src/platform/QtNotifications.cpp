@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "QtNotifications.h"
 
+#include "AppId.h"
+
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
@@ -73,11 +75,11 @@ void CQtNotifications::Notify(const QString& strSummary, const QString& strBody,
     QVariantMap hints;
     hints.insert(QStringLiteral("urgency"), QVariant::fromValue(kUrgencyCritical));
     hints.insert(QStringLiteral("category"), QStringLiteral("x-orvane.alarm"));
-    hints.insert(QStringLiteral("desktop-entry"), QStringLiteral("orvane"));
+    hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
     QDBusMessage message = Call(QStringLiteral("Notify"));
     // The app's name, no notification replaced, the icon, the texts, the
     // actions, the hints and no expiry while the alert is open.
-    message << QStringLiteral("Orvane") << uint(0) << QStringLiteral("orvane") << strSummary << strBody << actions
+    message << QStringLiteral("Orvane") << uint(0) << QString::fromLatin1(kAppId) << strSummary << strBody << actions
             << hints << int(0);
     const unsigned nAlert = m_nAlert;
     auto* pWatcher = new QDBusPendingCallWatcher(QDBusConnection::sessionBus().asyncCall(message), this);

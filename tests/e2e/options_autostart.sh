@@ -12,7 +12,7 @@ export HOME="$E2E_TMP/home"
 mkdir -p "$HOME" "$XDG_CONFIG_HOME/Quillmar"
 printf '[Settings]\nStartMinimized=0\n\n[Sounds]\nAlarm=\n' >"$(e2e_settings_file)"
 DIR="$XDG_CONFIG_HOME/autostart"
-ENTRY="$DIR/orvane.desktop"
+ENTRY="$DIR/com.quillmar.orvane.desktop"
 OUTSIDE="$E2E_TMP/outside"
 MOUNTED=""
 cleanup() {
@@ -96,8 +96,8 @@ rm -rf "$DIR"
 CASE="planted links"
 mkdir -p "$DIR" "$OUTSIDE"
 echo "someone else's" >"$OUTSIDE/kept"
-ln -s "$OUTSIDE/made" "$DIR/orvane.desktop.tmp"
-for try in 0 1; do ln -s "$OUTSIDE/kept" "$DIR/.orvane.desktop.$E2E_APP_PID.$try.tmp"; done
+ln -s "$OUTSIDE/made" "$DIR/com.quillmar.orvane.desktop.tmp"
+for try in 0 1; do ln -s "$OUTSIDE/kept" "$DIR/.com.quillmar.orvane.desktop.$E2E_APP_PID.$try.tmp"; done
 links=$(names)
 options_ok 1
 ((MESSAGE == 0)) || fail "$CASE: turning Start at login on gave a message"
@@ -105,7 +105,7 @@ grep -qx "Exec=\"$E2E_ORVANE\"" "$ENTRY" 2>/dev/null || fail "$CASE: no entry fo
 [[ -f "$ENTRY" && ! -L "$ENTRY" ]] || fail "$CASE: the entry is no plain file"
 [[ "$(ls -A "$OUTSIDE")" == "kept" && "$(cat "$OUTSIDE/kept")" == "someone else's" ]] ||
     fail "$CASE: written outside the folder: $(ls -A "$OUTSIDE")"
-[[ "$(names)" == "$(printf '%s\n' $links orvane.desktop | sort | tr '\n' ' ')" ]] ||
+[[ "$(names)" == "$(printf '%s\n' $links com.quillmar.orvane.desktop | sort | tr '\n' ' ')" ]] ||
     fail "$CASE: the folder holds $(names)"
 options_ok 1
 ((MESSAGE == 0)) || fail "$CASE: turning Start at login off gave a message"

@@ -402,7 +402,7 @@ text = text.replace("[WindowPos]\n" + body, "") if section else text
 open(path, "w").write(text.rstrip("\n") + "\n\n[WindowPos]\n" + lines)
 PY
 }
-swaymsg 'for_window [app_id="orvane" title=" - Orvane$"] floating enable' >/dev/null
+swaymsg 'for_window [app_id="com.quillmar.orvane" title=" - Orvane$"] floating enable' >/dev/null
 window_pos 100 100 800 600
 size_is() { [[ "$(main_rect | awk '{print $3 "x" $4}')" == "$1" ]]; }
 "$T/orvane" "$T/alarms.ovd" >>"$T/orvane.log" 2>&1 &

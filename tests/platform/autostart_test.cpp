@@ -62,19 +62,38 @@ void WriteFile(const fs::path& path, const std::string& strText) { std::ofstream
 TEST(Autostart, TheEntryStartsTheProgramByItsPathAndGoesAway)
 {
     ScopedConfigHome home;
-    EXPECT_EQ(AutostartEntryPath(), (home.Path() + QStringLiteral("/autostart/orvane.desktop")).toStdString());
+    EXPECT_EQ(AutostartEntryPath(),
+              (home.Path() + QStringLiteral("/autostart/com.quillmar.orvane.desktop")).toStdString());
     EXPECT_FALSE(IsAutostartEnabled());
     ASSERT_TRUE(SetAutostart(true, "/opt/My Apps/orvane"));
     EXPECT_TRUE(IsAutostartEnabled());
     const std::string strText = ReadFile(AutostartEntryPath());
     EXPECT_NE(strText.find("\nExec=\"/opt/My Apps/orvane\"\n"), std::string::npos) << strText;
     EXPECT_NE(strText.find("\nName=Orvane\n"), std::string::npos);
-    EXPECT_NE(strText.find("\nIcon=orvane\n"), std::string::npos);
+    EXPECT_NE(strText.find("\nIcon=com.quillmar.orvane\n"), std::string::npos);
     EXPECT_NE(strText.find("\nX-GNOME-Autostart-enabled=true\n"), std::string::npos);
-    EXPECT_EQ(Names(fs::path(AutostartEntryPath()).parent_path()), std::set<std::string>{"orvane.desktop"});
+    EXPECT_EQ(Names(fs::path(AutostartEntryPath()).parent_path()),
+              std::set<std::string>{"com.quillmar.orvane.desktop"});
     ASSERT_TRUE(SetAutostart(false, ""));
     EXPECT_FALSE(IsAutostartEnabled());
     EXPECT_TRUE(SetAutostart(false, "")); // removing what is gone is no failure
+}
+
+// An entry an earlier version wrote as orvane.desktop is on, and turning
+// Start at login on or off leaves the one entry of today's name or none.
+TEST(Autostart, AnEntryUnderTheOldNameIsOnAndIsReplacedNotDoubled)
+{
+    for (const bool bOn : {true, false}) {
+        ScopedConfigHome home;
+        const fs::path dir = home.Path().toStdString() + "/autostart";
+        fs::create_directories(dir);
+        WriteFile(dir / "orvane.desktop", AutostartEntryText("/opt/old/orvane"));
+        EXPECT_TRUE(IsAutostartEnabled());
+        ASSERT_TRUE(SetAutostart(bOn, "/usr/bin/orvane")) << bOn;
+        EXPECT_EQ(IsAutostartEnabled(), bOn);
+        EXPECT_EQ(Names(dir), bOn ? std::set<std::string>{"com.quillmar.orvane.desktop"} : std::set<std::string>{})
+            << bOn;
+    }
 }
 
 TEST(Autostart, ExecQuotesWhatTheShellAndTheKeyFileWouldRead)
@@ -99,7 +118,7 @@ TEST(Autostart, TheEntriesAreValidDesktopEntries)
     ScopedConfigHome home;
     ASSERT_TRUE(SetAutostart(true, "/home/a$b/100%/orvane"));
     EXPECT_EQ(Validate(QString::fromStdString(AutostartEntryPath())), QString());
-    EXPECT_EQ(Validate(QStringLiteral(ORVANE_SOURCE_DIR "/res/orvane.desktop")), QString());
+    EXPECT_EQ(Validate(QStringLiteral(ORVANE_SOURCE_DIR "/res/com.quillmar.orvane.desktop")), QString());
 }
 
 TEST(Autostart, LinksWhereTheTemporaryGoesAreNeverWrittenThrough)
@@ -114,9 +133,9 @@ TEST(Autostart, LinksWhereTheTemporaryGoesAreNeverWrittenThrough)
     // taken by links to files outside, existing or not.
     const std::string strPid = std::to_string(::getpid());
     const std::pair<std::string, std::string> links[] = {
-        {"orvane.desktop.tmp", "made"},
-        {".orvane.desktop." + strPid + ".0.tmp", "kept"},
-        {".orvane.desktop." + strPid + ".1.tmp", "dangling"},
+        {"com.quillmar.orvane.desktop.tmp", "made"},
+        {".com.quillmar.orvane.desktop." + strPid + ".0.tmp", "kept"},
+        {".com.quillmar.orvane.desktop." + strPid + ".1.tmp", "dangling"},
     };
     for (const auto& [strLink, strTarget] : links)
         fs::create_symlink(outside / strTarget, dir / strLink);
@@ -125,7 +144,7 @@ TEST(Autostart, LinksWhereTheTemporaryGoesAreNeverWrittenThrough)
     EXPECT_EQ(ReadFile(AutostartEntryPath()), AutostartEntryText("/usr/bin/orvane"));
     EXPECT_EQ(Names(outside), std::set<std::string>{"kept"});
     EXPECT_EQ(ReadFile((outside / "kept").string()), "the other file\n");
-    std::set<std::string> expected{"orvane.desktop"};
+    std::set<std::string> expected{"com.quillmar.orvane.desktop"};
     for (const auto& [strLink, strTarget] : links) {
         EXPECT_TRUE(fs::is_symlink(dir / strLink)) << strLink;
         expected.insert(strLink);
@@ -155,5 +174,5 @@ TEST(Autostart, AFolderThatCannotBeChangedFailsAndKeepsWhatItHolds)
     EXPECT_FALSE(SetAutostart(true, "/usr/bin/orvane"));
     EXPECT_FALSE(SetAutostart(false, ""));
     EXPECT_EQ(ReadFile(AutostartEntryPath()), AutostartEntryText("/opt/old/orvane"));
-    EXPECT_EQ(Names(dir), std::set<std::string>{"orvane.desktop"});
+    EXPECT_EQ(Names(dir), std::set<std::string>{"com.quillmar.orvane.desktop"});
 }
