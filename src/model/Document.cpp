@@ -64,6 +64,21 @@ std::size_t PlainFileSize(int fd)
     return std::size_t(st.st_size);
 }
 
+// The message for the exception a read of strPath is failing with (called
+// in its catch block).
+std::string ReadFailureText(const std::string& strPath)
+{
+    try {
+        throw;
+    } catch (const CArchiveException&) {
+        return TrText("FileError", kUnexpectedFileFormat);
+    } catch (const FileFailure& failure) {
+        return FileErrorText(failure.cause, strPath);
+    } catch (...) {
+        return TrText("FileError", kFailedToOpenDocument);
+    }
+}
+
 // An open file read as the archive asks for it.
 class FileSource : public IArchiveSource {
 public:
@@ -259,15 +274,9 @@ bool CDocument::LoadFromArchive(CArchive& ar, const std::string& strPath)
         if (ar.BytesLeft() > 0) // a file of no bytes is an empty document
             Serialize(ar);
         return true;
-    } catch (const CArchiveException&) {
-        DeleteContents();
-        ReportError(TrText("FileError", kUnexpectedFileFormat));
-    } catch (const FileFailure& failure) {
-        DeleteContents();
-        ReportError(FileErrorText(failure.cause, strPath));
     } catch (...) {
         DeleteContents();
-        ReportError(TrText("FileError", kFailedToOpenDocument));
+        ReportError(ReadFailureText(strPath));
     }
     return false;
 }
@@ -301,12 +310,8 @@ CDocument::ReadResult CDocument::ReadFileThrough(const std::string& strPath,
         CArchive ar(source, nSize, buffer, sizeof buffer);
         read(ar);
         return ReadResult::read;
-    } catch (const CArchiveException&) {
-        strError = TrText("FileError", kUnexpectedFileFormat);
-    } catch (const FileFailure& failure) {
-        strError = FileErrorText(failure.cause, strPath);
     } catch (...) {
-        strError = TrText("FileError", kFailedToOpenDocument);
+        strError = ReadFailureText(strPath);
     }
     return bOpened ? ReadResult::failedReading : ReadResult::notOpened;
 }
