@@ -2,6 +2,7 @@
 #include "Document.h"
 
 #include "Archive.h"
+#include "ReplaceFile.h"
 #include "FileError.h"
 #include "platform/DocumentHost.h"
 #include "platform/MessageBox.h"
@@ -237,6 +238,18 @@ FileIdentity ReplaceFile(const std::string& strPath, const std::function<void(in
     return identity;
 }
 } // namespace
+
+bool ReplaceFileWith(const std::string& strPath, const std::string& strBytes)
+{
+    try {
+        ReplaceFile(strPath, [&](int fd) {
+            WriteAll(fd, reinterpret_cast<const std::uint8_t*>(strBytes.data()), strBytes.size());
+        });
+        return true;
+    } catch (const FileFailure&) {
+        return false;
+    }
+}
 
 void CDocument::ReportError(const std::string& strText)
 {

@@ -1,0 +1,131 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SyncPlan.h"
+
+#include <algorithm>
+#include <set>
+
+bool BindLocalRecords(SyncState& state, SyncBinding& binding, const std::vector<SyncLocalRecord>& records,
+                      const std::function<std::string(RecordId)>& newUid)
+{
+    bool bChanged = false;
+    std::map<RecordId, const SyncLocalRecord*> here;
+    for (const SyncLocalRecord& r : records) {
+        if (r.bCalendarItem)
+            here[r.id] = &r;
+    }
+    // Bound records that went.
+    for (auto it = binding.begin(); it != binding.end();) {
+        if (here.count(it->first)) {
+            ++it;
+            continue;
+        }
+        if (SyncEntry* pEntry = state.FindUid(it->second); pEntry && !pEntry->bDeletedHere) {
+            pEntry->bDeletedHere = true;
+            bChanged = true;
+        }
+        it = binding.erase(it);
+    }
+    std::set<std::string> bound;
+    for (const auto& [id, uid] : binding)
+        bound.insert(uid);
+    // Records here: a bound one notes its hash, an unbound one (after a
+    // load, or new) takes an unbound entry of its hash or a new entry.
+    for (const SyncLocalRecord& r : records) {
+        if (!r.bCalendarItem)
+            continue;
+        if (auto it = binding.find(r.id); it != binding.end()) {
+            SyncEntry* pEntry = state.FindUid(it->second);
+            if (pEntry && pEntry->nLocalHash != r.nHash) {
+                pEntry->nLocalHash = r.nHash;
+                bChanged = true;
+            }
+            continue;
+        }
+        const auto match = std::find_if(state.entries.begin(), state.entries.end(), [&](const SyncEntry& e) {
+            return !e.bDeletedHere && e.nLocalHash == r.nHash && !bound.count(e.strUid);
+        });
+        if (match != state.entries.end()) {
+            binding[r.id] = match->strUid;
+            bound.insert(match->strUid);
+            continue;
+        }
+        SyncEntry entry;
+        entry.strUid = newUid(r.id);
+        entry.nLocalHash = r.nHash;
+        binding[r.id] = entry.strUid;
+        bound.insert(entry.strUid);
+        state.entries.push_back(std::move(entry));
+        bChanged = true;
+    }
+    // Entries that no record here stands for any longer.
+    for (SyncEntry& e : state.entries) {
+        if (!bound.count(e.strUid) && !e.bDeletedHere) {
+            e.bDeletedHere = true;
+            bChanged = true;
+        }
+    }
+    const auto gone = std::remove_if(state.entries.begin(), state.entries.end(),
+                                     [](const SyncEntry& e) { return e.bDeletedHere && !e.IsOnServer(); });
+    if (gone != state.entries.end()) {
+        state.entries.erase(gone, state.entries.end());
+        bChanged = true;
+    }
+    return bChanged;
+}
+
+std::vector<PlannedStep> PlanSync(const SyncState& state, const RemoteListing& remote)
+{
+    std::vector<PlannedStep> steps;
+    std::map<std::string, std::string> listed; // href -> ETag
+    for (const RemoteResource& r : remote.present)
+        listed[r.strHref] = r.strEtag;
+    const std::set<std::string> removed(remote.removed.begin(), remote.removed.end());
+
+    std::set<std::string> known;
+    for (const SyncEntry& e : state.entries) {
+        if (!e.IsOnServer()) {
+            steps.push_back({SyncStep::create, e.strUid, {}, {}});
+            continue;
+        }
+        known.insert(e.strHref);
+        const auto it = listed.find(e.strHref);
+        const bool bGone = removed.count(e.strHref) || (remote.bComplete && it == listed.end());
+        if (bGone) {
+            if (e.bDeletedHere)
+                steps.push_back({SyncStep::forget, e.strUid, e.strHref, {}});
+            else if (e.nLocalHash != e.nSyncedHash)
+                steps.push_back({SyncStep::create, e.strUid, e.strHref, {}});
+            else
+                steps.push_back({SyncStep::deleteHere, e.strUid, e.strHref, {}});
+            continue;
+        }
+        if (it != listed.end() && it->second != e.strEtag) {
+            steps.push_back({SyncStep::fetch, e.strUid, e.strHref, it->second});
+            continue;
+        }
+        if (e.bDeletedHere)
+            steps.push_back({SyncStep::deleteRemote, e.strUid, e.strHref, e.strEtag});
+        else if (e.nLocalHash != e.nSyncedHash)
+            steps.push_back({SyncStep::upload, e.strUid, e.strHref, e.strEtag});
+    }
+    for (const RemoteResource& r : remote.present) {
+        if (!known.count(r.strHref))
+            steps.push_back({SyncStep::fetch, {}, r.strHref, r.strEtag});
+    }
+    return steps;
+}
+
+FetchOutcome ResolveFetched(const SyncEntry* pEntry, std::uint64_t nRemoteHash)
+{
+    if (!pEntry)
+        return FetchOutcome::addHere;
+    if (pEntry->bDeletedHere)
+        return nRemoteHash == pEntry->nSyncedHash ? FetchOutcome::deleteRemote : FetchOutcome::restoreHere;
+    if (nRemoteHash == pEntry->nLocalHash)
+        return FetchOutcome::agreed;
+    if (pEntry->nLocalHash == pEntry->nSyncedHash)
+        return FetchOutcome::replaceHere;
+    if (nRemoteHash == pEntry->nSyncedHash)
+        return FetchOutcome::upload;
+    return FetchOutcome::keepBoth;
+}
