@@ -29,24 +29,28 @@ CTime LastMoment() { return EndOfDay(CAlarmInfo::GetNeverDate()); }
 
 std::string Text(const char* psz) { return psz != nullptr ? psz : ""; }
 
-// The zone a date-time property's TZID names: one of the document's
-// VTIMEZONEs, else libical's built-in one; nullptr when none.
+// The zone a date-time property's TZID names: libical's built-in zone of
+// that name (the system's zone data, kept up to date, where calendars often
+// write a partial VTIMEZONE), else the document's VTIMEZONE of that TZID;
+// nullptr when there is neither.
 icaltimezone* ZoneOf(icalcomponent* item, icalproperty* prop)
 {
     icalparameter* param = icalproperty_get_first_parameter(prop, ICAL_TZID_PARAMETER);
     const char* pszTzid = param != nullptr ? icalparameter_get_tzid(param) : nullptr;
-    if (pszTzid == nullptr)
+    if (pszTzid == nullptr || *pszTzid == '\0')
         return nullptr;
+    if (icaltimezone* zone = icaltimezone_get_builtin_timezone(pszTzid))
+        return zone;
+    if (icaltimezone* zone = icaltimezone_get_builtin_timezone_from_tzid(pszTzid))
+        return zone;
     for (icalcomponent* c = item; c != nullptr; c = icalcomponent_get_parent(c))
         if (icalcomponent_isa(c) == ICAL_VCALENDAR_COMPONENT)
             if (icaltimezone* zone = icalcomponent_get_timezone(c, pszTzid))
                 return zone;
-    if (icaltimezone* zone = icaltimezone_get_builtin_timezone_from_tzid(pszTzid))
-        return zone;
-    return icaltimezone_get_builtin_timezone(pszTzid);
+    return nullptr;
 }
 
-icaltimetype Bound(icaltimetype t, icaltimezone* zone)
+icaltimetype Bound(icaltimetype t, const icaltimezone* zone)
 {
     if (zone != nullptr && !t.is_date && !icaltime_is_utc(t))
         t = icaltime_set_timezone(&t, zone);
@@ -115,18 +119,36 @@ private:
     std::string m_strText;
 };
 
+// The value of an item's date-time property, bound to its zone; null when it has none.
+icaltimetype TimeOf(icalcomponent* item, icalproperty_kind kind)
+{
+    icalproperty* prop = icalcomponent_get_first_property(item, kind);
+    if (prop == nullptr)
+        return icaltime_null_time();
+    icalvalue* value = icalproperty_get_value(prop);
+    if (value == nullptr)
+        return icaltime_null_time();
+    const icalvalue_kind valueKind = icalvalue_isa(value);
+    if (valueKind != ICAL_DATETIME_VALUE && valueKind != ICAL_DATE_VALUE)
+        return icaltime_null_time();
+    return Bound(icalvalue_get_datetime(value), ZoneOf(item, prop));
+}
+
 void ItemReader::ReadTimes()
 {
     const bool bTodo = icalcomponent_isa(m_item) == ICAL_VTODO_COMPONENT;
-    const bool bHasStart = icalcomponent_get_first_property(m_item, ICAL_DTSTART_PROPERTY) != nullptr;
-    m_start = bHasStart ? icalcomponent_get_dtstart(m_item) : bTodo ? icalcomponent_get_due(m_item) : icaltime_null_time();
+    const icaltimetype start = TimeOf(m_item, ICAL_DTSTART_PROPERTY);
+    const icaltimetype endOrDue = TimeOf(m_item, bTodo ? ICAL_DUE_PROPERTY : ICAL_DTEND_PROPERTY);
+    m_start = !IsNull(start) ? start : bTodo ? endOrDue : start;
     if (IsNull(m_start))
         return;
-    const icaltimetype end = bTodo ? (bHasStart ? icalcomponent_get_due(m_item) : m_start) : icalcomponent_get_dtend(m_item);
-    const std::optional<CTime> startMoment = MomentOf(m_start), endMoment = IsNull(end) ? startMoment : MomentOf(end);
+    const std::optional<CTime> startMoment = MomentOf(m_start);
+    std::optional<CTime> endMoment = IsNull(endOrDue) ? startMoment : MomentOf(endOrDue);
+    if (icalproperty* duration = icalcomponent_get_first_property(m_item, ICAL_DURATION_PROPERTY);
+        duration != nullptr && IsNull(endOrDue) && startMoment)
+        endMoment = *startMoment + icaldurationtype_as_int(icalproperty_get_duration(duration));
     if (startMoment && endMoment)
         m_nDuration = *endMoment - *startMoment;
-    // libical reads the start's zone; a start bound to none but naming one is local time.
     for (icalproperty* p = icalcomponent_get_first_property(m_item, ICAL_RRULE_PROPERTY); p != nullptr;
          p = icalcomponent_get_next_property(m_item, ICAL_RRULE_PROPERTY)) {
         if (m_rule)
@@ -254,7 +276,12 @@ std::optional<OrvaneRule> ItemReader::FollowedRule(const Occurrences& occ, std::
 {
     if (!m_rule || m_bOtherDates || occ.following.empty())
         return std::nullopt;
-    std::optional<OrvaneRule> rule = OrvaneRuleFrom(*m_rule, *occ.next);
+    // The rule of the starts, moved by the days between a start and its alarm.
+    const CTime start = *occ.next - nOffset;
+    std::optional<OrvaneRule> rule = OrvaneRuleFrom(*m_rule, start);
+    if (!rule)
+        return std::nullopt;
+    rule = ShiftedRule(*rule, LocalDateOf(*occ.next).m_lJulianDay - LocalDateOf(start).m_lJulianDay);
     if (!rule)
         return std::nullopt;
     if (!occ.bEnds)
@@ -263,7 +290,7 @@ std::optional<OrvaneRule> ItemReader::FollowedRule(const Occurrences& occ, std::
     // else the day of the last occurrence.
     std::vector<CDate> ends;
     if (!IsNull(m_rule->until)) {
-        const icaltimetype until = Bound(m_rule->until, (icaltimezone*)m_start.zone);
+        const icaltimetype until = Bound(m_rule->until, m_start.zone);
         std::optional<CTime> moment = MomentOf(until);
         if (moment && until.is_date)
             moment = EndOfDay(LocalDateOf(*moment));

@@ -170,6 +170,25 @@ icalrecurrencetype RecurOf(const OrvaneRule& rule)
     return r;
 }
 
+std::optional<OrvaneRule> ShiftedRule(const OrvaneRule& rule, int nDays)
+{
+    if (nDays == 0 || rule.type == rtDaily)
+        return rule;
+    OrvaneRule shifted = rule;
+    if (rule.type == rtWeekly) {
+        const int nTurn = ((nDays % 7) + 7) % 7;
+        const unsigned mask = rule.byWeekdays & 0x7Fu;
+        shifted.byWeekdays = std::uint8_t(((mask << nTurn) | (mask >> (7 - nTurn))) & 0x7Fu);
+        return shifted;
+    }
+    if (rule.nDayOfMonth == 0)
+        return std::nullopt;
+    shifted.nDayOfMonth = rule.nDayOfMonth + nDays;
+    if (shifted.nDayOfMonth < 1 || shifted.nDayOfMonth > 28 || (nDays > 0 && rule.nDayOfMonth > 28))
+        return std::nullopt;
+    return shifted;
+}
+
 std::optional<OrvaneRule> OrvaneRuleFrom(const icalrecurrencetype& r, const CTime& first)
 {
     // Parts no rule of Orvane's has.

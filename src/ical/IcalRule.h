@@ -41,6 +41,10 @@ void ApplyOrvaneRule(CAlarmInfo& alarm, const OrvaneRule& rule);
 
 // The RRULE of a valid rule; UNTIL from its end date.
 icalrecurrencetype RecurOf(const OrvaneRule& rule);
+// The rule whose occurrences fall nDays days after (before, when negative)
+// those of rule: weekdays turn, a day of the month moves within 1..28;
+// none for a move no rule of Orvane's can make (the Nth-weekday form).
+std::optional<OrvaneRule> ShiftedRule(const OrvaneRule& rule, int nDays);
 // The rule an RRULE states, for a series whose first occurrence is first
 // (its local fields stand in for the BY parts left out); none when the
 // rule is no such one. The end date is left "never": the caller finds it
