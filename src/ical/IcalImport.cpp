@@ -80,6 +80,16 @@ struct Occurrences {
     bool bEnds = false;
 };
 
+// The date of a moment in the time zone of like (local time for a time without one).
+CDate DayInZoneOf(const CTime& moment, const icaltimetype& like)
+{
+    if (like.zone == nullptr && !icaltime_is_utc(like))
+        return LocalDateOf(moment);
+    const icaltimetype t = icaltime_from_timet_with_zone(
+        moment.GetTime(), 0, like.zone != nullptr ? like.zone : icaltimezone_get_utc_timezone());
+    return CDate::FromJulianDay(std::int32_t(CDate::MakeJulianDay(WORD(t.month), WORD(t.day), WORD(t.year))));
+}
+
 // An occurrence answered at its moment.
 void Answer(CAlarmInfo& alarm)
 {
@@ -276,12 +286,13 @@ std::optional<OrvaneRule> ItemReader::FollowedRule(const Occurrences& occ, std::
 {
     if (!m_rule || m_bOtherDates || occ.following.empty())
         return std::nullopt;
-    // The rule of the starts, moved by the days between a start and its alarm.
-    const CTime start = *occ.next - nOffset;
-    std::optional<OrvaneRule> rule = OrvaneRuleFrom(*m_rule, start);
+    // The rule of the starts, in the series' time zone, moved by the days
+    // between a start there and its alarm here.
+    const CDate startDay = DayInZoneOf(*occ.next - nOffset, m_start);
+    std::optional<OrvaneRule> rule = OrvaneRuleFrom(*m_rule, startDay);
     if (!rule)
         return std::nullopt;
-    rule = ShiftedRule(*rule, LocalDateOf(*occ.next).m_lJulianDay - LocalDateOf(start).m_lJulianDay);
+    rule = ShiftedRule(*rule, LocalDateOf(*occ.next).m_lJulianDay - startDay.m_lJulianDay);
     if (!rule)
         return std::nullopt;
     if (!occ.bEnds)

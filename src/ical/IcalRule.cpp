@@ -56,7 +56,7 @@ std::optional<std::int32_t> OrdinalOf(int nPos)
 }
 
 // The day of the month or the Nth weekday of a monthly or yearly rule.
-bool ReadDayOfMonth(const icalrecurrencetype& r, const CTime& first, OrvaneRule& rule)
+bool ReadDayOfMonth(const icalrecurrencetype& r, const CDate& first, OrvaneRule& rule)
 {
     const std::vector<short> days = Values(r.by_day, ICAL_BY_DAY_SIZE);
     const std::vector<short> monthDays = Values(r.by_month_day, ICAL_BY_MONTHDAY_SIZE);
@@ -189,7 +189,10 @@ std::optional<OrvaneRule> ShiftedRule(const OrvaneRule& rule, int nDays)
     return shifted;
 }
 
-std::optional<OrvaneRule> OrvaneRuleFrom(const icalrecurrencetype& r, const CTime& first)
+// The weekday bit of a date.
+std::uint8_t BitOfDate(const CDate& date) { return std::uint8_t(1u << (date.GetDayOfWeek() % 7)); }
+
+std::optional<OrvaneRule> OrvaneRuleFrom(const icalrecurrencetype& r, const CDate& first)
 {
     // Parts no rule of Orvane's has.
     if (r.by_second[0] != ICAL_RECURRENCE_ARRAY_MAX || r.by_minute[0] != ICAL_RECURRENCE_ARRAY_MAX ||
@@ -226,7 +229,7 @@ std::optional<OrvaneRule> OrvaneRuleFrom(const icalrecurrencetype& r, const CTim
             rule.byWeekdays |= BitOfIcalWeekday(icalrecurrencetype_day_day_of_week(day));
         }
         if (rule.byWeekdays == 0)
-            rule.byWeekdays = BitOfIcalWeekday(first.GetDayOfWeek());
+            rule.byWeekdays = BitOfDate(first);
         return rule;
     case ICAL_MONTHLY_RECURRENCE:
         if (!months.empty())

@@ -45,9 +45,10 @@ icalrecurrencetype RecurOf(const OrvaneRule& rule);
 // those of rule: weekdays turn, a day of the month moves within 1..28;
 // none for a move no rule of Orvane's can make (the Nth-weekday form).
 std::optional<OrvaneRule> ShiftedRule(const OrvaneRule& rule, int nDays);
-// The rule an RRULE states, for a series whose first occurrence is first
-// (its local fields stand in for the BY parts left out); none when the
+// The rule an RRULE states, for a series whose first occurrence falls on
+// startDay in the series' own time zone (which stands in for the BY parts
+// left out, and in which BYDAY counts); none when the
 // rule is no such one. The end date is left "never": the caller finds it
 // from the occurrences. Whether Orvane's steps then give the same
 // occurrences is for the caller to check.
-std::optional<OrvaneRule> OrvaneRuleFrom(const icalrecurrencetype& recur, const CTime& first);
+std::optional<OrvaneRule> OrvaneRuleFrom(const icalrecurrencetype& recur, const CDate& startDay);

@@ -172,3 +172,19 @@ TEST(RuleMapping, ASeriesThatHasEndedIsPast)
         ImportOne(EventText("Europe/Berlin", "20260105T080000", "FREQ=WEEKLY;COUNT=3"), CTime(2027, 1, 1, 0, 0, 0));
     EXPECT_EQ(item.outcome, CalendarItem::Outcome::past);
 }
+
+TEST(RuleMapping, WeekdaysCountInTheSeriesZoneAndMoveWithTheAlarm)
+{
+    ScopedTimeZone tz("Europe/Berlin");
+    const CTime now(2027, 1, 1, 0, 0, 0);
+    // Tuesdays at 20:00 in New York are Wednesdays at 02:00 here.
+    CalendarItem item = ImportOne(EventText("America/New_York", "20270105T200000", "FREQ=WEEKLY;BYDAY=TU"), now);
+    EXPECT_FALSE(item.bNextOnly);
+    ExpectSameRecord(item.alarm, Series(CTime(2027, 1, 6, 2, 0, 0), "Series", Rule(rtWeekly, 1, WE)), "New York");
+
+    // A reminder a day ahead of each Monday and Thursday: on Sundays and Wednesdays.
+    std::string text = EventText("Europe/Berlin", "20270104T090000", "FREQ=WEEKLY;BYDAY=MO,TH");
+    text.replace(text.find("TRIGGER:PT0S"), 12, "TRIGGER:-P1D");
+    item = ImportOne(text, now);
+    ExpectSameRecord(item.alarm, Series(CTime(2027, 1, 3, 9, 0, 0), "Series", Rule(rtWeekly, 1, SU | WE)), "a day ahead");
+}
