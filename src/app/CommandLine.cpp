@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "IcalCommands.h"
 #include "dialogs/AboutDlg.h"
 #include "platform/Translate.h"
 
@@ -85,7 +86,7 @@ std::string CommandLineUsage()
                                         "--print-to on the named one; --unregister deletes the settings file;\n"
                                         "--list writes the list to standard output without opening a window.\n"
                                         "A second start only brings the running Orvane to the front.\n");
-    return strForms + "\n" + strAbout;
+    return strForms + IcalUsageForms() + "\n" + strAbout + IcalUsageAbout();
 }
 
 std::string VersionText() { return ProgramVersionLine() + "\n"; }

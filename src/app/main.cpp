@@ -2,6 +2,7 @@
 // The program: the application object on a QApplication.
 #include "CommandLine.h"
 #include "DataPaths.h"
+#include "IcalCommands.h"
 #include "ListMode.h"
 #include "OrvaneApp.h"
 #include "controls/SvgIcon.h"
@@ -22,7 +23,11 @@
 
 int main(int argc, char** argv)
 {
-    const CCommandLineInfo cmd = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+    const std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // Import and export of iCalendar files run alone, without the main window.
+    if (const std::optional<IcalCommand> ical = ParseIcalCommand(args))
+        return RunIcalCommandLine(*ical, argc, argv);
+    const CCommandLineInfo cmd = ParseCommandLine(args);
     // The System date and time forms follow the user's locale (LC_ALL, LC_TIME, LANG).
     QtRegionalSettings regional;
     SetRegionalSettings(&regional);

@@ -18,6 +18,8 @@ inline constexpr int ID_VIEW_YEAR = 32800;
 inline constexpr int ID_VIEW_ALL = 32801;
 inline constexpr int ID_OPTIONS = 32782;
 inline constexpr int ID_TRAY_OPEN = 32823;
+inline constexpr int ID_FILE_IMPORT = 32840;
+inline constexpr int ID_FILE_EXPORT = 32841;
 
 inline constexpr int ID_FILE_PRINT_SETUP = 57606;
 inline constexpr int ID_FILE_PRINT = 57607;

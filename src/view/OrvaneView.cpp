@@ -16,6 +16,7 @@
 #include "view/AlertPresenter.h"
 #include "view/ColumnFitter.h"
 #include "view/ListHeader.h"
+#include "view/CalendarCommands.h"
 #include "view/ListPrinting.h"
 #include "view/RefreshTicker.h"
 #include "view/ViewRange.h"
@@ -38,6 +39,7 @@ COrvaneView::COrvaneView(COrvaneDoc* pDoc, ViewSeams seams, QWidget* pParent)
     OnCreate();
     m_pCommands = std::make_unique<CAlarmCommands>(*this);
     m_pPrinting = std::make_unique<CListPrinting>(*pDoc, this);
+    m_pCalendar = new CCalendarCommands(*this, *pDoc);
     m_pRefresh = std::make_unique<CRefreshTicker>(*this);
 }
 
@@ -226,6 +228,7 @@ void COrvaneView::AttachCommands(CommandLookup lookup)
         }
     }
     m_pPrinting->AttachCommands(m_commands);
+    m_pCalendar->AttachCommands(m_commands);
     m_pCommands->AttachCommands();
     const int nRange = m_pDocument->m_nViewRange;
     CheckViewRangeItem(nRange >= ID_VIEW_TODAY && nRange < ID_VIEW_ALL ? nRange : ID_VIEW_ALL);

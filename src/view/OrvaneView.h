@@ -21,6 +21,7 @@ class CAlarmAlertDlg;
 class CAlarmCommands;
 class CAlarmEngine;
 class CAlarmListModel;
+class CCalendarCommands;
 class CAlertPresenter;
 class CListPrinting;
 class CMainFrame;
@@ -65,6 +66,7 @@ public:
     CAlarmEngine& Engine() const { return *m_pEngine; }
     CAlarmCommands& Commands() const { return *m_pCommands; }
     CListPrinting& Printing() const { return *m_pPrinting; }
+    CCalendarCommands& Calendar() const { return *m_pCalendar; }
     CAlertPresenter& Alerts() const { return *m_pAlerts; }
     CRefreshTicker& Refresh() const { return *m_pRefresh; }
 
@@ -157,6 +159,7 @@ private:
     std::unique_ptr<CAlertPresenter> m_pAlerts;
     std::unique_ptr<CAlarmCommands> m_pCommands;
     std::unique_ptr<CListPrinting> m_pPrinting;
+    CCalendarCommands* m_pCalendar = nullptr; // a child of the view
     std::unique_ptr<CRefreshTicker> m_pRefresh;
     std::map<int, QTimer*> m_timers;
     bool m_bDestroyed = false;

@@ -49,6 +49,8 @@ TEST_F(FrameTest, MenuBarHoldsEveryItemWithItsMnemonicShortcutTextAndCommand)
         "&File/&New.../&Alarm...\tCtrl+N=32784",
         "&File/&New.../&Countdown...\tCtrl+D=32792",
         "&File/&New.../&Timer...\tCtrl+I=32786",
+        "&File/I&mport...=32840",
+        "&File/Exp&ort...=32841",
         "&File/-",
         "&File/&Print...\tCtrl+P=57607",
         "&File/Print Pre&view=57609",
