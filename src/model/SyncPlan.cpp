@@ -108,11 +108,29 @@ std::vector<PlannedStep> PlanSync(const SyncState& state, const RemoteListing& r
         else if (e.nLocalHash != e.nSyncedHash)
             steps.push_back({SyncStep::upload, e.strUid, e.strHref, e.strEtag});
     }
+    std::map<std::string, std::string> foreign;
+    for (const ForeignResource& f : state.foreign)
+        foreign[f.strHref] = f.strEtag;
     for (const RemoteResource& r : remote.present) {
-        if (!known.count(r.strHref))
+        const auto it = foreign.find(r.strHref);
+        if (!known.count(r.strHref) && (it == foreign.end() || it->second != r.strEtag))
             steps.push_back({SyncStep::fetch, {}, r.strHref, r.strEtag});
     }
     return steps;
+}
+
+void PruneForeign(SyncState& state, const RemoteListing& remote)
+{
+    std::map<std::string, std::string> listed;
+    for (const RemoteResource& r : remote.present)
+        listed[r.strHref] = r.strEtag;
+    const std::set<std::string> removed(remote.removed.begin(), remote.removed.end());
+    std::erase_if(state.foreign, [&](const ForeignResource& f) {
+        const auto it = listed.find(f.strHref);
+        if (it != listed.end())
+            return it->second != f.strEtag;
+        return remote.bComplete || removed.count(f.strHref) != 0;
+    });
 }
 
 FetchOutcome ResolveFetched(const SyncEntry* pEntry, std::uint64_t nRemoteHash)

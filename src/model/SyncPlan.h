@@ -75,7 +75,11 @@ struct PlannedStep {
     bool operator==(const PlannedStep&) const = default;
 };
 
+// A foreign resource is read again only when its ETag changed.
 std::vector<PlannedStep> PlanSync(const SyncState& state, const RemoteListing& remote);
+// Forgets the foreign resources the server no longer has, and those to be
+// read again (they are foreign again only if they still give no record).
+void PruneForeign(SyncState& state, const RemoteListing& remote);
 
 // Once a fetched resource is read: what to do with the server's version.
 enum class FetchOutcome {

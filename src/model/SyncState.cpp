@@ -112,6 +112,8 @@ std::string SerializeSyncState(const SyncState& state)
         out += "entry\t" + Escape(e.strUid) + "\t" + Escape(e.strHref) + "\t" + Escape(e.strEtag) + "\t" +
                Hex(e.nSyncedHash) + "\t" + Hex(e.nLocalHash) + "\t" + (e.bDeletedHere ? "deleted" : "kept") + "\n";
     }
+    for (const ForeignResource& f : state.foreign)
+        out += "foreign\t" + Escape(f.strHref) + "\t" + Escape(f.strEtag) + "\n";
     return out;
 }
 
@@ -143,6 +145,11 @@ bool ParseSyncState(const std::string& strText, SyncState& state)
                 return false;
             e.bDeletedHere = f[6] == "deleted";
             read.entries.push_back(std::move(e));
+        } else if (f[0] == "foreign" && f.size() == 3) {
+            ForeignResource r;
+            if (!Unescape(f[1], r.strHref) || r.strHref.empty() || !Unescape(f[2], r.strEtag))
+                return false;
+            read.foreign.push_back(std::move(r));
         } else {
             return false;
         }

@@ -26,10 +26,20 @@ struct SyncEntry {
     bool operator==(const SyncEntry&) const = default;
 };
 
+// A resource of the calendar that gives no record here (nothing of it
+// still to come, or nothing Orvane can hold): left alone, and read again
+// only when it changes.
+struct ForeignResource {
+    std::string strHref;
+    std::string strEtag;
+    bool operator==(const ForeignResource&) const = default;
+};
+
 struct SyncState {
     std::string strCalendarUrl; // the calendar the entries belong to
     std::string strSyncToken;   // the collection's token when last synced; empty: none
     std::vector<SyncEntry> entries;
+    std::vector<ForeignResource> foreign;
 
     SyncEntry* FindUid(const std::string& strUid);
     SyncEntry* FindHref(const std::string& strHref);

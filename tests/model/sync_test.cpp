@@ -75,6 +75,17 @@ TEST(SyncPlan, ResourcesNoEntryKnowsAreRead)
     const RemoteListing remote{true, {{"/c/a.ics", "e1"}, {"/c/b.ics", "x"}}, {}};
     const std::vector<PlannedStep> expected{{SyncStep::fetch, "", "/c/b.ics", "x"}};
     EXPECT_EQ(PlanSync(state, remote), expected);
+
+    // One that gave no record here is read again only once it changed, and
+    // forgotten once it is gone.
+    state.foreign = {{"/c/b.ics", "x"}, {"/c/old.ics", "y"}};
+    EXPECT_EQ(PlanSync(state, remote), std::vector<PlannedStep>{});
+    PruneForeign(state, remote);
+    EXPECT_EQ(state.foreign, (std::vector<ForeignResource>{{"/c/b.ics", "x"}}));
+    const RemoteListing changed{false, {{"/c/b.ics", "x2"}}, {}};
+    EXPECT_EQ(PlanSync(state, changed), (std::vector<PlannedStep>{{SyncStep::fetch, "", "/c/b.ics", "x2"}}));
+    PruneForeign(state, changed);
+    EXPECT_TRUE(state.foreign.empty());
 }
 
 TEST(SyncPlan, TheServersVersionOnceRead)
@@ -141,6 +152,7 @@ TEST(SyncStateFile, RoundTripsAndRejectsWhatItDidNotWrite)
     state.strCalendarUrl = "https://dav.example/cal/";
     state.strSyncToken = "http://radicale.org/ns/sync/ab%c\td";
     state.entries = {Entry("a\n1", "/cal/a b.ics", "\"e1\"", 0xFFFFFFFFFFFFFFFFull, 0), Entry("b", "", "", 0, 2, true)};
+    state.foreign = {{"/cal/x%.ics", "\"f\""}};
     SyncState read;
     ASSERT_TRUE(ParseSyncState(SerializeSyncState(state), read));
     EXPECT_EQ(read, state);

@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Documents kept in step with a real calendar (Radicale), with python3-caldav
+// as another calendar program, and two documents as two Orvanes.
+#include "RadicaleServer.h"
+#include "model/OrvaneDoc.h"
+#include "model/SyncState.h"
+#include "sync/CalDavSync.h"
+#include "sync/ResourceCodec.h"
+
+#include <gtest/gtest.h>
+
+#include <QNetworkAccessManager>
+#include <QSignalSpy>
+#include <QTcpServer>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <ctime>
+#include <memory>
+#include <optional>
+
+namespace {
+
+CAlarmInfo Alarm(int nDays, const std::string& strText, AlarmKind nKind = akAlarm)
+{
+    CAlarmInfo alarm(CAlarmInfo::ForLoading{});
+    alarm.m_nKind = nKind;
+    const std::int32_t t = std::int32_t((std::time(nullptr) / 60 + nDays * 24 * 60) * 60);
+    alarm.m_time = alarm.m_baseTime = CTime(t);
+    alarm.m_strDescription = alarm.m_strBaseDescription = strText;
+    alarm.m_endDate = CAlarmInfo::GetNeverDate();
+    return alarm;
+}
+
+std::vector<std::string> Texts(const COrvaneDoc& doc)
+{
+    std::vector<std::string> v;
+    for (const CAlarmInfo& alarm : doc.GetAlarmList())
+        v.push_back(alarm.GetDescription());
+    std::sort(v.begin(), v.end());
+    return v;
+}
+
+// An event with a reminder, as another calendar program writes it.
+std::string TheirEvent(const std::string& uid, const std::string& summary, int nDays)
+{
+    char start[32];
+    const std::time_t t = std::time(nullptr) + nDays * 86400;
+    std::strftime(start, sizeof start, "%Y%m%dT%H%M00Z", std::gmtime(&t));
+    return "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\nBEGIN:VEVENT\r\nUID:" + uid +
+           "\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:" + start + "\r\nSUMMARY:" + summary +
+           "\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:" + summary +
+           "\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n";
+}
+
+// One Orvane: its data file, its side file, its client.
+struct Orvane {
+    Orvane(const QUrl& url, const QString& strFolder, const std::string& strName)
+    {
+        doc.SetKeepsLock(false);
+        doc.OnNewDocument();
+        strPath = (strFolder + QLatin1Char('/')).toStdString() + strName;
+        doc.SetPathName(strPath, false);
+        client.SetAccount({url, QStringLiteral("alice"), QStringLiteral("secret"), {}});
+        sync.SetStatePath(SyncStatePath(strPath));
+    }
+    DavResult Sync()
+    {
+        std::optional<DavResult> got;
+        const auto c = QObject::connect(&sync, &CalDavSync::Finished, [&](const DavResult& r) { got = r; });
+        sync.SyncNow();
+        EXPECT_TRUE(AwaitReply([&] { return got.has_value() && !sync.IsRunning(); }));
+        QObject::disconnect(c);
+        return got.value_or(DavResult{DavError::unreachable, 0, {}});
+    }
+    RecordId Find(const std::string& strText) const
+    {
+        for (const CAlarmInfo& alarm : doc.GetAlarmList()) {
+            if (alarm.GetDescription() == strText)
+                return doc.IdOf(alarm);
+        }
+        return kNoRecord;
+    }
+    void Rename(const std::string& strFrom, const std::string& strTo)
+    {
+        RecordId id = Find(strFrom);
+        CAlarmInfo* p = doc.BeginChange(id);
+        ASSERT_NE(p, nullptr) << strFrom;
+        p->SetDescription(strTo);
+        doc.SaveNow();
+    }
+
+    COrvaneDoc doc;
+    std::string strPath;
+    QNetworkAccessManager nam;
+    CalDavClient client{nam};
+    CIcalResourceCodec codec;
+    CalDavSync sync{doc, client, codec};
+};
+
+class CalDavSyncTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        if (!server.Running())
+            GTEST_SKIP() << "no Radicale server";
+    }
+    std::unique_ptr<Orvane> Make(const std::string& strName, const QUrl& url = {})
+    {
+        return std::make_unique<Orvane>(url.isEmpty() ? server.Base() : url, dir.path(), strName);
+    }
+    // The summaries on the server, sorted, one a line.
+    std::string ServerTexts()
+    {
+        return server.Python("print('\\n'.join(sorted(str(e.vobject_instance.vevent.summary.value) "
+                             "for e in cal.events())))\n");
+    }
+
+    RadicaleServer server;
+    QTemporaryDir dir;
+};
+
+TEST_F(CalDavSyncTest, BothWaysWithAnotherCalendarProgram)
+{
+    auto a = Make("a.ovd");
+    a->doc.AddAlarm(Alarm(1, "Dentist"));
+    a->doc.AddAlarm(Alarm(2, "Stopwatch", akTimer));
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(ServerTexts(), "Dentist\n"); // the timer stays here
+    EXPECT_FALSE(a->sync.HasQueuedChanges());
+
+    // Another program adds one and changes ours.
+    ASSERT_EQ(server.Python("cal.save_event(\"\"\"" + TheirEvent("theirs-1", "Call Bob", 3) + "\"\"\")\n"
+                            "e = [e for e in cal.events() if e.vobject_instance.vevent.summary.value == 'Dentist'][0]\n"
+                            "e.vobject_instance.vevent.summary.value = 'Dentist at ten'\n"
+                            "e.save(); print('ok')\n"),
+              "ok\n");
+    const RecordId dentist = a->Find("Dentist");
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Call Bob", "Dentist at ten", "Stopwatch"}));
+    EXPECT_EQ(a->Find("Dentist at ten"), dentist); // the same record, changed
+
+    // Removed here: removed there; removed there: removed here.
+    a->doc.RemoveAlarm(a->Find("Dentist at ten"));
+    ASSERT_EQ(server.Python("cal.event_by_uid('theirs-1').delete(); print('ok')\n"), "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(ServerTexts(), "\n");
+    EXPECT_EQ(Texts(a->doc), std::vector<std::string>{"Stopwatch"});
+}
+
+TEST_F(CalDavSyncTest, TwoOrvanesAndAChangeOnBothSides)
+{
+    auto a = Make("a.ovd");
+    auto b = Make("b.ovd");
+    a->doc.AddAlarm(Alarm(1, "Report"));
+    ASSERT_TRUE(a->Sync().Ok());
+    ASSERT_TRUE(b->Sync().Ok());
+    EXPECT_EQ(Texts(b->doc), std::vector<std::string>{"Report"});
+
+    // Both change it before either syncs: both versions are kept, and told.
+    a->Rename("Report", "Report (A)");
+    b->Rename("Report", "Report (B)");
+    ASSERT_TRUE(a->Sync().Ok());
+    QSignalSpy told(&b->sync, &CalDavSync::BothKept);
+    ASSERT_TRUE(b->Sync().Ok());
+    ASSERT_EQ(told.count(), 1);
+    EXPECT_EQ(told.at(0).at(0).toStringList(), QStringList{QStringLiteral("Report (B)")});
+    EXPECT_EQ(Texts(b->doc), (std::vector<std::string>{"Report (A)", "Report (B)"}));
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Report (A)", "Report (B)"}));
+    EXPECT_EQ(ServerTexts(), "Report (A)\nReport (B)\n");
+
+    // Removed there while changed here: kept here, and sent again.
+    a->Rename("Report (A)", "Report (A2)");
+    b->doc.RemoveAlarm(b->Find("Report (A)"));
+    ASSERT_TRUE(b->Sync().Ok());
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Report (A2)", "Report (B)"}));
+    ASSERT_TRUE(b->Sync().Ok());
+    EXPECT_EQ(Texts(b->doc), (std::vector<std::string>{"Report (A2)", "Report (B)"}));
+}
+
+TEST_F(CalDavSyncTest, ChangesMadeWhileTheServerIsAwayWaitOnDisk)
+{
+    // First agreed with the server, then the server cannot be reached.
+    {
+        auto a = Make("a.ovd");
+        a->doc.AddAlarm(Alarm(1, "Kept"));
+        ASSERT_TRUE(a->Sync().Ok());
+        a->doc.SaveNow();
+    }
+    QTcpServer probe;
+    ASSERT_TRUE(probe.listen(QHostAddress::LocalHost));
+    const QUrl away(QStringLiteral("http://127.0.0.1:%1/").arg(probe.serverPort()));
+    probe.close();
+    {
+        auto a = Make("a.ovd", away);
+        ASSERT_TRUE(a->doc.OnOpenDocument(a->strPath));
+        a->doc.AddAlarm(Alarm(2, "Written offline"));
+        a->Rename("Kept", "Changed offline");
+        EXPECT_EQ(a->Sync().error, DavError::unreachable);
+        EXPECT_TRUE(a->sync.HasQueuedChanges());
+    }
+    // The next run, with the server back, sends them.
+    auto a = Make("a.ovd");
+    ASSERT_TRUE(a->doc.OnOpenDocument(a->strPath));
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(ServerTexts(), "Changed offline\nWritten offline\n");
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Changed offline", "Written offline"}));
+    EXPECT_FALSE(a->sync.HasQueuedChanges());
+}
+
+} // namespace
