@@ -132,6 +132,8 @@ void COrvaneDoc::AlarmsChanged()
     m_bScanned = false;
     if (m_pView)
         m_pView->OnAlarmsChanged();
+    if (m_fnAlarmsChanged)
+        m_fnAlarmsChanged();
 }
 
 bool COrvaneDoc::SaveNow()

@@ -11,6 +11,7 @@
 #include "dates/DisplayFormats.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -52,6 +53,9 @@ public:
     // changes a record or the list itself calls this before asking again.
     // SaveNow calls it, as every change is saved at once. Tells the view.
     void AlarmsChanged();
+    // Called from AlarmsChanged, after the view is told: what else follows
+    // the records (the calendar sync) listens here.
+    std::function<void()> m_fnAlarmsChanged;
     // Writes the data file now (the view first brings what it keeps up to
     // date); shows "Unable to save data!" on failure. What another program
     // wrote to the file since it was last read or written joins the records

@@ -53,12 +53,38 @@ bool CalDavSync::Save()
     return m_strStatePath.empty() || SaveSyncState(m_strStatePath, m_state);
 }
 
-void CalDavSync::Bind()
+bool CalDavSync::LocalChanged()
+{
+    if (m_bApplying)
+        return false;
+    if (m_bRunning) {
+        m_bAgain = true;
+        return false;
+    }
+    Load();
+    if (Bind())
+        Save();
+    return m_state.HasLocalChanges();
+}
+
+void CalDavSync::Load()
+{
+    if (m_bLoaded)
+        return;
+    // A side file that cannot be read counts as none: every record is then
+    // new to the calendar, and nothing here is removed for it.
+    if (!m_strStatePath.empty())
+        LoadSyncState(m_strStatePath, m_state);
+    m_binding.clear();
+    m_bLoaded = true;
+}
+
+bool CalDavSync::Bind()
 {
     std::vector<SyncLocalRecord> records;
     for (const CAlarmInfo& alarm : m_doc.GetAlarmList())
         records.push_back({m_doc.IdOf(alarm), StoredRecordHash(alarm), m_codec.IsCalendarItem(alarm)});
-    BindLocalRecords(m_state, m_binding, records, [this](RecordId id) {
+    return BindLocalRecords(m_state, m_binding, records, [this](RecordId id) {
         const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
         return pAlarm ? m_codec.NewUid(*pAlarm) : std::string();
     });
@@ -69,14 +95,7 @@ void CalDavSync::Begin()
     m_bRunning = true;
     m_bAgain = false;
     ++m_nPasses;
-    if (!m_bLoaded) {
-        // A side file that cannot be read counts as none: every record is
-        // then new to the calendar, and nothing here is removed for it.
-        if (!m_strStatePath.empty())
-            LoadSyncState(m_strStatePath, m_state);
-        m_binding.clear();
-        m_bLoaded = true;
-    }
+    Load();
     // What changed here is noted before anything is asked of the server,
     // so that it waits on disk when the server cannot be reached.
     Bind();
@@ -110,8 +129,10 @@ void CalDavSync::List()
                              m_strNewToken = strToken;
                              const std::vector<PlannedStep> steps = PlanSync(m_state, listing);
                              PruneForeign(m_state, listing);
+                             m_bApplying = true;
                              for (const PlannedStep& step : steps)
                                  ApplyRemoval(step);
+                             m_bApplying = false;
                              Fetch(steps);
                          });
 }
@@ -170,6 +191,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
     std::map<std::string, const DavResponse*> byHref;
     for (const DavResponse& x : fetched)
         byHref[x.strHref.toStdString()] = &x;
+    m_bApplying = true;
     for (const PlannedStep& step : steps) {
         if (step.step != SyncStep::fetch)
             continue;
@@ -264,6 +286,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         }
         }
     }
+    m_bApplying = false;
     // Records this sync added or changed are known: binding them finds nothing new.
     Bind();
     if (!m_strNewToken.isEmpty())

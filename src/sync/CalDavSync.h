@@ -31,6 +31,9 @@ public:
     void SetStatePath(const std::string& strPath);
     // A sync now; while one runs, another follows it.
     void SyncNow();
+    // The records changed (the document's hook): notes the changes in the
+    // side file at once. True when something now waits to be sent.
+    bool LocalChanged();
     bool IsRunning() const { return m_bRunning; }
     // Whether changes here wait to be sent.
     bool HasQueuedChanges() const { return m_state.HasLocalChanges(); }
@@ -52,7 +55,8 @@ private:
     void ApplyRemoval(const PlannedStep& step);
     void SendNext();
     void End(const DavResult& result);
-    void Bind();
+    bool Bind();
+    void Load();
     bool Save();
     QUrl ResourceUrl(const SyncEntry& entry) const;
     // A record added to the document from the server, bound to strUid.
@@ -69,6 +73,7 @@ private:
     bool m_bTokens = false;
     bool m_bRunning = false;
     bool m_bAgain = false;
+    bool m_bApplying = false; // the document's changes are this sync's own
     int m_nPasses = 0;
     QString m_strNewToken;
     QStringList m_bothKept;
