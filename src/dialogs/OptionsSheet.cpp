@@ -4,7 +4,9 @@
 #include "platform/Autostart.h"
 #include "platform/MessageBox.h"
 #include "platform/Profile.h"
+#include "platform/SecretStore.h"
 #include "platform/Sound.h"
+#include "platform/Translate.h"
 
 #include <QCoreApplication>
 
@@ -16,7 +18,13 @@ COptionsSheet::COptionsSheet(ISound& sound, QWidget* pParent)
     AddPage(&m_datePage);
     AddPage(&m_timePage);
     AddPage(&m_soundPage);
+    AddPage(&m_syncPage);
     m_soundPage.m_strSoundPath = LoadAlarmSoundPath();
+    LoadSyncSettings(m_sync);
+    m_syncPage.m_bEnabled = m_sync.bEnabled ? 1 : 0;
+    m_syncPage.m_strUrl = m_sync.strUrl;
+    m_syncPage.m_strUser = m_sync.strUser;
+    m_syncPage.m_nMinutes = static_cast<unsigned int>(m_sync.nMinutes);
     m_generalPage.m_bStartAtLogin = IsAutostartEnabled() ? 1 : 0;
 }
 
@@ -35,6 +43,12 @@ void COptionsSheet::SetValues(const AppSettings& settings)
     m_soundPage.m_nStopAfter = static_cast<unsigned int>(settings.m_nStopSoundAfter);
     m_soundPage.m_bRemindUnanswered = settings.m_bRemindUnanswered ? 1 : 0;
     m_generalPage.m_nMissed = settings.m_bMissedInOneList ? 1 : 0;
+}
+
+void COptionsSheet::SetSyncStatus(const std::string& strStatus, const std::string& strRefusedCertificate)
+{
+    m_syncPage.m_strStatus = strStatus;
+    m_syncPage.m_strRefusedCertificate = strRefusedCertificate;
 }
 
 void COptionsSheet::GetValues(AppSettings& settings) const
@@ -71,6 +85,20 @@ void COptionsSheet::OnOK()
 void COptionsSheet::ApplyDesktopSettings()
 {
     GetProfile().WriteProfileString(kSectionSounds, kEntryAlarmSound, m_soundPage.m_strSoundPath);
+    m_sync.bEnabled = m_syncPage.m_bEnabled != 0;
+    m_sync.strUrl = m_syncPage.m_strUrl;
+    m_sync.strUser = m_syncPage.m_strUser;
+    m_sync.nMinutes = static_cast<int>(m_syncPage.m_nMinutes);
+    if (m_syncPage.m_bTrust && !m_syncPage.m_strRefusedCertificate.empty())
+        m_sync.strCertificate = m_syncPage.m_strRefusedCertificate;
+    SaveSyncSettings(m_sync);
+    if (!m_syncPage.m_strPassword.empty() && !m_sync.strUser.empty()) {
+        GetSecretStore().WriteSecret(kSyncSecretService, m_sync.strUser, m_syncPage.m_strPassword, [](bool bOk) {
+            if (!bOk)
+                AfxMessageBox(TrText("COptionsSheet", "Unable to keep the password in the keyring."), MbButtons::Ok,
+                              MbIcon::Exclamation);
+        });
+    }
     // The entry is left alone unless the box was changed: an autostart
     // folder that cannot be written only matters to one who asks for it.
     const bool bLogin = m_generalPage.m_bStartAtLogin != 0;
@@ -85,5 +113,11 @@ void COptionsSheet::OnCancel()
     SetValues(m_callerValues);
     m_soundPage.m_strSoundPath = m_strSoundAtOpen;
     m_generalPage.m_bStartAtLogin = m_bStartAtLoginAtOpen;
+    m_syncPage.m_bEnabled = m_sync.bEnabled ? 1 : 0;
+    m_syncPage.m_strUrl = m_sync.strUrl;
+    m_syncPage.m_strUser = m_sync.strUser;
+    m_syncPage.m_strPassword.clear();
+    m_syncPage.m_nMinutes = static_cast<unsigned int>(m_sync.nMinutes);
+    m_syncPage.m_bTrust = 0;
     CPropertySheet::OnCancel();
 }

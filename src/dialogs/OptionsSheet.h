@@ -21,9 +21,11 @@
 #include "GeneralPage.h"
 #include "PropertySheet.h"
 #include "SoundPage.h"
+#include "SyncPage.h"
 #include "TimePage.h"
 
 #include "model/AppSettings.h"
+#include "model/SyncSettings.h"
 
 class COptionsSheet : public CPropertySheet {
     Q_OBJECT
@@ -34,11 +36,18 @@ public:
     // The option fields of a settings record into the pages' members, and back.
     void SetValues(const AppSettings& settings);
     void GetValues(AppSettings& settings) const;
+    // The Sync page: what the last sync said and a certificate it refused
+    // (its fingerprint; empty: none). The sync options themselves are read
+    // here and, on OK, stored with a new password (in the Secret Service).
+    void SetSyncStatus(const std::string& strStatus, const std::string& strRefusedCertificate);
+    // The sync options as OK stored them.
+    const SyncSettings& GetSyncSettings() const { return m_sync; }
 
     CGeneralPage m_generalPage;
     CDatePage m_datePage;
     CTimePage m_timePage;
     CSoundPage m_soundPage;
+    CSyncPage m_syncPage;
 
 protected:
     void OnInitDialog() override;
@@ -52,4 +61,5 @@ private:
     AppSettings m_callerValues; // as the sheet opened
     std::string m_strSoundAtOpen;
     int m_bStartAtLoginAtOpen = 0;
+    SyncSettings m_sync;
 };

@@ -147,11 +147,12 @@ TEST_F(OptionsSheetTest, OpensOnGeneralWithTheCallersValues)
     const int nResult = Run([this] {
         EXPECT_EQ(m_sheet.windowTitle(), QStringLiteral("Options"));
         QTabWidget* pTabs = m_sheet.GetTabControl();
-        ASSERT_EQ(pTabs->count(), 4);
+        ASSERT_EQ(pTabs->count(), 5);
         EXPECT_EQ(pTabs->tabText(kGeneral), QStringLiteral("General"));
         EXPECT_EQ(pTabs->tabText(kDate), QStringLiteral("Date"));
         EXPECT_EQ(pTabs->tabText(kTime), QStringLiteral("Time"));
         EXPECT_EQ(pTabs->tabText(kSound), QStringLiteral("Sound"));
+        EXPECT_EQ(pTabs->tabText(4), QStringLiteral("Sync"));
         EXPECT_EQ(Tab(), kGeneral);
         EXPECT_EQ(FocusId(), IDC_GENERAL_START_MINIMIZED);
         EXPECT_EQ(m_sheet.GetOKButton()->text().remove(QLatin1Char('&')), QStringLiteral("OK"));
