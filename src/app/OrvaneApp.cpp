@@ -11,9 +11,11 @@
 #include "model/AlarmListView.h"
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
+#include "model/SyncSettings.h"
 #include "platform/MessageBox.h"
 #include "platform/QtProfile.h"
 #include "platform/QtSingleInstance.h"
+#include "sync/CalendarSync.h"
 #include "view/ListingPrinter.h"
 #include "view/ColumnFitter.h"
 #include "view/OrvaneView.h"
@@ -41,6 +43,7 @@ COrvaneApp::COrvaneApp(ViewSeams seams) : m_seams(seams) { g_pApp = this; }
 
 COrvaneApp::~COrvaneApp()
 {
+    m_pSync.reset();
     m_pWatcher.reset();
     m_pFrame.reset();
     m_pDoc.reset();
@@ -211,6 +214,9 @@ bool COrvaneApp::ChooseDataFile()
 void COrvaneApp::CreateMainFrame()
 {
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
+    // The calendar sync, off unless the user turned it on.
+    m_pSync = std::make_unique<CCalendarSync>(*m_pDoc);
+    m_seams.pSync = m_pSync.get();
     // The list view fills the client area and handles its own commands
     // (view ranges, printing and print setup).
     auto* pView = new COrvaneView(m_pDoc.get(), m_seams);
@@ -230,6 +236,9 @@ void COrvaneApp::CreateMainFrame()
         OnQuitRequested();
     });
     OnDocumentReplaced();
+    SyncSettings sync;
+    LoadSyncSettings(sync);
+    m_pSync->Apply(sync);
 }
 
 bool COrvaneApp::PrintDataFile(const std::string& strPrinter)
@@ -258,6 +267,8 @@ void COrvaneApp::OnDocumentReplaced()
     if (!m_pWatcher)
         m_pWatcher = std::make_unique<CDataFileWatcher>(*m_pDoc);
     m_pWatcher->Follow();
+    if (m_pSync)
+        m_pSync->FollowDataFile();
     if (m_pDoc->m_pView)
         m_pDoc->m_pView->OnInitialUpdate();
     if (m_pFrame)
@@ -295,6 +306,7 @@ int COrvaneApp::ExitInstance(int nExitCode)
             m_pFrame->OnDestroy();
         m_pFrame.reset(); // the view saves the document as it goes
     }
+    m_pSync.reset();
     m_pWatcher.reset();
     m_pDoc.reset();
     m_pSignalQuit.reset();

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+class CCalendarSync;
 class CDataFileWatcher;
 class CMainFrame;
 class COrvaneDoc;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<COrvaneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CDataFileWatcher> m_pWatcher;
+    std::unique_ptr<CCalendarSync> m_pSync;
     std::unique_ptr<CSignalQuit> m_pSignalQuit;
     std::string m_strProgramPath;
     int m_nExitCode = 0;

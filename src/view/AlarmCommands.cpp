@@ -15,6 +15,7 @@
 #include "model/OrvaneDoc.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
+#include "sync/CalendarSync.h"
 #include "view/AlarmListModel.h"
 #include "view/ClipboardText.h"
 #include "view/OrvaneView.h"
@@ -258,8 +259,13 @@ void CAlarmCommands::OnOptions()
     LoadSettings(settings);
     COptionsSheet sheet(m_view.Seams().sound, m_view.window());
     sheet.SetValues(settings);
+    CCalendarSync* pSync = m_view.Seams().pSync;
+    if (pSync)
+        sheet.SetSyncStatus(pSync->StatusText(), pSync->RefusedCertificate());
     m_engine.BeginDialog();
     if (m_view.RunCommandDialog(sheet) == IDOK) {
+        if (pSync)
+            pSync->Apply(sheet.GetSyncSettings());
         sheet.GetValues(settings);
         SaveSettings(settings);
         m_doc.ApplySettings(settings);

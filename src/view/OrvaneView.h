@@ -23,6 +23,7 @@ class CAlarmEngine;
 class CAlarmListModel;
 class CCalendarCommands;
 class CAlertPresenter;
+class CCalendarSync;
 class CListPrinting;
 class CMainFrame;
 class CRefreshTicker;
@@ -50,6 +51,7 @@ struct ViewSeams {
     ISound& sound;
     INotifications& notifications;
     IClipboard& clipboard;
+    CCalendarSync* pSync = nullptr; // the calendar sync; none when the program only prints
 };
 
 class COrvaneView : public QTreeView, public IAlarmListView {

@@ -46,7 +46,13 @@ QUrl NobodyListens()
     return url;
 }
 
-constexpr int kMinute = 60 * 1000;
+// The wait to the next timed sync in whole minutes (a coarse timer may be
+// a little late); -1 when none is due.
+int MinutesToNext(const CSyncScheduler& s)
+{
+    const int n = s.NextSyncIn();
+    return n < 0 ? -1 : int(n / 60000.0 + 0.5);
+}
 
 TEST(SyncScheduler, WaitsLongerAfterEachFailureAndGoesAtOnceWhenTheNetworkIsBack)
 {
@@ -55,18 +61,17 @@ TEST(SyncScheduler, WaitsLongerAfterEachFailureAndGoesAtOnceWhenTheNetworkIsBack
     rig.scheduler.SetEnabled(true, 5);
     ASSERT_TRUE(AwaitReply([&] { return rig.ended.count() == 1; }));
     EXPECT_EQ(rig.scheduler.LastResult().error, DavError::unreachable);
-    EXPECT_GT(rig.scheduler.NextSyncIn(), 4 * kMinute);
-    EXPECT_LE(rig.scheduler.NextSyncIn(), 5 * kMinute);
+    EXPECT_EQ(MinutesToNext(rig.scheduler), 5);
 
     rig.scheduler.NetworkChanged(true);
     ASSERT_TRUE(AwaitReply([&] { return rig.ended.count() == 2; }));
-    EXPECT_GT(rig.scheduler.NextSyncIn(), 9 * kMinute);
+    EXPECT_EQ(MinutesToNext(rig.scheduler), 10);
 
     // A change here tries at once too (and fails once more).
     CAlarmInfo alarm("Call", akAlarm);
     rig.doc.AddAlarm(alarm);
     ASSERT_TRUE(AwaitReply([&] { return rig.ended.count() == 3; }));
-    EXPECT_GT(rig.scheduler.NextSyncIn(), 19 * kMinute);
+    EXPECT_EQ(MinutesToNext(rig.scheduler), 20);
 
     rig.scheduler.SetEnabled(false, 5);
     EXPECT_EQ(rig.scheduler.NextSyncIn(), -1);
@@ -98,7 +103,7 @@ TEST(SyncScheduler, ARefusedPasswordWaitsForTheUser)
     rig.scheduler.SetEnabled(true, 7);
     ASSERT_TRUE(AwaitReply([&] { return rig.ended.count() == 2; }));
     EXPECT_TRUE(rig.scheduler.LastResult().Ok());
-    EXPECT_GT(rig.scheduler.NextSyncIn(), 6 * kMinute);
+    EXPECT_EQ(MinutesToNext(rig.scheduler), 7);
     EXPECT_FALSE(rig.sync.HasQueuedChanges());
 }
 
