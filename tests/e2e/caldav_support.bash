@@ -3,7 +3,9 @@
 # one user from an htpasswd file, its storage in a folder of its own.
 #
 #   caldav_start DIR USER PASSWORD   starts it; sets CALDAV_PID, CALDAV_PORT,
-#                                    CALDAV_BASE (http://127.0.0.1:PORT/)
+#                                    CALDAV_BASE (http://127.0.0.1:PORT/); with
+#                                    CALDAV_TLS=1 over HTTPS with a self-signed
+#                                    certificate (DIR/cert.pem), https://...
 #   caldav_make_calendar NAME        makes /USER/NAME/ through python3-caldav
 #                                    and prints its URL
 #   caldav_stop                      ends it by its process id
@@ -22,9 +24,17 @@ caldav_start() {
     CALDAV_PASSWORD=$password
     CALDAV_PORT=$(caldav_free_port)
     CALDAV_BASE="http://127.0.0.1:$CALDAV_PORT/"
+    local tls=""
+    if [ "${CALDAV_TLS:-0}" = 1 ]; then
+        openssl req -x509 -newkey rsa:2048 -nodes -days 2 -subj /CN=127.0.0.1 \
+            -keyout "$dir/key.pem" -out "$dir/cert.pem" >/dev/null 2>&1 || return 1
+        CALDAV_BASE="https://127.0.0.1:$CALDAV_PORT/"
+        tls=$(printf 'ssl = True\ncertificate = %s\nkey = %s\n' "$dir/cert.pem" "$dir/key.pem")
+    fi
     cat >"$dir/config" <<CONF
 [server]
 hosts = 127.0.0.1:$CALDAV_PORT
+$tls
 [auth]
 type = htpasswd
 htpasswd_filename = $dir/users
@@ -57,7 +67,7 @@ caldav_make_calendar() {
     /usr/bin/python3 - "$CALDAV_BASE" "$CALDAV_USER" "$CALDAV_PASSWORD" "$1" <<'PY'
 import sys, caldav
 base, user, password, name = sys.argv[1:]
-client = caldav.DAVClient(url=base, username=user, password=password)
+client = caldav.DAVClient(url=base, username=user, password=password, ssl_verify_cert=False)
 cal = client.principal().make_calendar(name=name, cal_id=name)
 print(str(cal.url))
 PY

@@ -16,7 +16,8 @@
 
 class RadicaleServer {
 public:
-    RadicaleServer()
+    // bTls: over HTTPS with a self-signed certificate.
+    explicit RadicaleServer(bool bTls = false)
     {
         if (QStandardPaths::findExecutable(QStringLiteral("radicale")).isEmpty())
             return;
@@ -27,6 +28,11 @@ public:
             "echo \"BASE $CALDAV_BASE\"\n"
             "echo \"CAL $(caldav_make_calendar work)\"\n"
             "wait \"$CALDAV_PID\"\n");
+        if (bTls) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("CALDAV_TLS"), QStringLiteral("1"));
+            m_process.setProcessEnvironment(env);
+        }
         m_process.start(QStringLiteral("bash"),
                         {QStringLiteral("-c"), script, QStringLiteral("bash"),
                          QStringLiteral(ORVANE_SOURCE_DIR "/tests/e2e/caldav_support.bash"), m_dir.path()});
@@ -66,7 +72,7 @@ public:
         QProcess p;
         const QString prologue = QStringLiteral(
             "import sys, caldav\n"
-            "client = caldav.DAVClient(url=sys.argv[1], username='alice', password='secret')\n"
+            "client = caldav.DAVClient(url=sys.argv[1], username='alice', password='secret', ssl_verify_cert=False)\n"
             "cal = client.calendar(url=sys.argv[2])\n");
         p.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), prologue + QString::fromStdString(code),
                                                       m_base.toString(), m_calendar.toString()});

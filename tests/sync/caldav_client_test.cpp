@@ -200,3 +200,31 @@ TEST(CalDavClientFailures, AServerThatNeverAnswersTimesOut)
 }
 
 } // namespace
+
+namespace {
+// A self-signed certificate is refused, naming its fingerprint; accepted by
+// that fingerprint it is taken, and by no other.
+TEST(CalDavClientTls, ASelfSignedCertificateOnlyByItsFingerprint)
+{
+    RadicaleServer server(true);
+    if (!server.Running())
+        GTEST_SKIP() << "no Radicale server";
+    ASSERT_EQ(server.Base().scheme(), QStringLiteral("https"));
+    QNetworkAccessManager nam;
+    CalDavClient client(nam);
+    client.SetAccount({server.Base(), QStringLiteral("alice"), QStringLiteral("secret"), {}});
+    const Discovered refused = Discover(client);
+    ASSERT_EQ(refused.result.error, DavError::certificateRefused);
+    ASSERT_EQ(refused.result.strFingerprint.size(), 64);
+
+    QString other = refused.result.strFingerprint;
+    other[0] = other[0] == QLatin1Char('0') ? QLatin1Char('1') : QLatin1Char('0');
+    client.SetAccount({server.Base(), QStringLiteral("alice"), QStringLiteral("secret"), other});
+    EXPECT_EQ(Discover(client).result.error, DavError::certificateRefused);
+
+    client.SetAccount({server.Base(), QStringLiteral("alice"), QStringLiteral("secret"), refused.result.strFingerprint});
+    const Discovered taken = Discover(client);
+    EXPECT_TRUE(taken.result.Ok()) << int(taken.result.error);
+    EXPECT_EQ(taken.calendar.path(), server.Calendar().path());
+}
+} // namespace
