@@ -409,8 +409,8 @@ TEST_F(OptionsSheetTest, Screenshots)
         GTEST_SKIP() << "ORVANE_DIALOG_SCREENSHOT_DIR is not set";
     QDir().mkpath(QString::fromLocal8Bit(pszDir));
     Run([&] {
-        const char* const names[] = {"general", "date", "time", "sound"};
-        for (int nPage : {kGeneral, kDate, kTime, kSound}) {
+        const char* const names[] = {"general", "date", "time", "sound", "sync"};
+        for (int nPage : {kGeneral, kDate, kTime, kSound, kSound + 1}) {
             ClickTab(nPage);
             QApplication::processEvents();
             const QString strPath = QStringLiteral("%1/options-%2-scale%3.png")
