@@ -224,6 +224,19 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
             continue;
         }
         const std::uint64_t nTheirs = StoredRecordHash(theirs);
+        // The record here as the calendar would give it back: the same as
+        // theirs is no change on either side, however each came to it.
+        if (pEntry && !pEntry->bDeletedHere) {
+            const CAlarmInfo* pMine = m_doc.FindAlarm(RecordOf(pEntry->strUid));
+            CAlarmInfo mine(CAlarmInfo::ForLoading{});
+            std::string strMineUid;
+            if (pMine && m_codec.FromICalendar(m_codec.ToICalendar(*pMine, pEntry->strUid), mine, strMineUid) &&
+                StoredRecordHash(mine) == nTheirs) {
+                pEntry->strEtag = strEtag;
+                pEntry->nSyncedHash = pEntry->nLocalHash;
+                continue;
+            }
+        }
         switch (ResolveFetched(pEntry, nTheirs)) {
         case FetchOutcome::addHere: {
             if (strUid.empty() || m_state.FindUid(strUid))

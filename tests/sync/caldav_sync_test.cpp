@@ -169,14 +169,25 @@ TEST_F(CalDavSyncTest, TwoOrvanesAndAChangeOnBothSides)
     EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Report (A)", "Report (B)"}));
     EXPECT_EQ(ServerTexts(), "Report (A)\nReport (B)\n");
 
+    // The same change on both sides is no conflict.
+    a->Rename("Report (B)", "Report (both)");
+    b->Rename("Report (B)", "Report (both)");
+    ASSERT_TRUE(a->Sync().Ok());
+    QSignalSpy toldAgain(&b->sync, &CalDavSync::BothKept);
+    ASSERT_TRUE(b->Sync().Ok());
+    EXPECT_EQ(toldAgain.count(), 0);
+    EXPECT_EQ(Texts(b->doc), (std::vector<std::string>{"Report (A)", "Report (both)"}));
+    EXPECT_EQ(ServerTexts(), "Report (A)\nReport (both)\n");
+    EXPECT_FALSE(b->sync.HasQueuedChanges());
+
     // Removed there while changed here: kept here, and sent again.
     a->Rename("Report (A)", "Report (A2)");
     b->doc.RemoveAlarm(b->Find("Report (A)"));
     ASSERT_TRUE(b->Sync().Ok());
     ASSERT_TRUE(a->Sync().Ok());
-    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Report (A2)", "Report (B)"}));
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Report (A2)", "Report (both)"}));
     ASSERT_TRUE(b->Sync().Ok());
-    EXPECT_EQ(Texts(b->doc), (std::vector<std::string>{"Report (A2)", "Report (B)"}));
+    EXPECT_EQ(Texts(b->doc), (std::vector<std::string>{"Report (A2)", "Report (both)"}));
 }
 
 TEST_F(CalDavSyncTest, ChangesMadeWhileTheServerIsAwayWaitOnDisk)
