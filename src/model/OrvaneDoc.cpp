@@ -79,6 +79,32 @@ void COrvaneDoc::RemoveAlarm(RecordId id)
     SaveNow();
 }
 
+RecordId COrvaneDoc::InsertAlarm(const CAlarmInfo& alarm)
+{
+    return InsertByTime(alarm);
+}
+
+void COrvaneDoc::EraseAlarm(RecordId id)
+{
+    const auto it = m_alarmList.FindPosition(id);
+    if (it == m_alarmList.end())
+        return;
+    if (m_pView)
+        m_pView->DeleteRowOf(id);
+    m_alarmList.erase(it);
+    m_bScanned = false;
+    --m_nNetAdded;
+}
+
+bool COrvaneDoc::SaveBatch()
+{
+    const bool bSaved = SaveNow();
+    if (m_pView)
+        m_pView->RefillList(kNoRecord);
+    UpdateAllViews();
+    return bSaved;
+}
+
 void COrvaneDoc::ScanAlarms()
 {
     const CAlarmInfo* pNextDue = nullptr;

@@ -34,6 +34,13 @@ public:
     // Unlinks and deletes a record of the list, then saves; nothing for an
     // id that is no longer stored.
     void RemoveAlarm(RecordId id);
+    // Changes that another copy of the records brought (the calendar sync),
+    // many at a time: InsertAlarm stores a copy before the first record due
+    // after it and EraseAlarm removes one, neither saving; SaveBatch then
+    // saves once and shows the list again, no row selected.
+    RecordId InsertAlarm(const CAlarmInfo& alarm);
+    void EraseAlarm(RecordId id);
+    bool SaveBatch();
     // The stored record of an id; nullptr when it is gone.
     CAlarmInfo* FindAlarm(RecordId id) const { return m_alarmList.Find(id); }
     // The id of a stored record; kNoRecord for any other.

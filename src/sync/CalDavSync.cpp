@@ -130,8 +130,11 @@ void CalDavSync::List()
                              const std::vector<PlannedStep> steps = PlanSync(m_state, listing);
                              PruneForeign(m_state, listing);
                              m_bApplying = true;
+                             m_bDocChanged = false;
                              for (const PlannedStep& step : steps)
                                  ApplyRemoval(step);
+                             if (m_bDocChanged)
+                                 m_doc.SaveBatch(); // one save for them all
                              m_bApplying = false;
                              Fetch(steps);
                          });
@@ -147,8 +150,10 @@ void CalDavSync::ApplyRemoval(const PlannedStep& step)
         const RecordId id = RecordOf(step.strUid);
         m_binding.erase(id);
         m_state.entries.erase(m_state.entries.begin() + (pEntry - m_state.entries.data()));
-        if (id != kNoRecord)
-            m_doc.RemoveAlarm(id);
+        if (id != kNoRecord) {
+            m_doc.EraseAlarm(id);
+            m_bDocChanged = true;
+        }
         break;
     }
     case SyncStep::forget:
@@ -181,8 +186,9 @@ void CalDavSync::Fetch(const std::vector<PlannedStep>& steps)
 
 RecordId CalDavSync::AddHere(const CAlarmInfo& alarm, const std::string& strUid)
 {
-    const RecordId id = m_doc.AddAlarm(alarm);
+    const RecordId id = m_doc.InsertAlarm(alarm);
     m_binding[id] = strUid;
+    m_bDocChanged = true;
     return id;
 }
 
@@ -192,6 +198,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
     for (const DavResponse& x : fetched)
         byHref[x.strHref.toStdString()] = &x;
     m_bApplying = true;
+    m_bDocChanged = false;
     for (const PlannedStep& step : steps) {
         if (step.step != SyncStep::fetch)
             continue;
@@ -215,7 +222,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
                 RecordId id = RecordOf(pEntry->strUid);
                 if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
                     pAlarm->SetOccurred(true);
-                    m_doc.SaveNow();
+                    m_bDocChanged = true;
                     m_binding.erase(RecordOf(pEntry->strUid));
                     m_binding[id] = pEntry->strUid;
                     pEntry->nLocalHash = pEntry->nSyncedHash = StoredRecordHash(*pAlarm);
@@ -251,7 +258,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
             m_binding.erase(id);
             if (CAlarmInfo* pAlarm = m_doc.BeginChange(id)) {
                 *pAlarm = theirs;
-                m_doc.SaveNow();
+                m_bDocChanged = true;
                 m_binding[id] = pEntry->strUid;
                 pEntry->nLocalHash = pEntry->nSyncedHash = StoredRecordHash(*pAlarm);
             } else {
@@ -299,6 +306,8 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         }
         }
     }
+    if (m_bDocChanged)
+        m_doc.SaveBatch(); // one save for them all
     m_bApplying = false;
     // Records this sync added or changed are known: binding them finds nothing new.
     Bind();

@@ -74,6 +74,7 @@ private:
     bool m_bRunning = false;
     bool m_bAgain = false;
     bool m_bApplying = false; // the document's changes are this sync's own
+    bool m_bDocChanged = false; // ... and wait for one save
     int m_nPasses = 0;
     QString m_strNewToken;
     QStringList m_bothKept;

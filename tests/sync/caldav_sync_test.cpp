@@ -13,7 +13,9 @@
 #include <QSignalSpy>
 #include <QTcpServer>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <memory>
 #include <optional>
@@ -218,6 +220,27 @@ TEST_F(CalDavSyncTest, ChangesMadeWhileTheServerIsAwayWaitOnDisk)
     EXPECT_EQ(ServerTexts(), "Changed offline\nWritten offline\n");
     EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Changed offline", "Written offline"}));
     EXPECT_FALSE(a->sync.HasQueuedChanges());
+}
+
+// A calendar of many events comes in with one save of the data file, not
+// one for each: a first sync must not hold the program up.
+TEST_F(CalDavSyncTest, ManyEventsComeInWithOneSave)
+{
+    std::string code;
+    for (int i = 0; i < 60; ++i)
+        code += "cal.save_event(\"\"\"" + TheirEvent("many-" + std::to_string(i), "Event " + std::to_string(i), 1 + i % 20) +
+                "\"\"\")\n";
+    ASSERT_EQ(server.Python(code + "print('ok')\n"), "ok\n");
+    auto a = Make("a.ovd");
+    int nChanges = 0;
+    a->doc.m_fnAlarmsChanged = [&] { ++nChanges; };
+    QElapsedTimer timer;
+    timer.start();
+    ASSERT_TRUE(a->Sync().Ok());
+    std::printf("60 events in: %lld ms\n", static_cast<long long>(timer.elapsed()));
+    a->doc.m_fnAlarmsChanged = nullptr;
+    EXPECT_EQ(a->doc.GetAlarmList().size(), 60u);
+    EXPECT_LE(nChanges, 2);
 }
 
 } // namespace
