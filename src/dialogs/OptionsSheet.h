@@ -42,6 +42,8 @@ public:
     void SetSyncStatus(const std::string& strStatus, const std::string& strRefusedCertificate);
     // The sync options as OK stored them.
     const SyncSettings& GetSyncSettings() const { return m_sync; }
+    // The password typed on the Sync page; empty when the kept one stays.
+    const std::string& GetNewSyncPassword() const { return m_syncPage.m_strPassword; }
 
     CGeneralPage m_generalPage;
     CDatePage m_datePage;

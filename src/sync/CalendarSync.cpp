@@ -57,22 +57,24 @@ void CCalendarSync::FollowDataFile()
     m_sync.SetStatePath(strPath.empty() ? std::string() : SyncStatePath(strPath));
 }
 
-void CCalendarSync::Apply(const SyncSettings& settings)
+void CCalendarSync::Apply(const SyncSettings& settings, const std::string& strNewPassword)
 {
     const unsigned nApplied = ++m_nApplied;
     if (!settings.Usable()) {
         m_scheduler.SetEnabled(false, settings.nMinutes);
         return;
     }
+    const auto start = [this, settings](const std::string& strPassword) {
+        m_client.SetAccount({QUrl(QString::fromStdString(settings.strUrl)), QString::fromStdString(settings.strUser),
+                             QString::fromStdString(strPassword), QString::fromStdString(settings.strCertificate)});
+        m_scheduler.SetEnabled(true, settings.nMinutes);
+    };
+    if (!strNewPassword.empty())
+        return start(strNewPassword);
     GetSecretStore().ReadSecret(kSyncSecretService, settings.strUser,
-                                [this, nApplied, settings](bool, const std::string& strPassword) {
-                                    if (nApplied != m_nApplied)
-                                        return;
-                                    m_client.SetAccount({QUrl(QString::fromStdString(settings.strUrl)),
-                                                         QString::fromStdString(settings.strUser),
-                                                         QString::fromStdString(strPassword),
-                                                         QString::fromStdString(settings.strCertificate)});
-                                    m_scheduler.SetEnabled(true, settings.nMinutes);
+                                [this, nApplied, start](bool, const std::string& strPassword) {
+                                    if (nApplied == m_nApplied)
+                                        start(strPassword);
                                 });
 }
 

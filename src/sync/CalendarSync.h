@@ -24,8 +24,9 @@ public:
 
     // The side file follows the document's data file (after an open or a new file).
     void FollowDataFile();
-    // Takes these options: off stops it; on reads the password and syncs.
-    void Apply(const SyncSettings& settings);
+    // Takes these options: off stops it; on syncs with strNewPassword, or
+    // when it is empty with the password the Secret Service keeps.
+    void Apply(const SyncSettings& settings, const std::string& strNewPassword = {});
     bool IsOn() const { return m_scheduler.IsEnabled(); }
 
     // What the last sync said, for the Sync page; empty before the first.

@@ -265,7 +265,7 @@ void CAlarmCommands::OnOptions()
     m_engine.BeginDialog();
     if (m_view.RunCommandDialog(sheet) == IDOK) {
         if (pSync)
-            pSync->Apply(sheet.GetSyncSettings());
+            pSync->Apply(sheet.GetSyncSettings(), sheet.GetNewSyncPassword());
         sheet.GetValues(settings);
         SaveSettings(settings);
         m_doc.ApplySettings(settings);
