@@ -6,6 +6,7 @@
 #include "sync/ResourceCodec.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <map>
 
 namespace {
@@ -62,9 +63,18 @@ bool CalDavSync::LocalChanged()
         return false;
     }
     Load();
+    if (!m_bHasState)
+        return false; // never synced with this data file: nothing to follow
     if (Bind())
         Save();
     return m_state.HasLocalChanges();
+}
+
+void CalDavSync::Attach()
+{
+    m_bLoaded = false;
+    m_binding.clear();
+    LocalChanged();
 }
 
 void CalDavSync::Load()
@@ -73,7 +83,9 @@ void CalDavSync::Load()
         return;
     // A side file that cannot be read counts as none: every record is then
     // new to the calendar, and nothing here is removed for it.
-    if (!m_strStatePath.empty())
+    m_state = SyncState{};
+    m_bHasState = !m_strStatePath.empty() && std::filesystem::exists(m_strStatePath);
+    if (m_bHasState)
         LoadSyncState(m_strStatePath, m_state);
     m_binding.clear();
     m_bLoaded = true;
@@ -96,6 +108,7 @@ void CalDavSync::Begin()
     m_bAgain = false;
     ++m_nPasses;
     Load();
+    m_bHasState = true; // from now on this data file is followed
     // What changed here is noted before anything is asked of the server,
     // so that it waits on disk when the server cannot be reached.
     Bind();
@@ -350,7 +363,7 @@ void CalDavSync::SendNext()
                 return SendNext();
             }
             if (r.error == DavError::precondition)
-                return End(r); // changed there meanwhile: the next pass reads it
+                ReadAllAgain();
             End(r);
         });
         return;
@@ -374,8 +387,19 @@ void CalDavSync::SendNext()
             pEntry->strEtag.clear();
             m_bAgain = true;
         }
+        if (r.error == DavError::precondition)
+            ReadAllAgain();
         End(r);
     });
+}
+
+// The resource changed there since it was last read: the next pass lists
+// every ETag (a token may well have been given after that change), reads
+// what differs and brings it together with the change here.
+void CalDavSync::ReadAllAgain()
+{
+    m_state.strSyncToken.clear();
+    Save();
 }
 
 void CalDavSync::End(const DavResult& result)

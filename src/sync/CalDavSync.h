@@ -32,8 +32,12 @@ public:
     // A sync now; while one runs, another follows it.
     void SyncNow();
     // The records changed (the document's hook): notes the changes in the
-    // side file at once. True when something now waits to be sent.
+    // side file at once, whether the sync is on or off, once this data file
+    // was ever synced. True when something now waits to be sent.
     bool LocalChanged();
+    // The document was read (opened, or its file followed anew): its records
+    // find their entries now, before any change to them.
+    void Attach();
     bool IsRunning() const { return m_bRunning; }
     // Whether changes here wait to be sent.
     bool HasQueuedChanges() const { return m_state.HasLocalChanges(); }
@@ -55,6 +59,7 @@ private:
     void ApplyRemoval(const PlannedStep& step);
     void SendNext();
     void End(const DavResult& result);
+    void ReadAllAgain();
     bool Bind();
     void Load();
     bool Save();
@@ -69,6 +74,7 @@ private:
     SyncState m_state;
     SyncBinding m_binding;
     bool m_bLoaded = false;
+    bool m_bHasState = false; // a side file exists, or a sync ran
     QUrl m_calendar;
     bool m_bTokens = false;
     bool m_bRunning = false;

@@ -55,6 +55,7 @@ void CCalendarSync::FollowDataFile()
 {
     const std::string strPath = m_doc.GetPathName();
     m_sync.SetStatePath(strPath.empty() ? std::string() : SyncStatePath(strPath));
+    m_sync.Attach();
 }
 
 void CCalendarSync::Apply(const SyncSettings& settings, const std::string& strNewPassword)

@@ -33,7 +33,6 @@ void CSyncScheduler::SetEnabled(bool bEnabled, int nMinutes)
     m_nFailures = 0;
     m_bWaitsForUser = false;
     m_timer.stop();
-    m_changed.stop();
     if (!bEnabled)
         return;
     // The network's state, where the system tells it; without a backend
@@ -61,13 +60,13 @@ void CSyncScheduler::RunNow()
 
 void CSyncScheduler::LocalChanged()
 {
-    if (m_bEnabled)
-        m_changed.start();
+    m_changed.start();
 }
 
+// Noted also while off, so that turning it on again sends them as changes.
 void CSyncScheduler::LookAtChanges()
 {
-    if (m_bEnabled && m_sync.LocalChanged() && !m_bWaitsForUser)
+    if (m_sync.LocalChanged() && m_bEnabled && !m_bWaitsForUser)
         RunNow();
 }
 

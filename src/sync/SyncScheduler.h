@@ -5,7 +5,8 @@
 // otherwise every few minutes as the user chose. After a failure the wait
 // doubles each time (never shorter than the user's choice, at most an
 // hour); a refused password or certificate waits for the user instead.
-// Off, nothing runs at all.
+// Off, nothing is sent: changes here are only noted in the side file (once
+// the data file was ever synced).
 
 #include "sync/CalDavClient.h"
 

@@ -208,6 +208,7 @@ TEST_F(CalDavSyncTest, ChangesMadeWhileTheServerIsAwayWaitOnDisk)
     {
         auto a = Make("a.ovd", away);
         ASSERT_TRUE(a->doc.OnOpenDocument(a->strPath));
+        a->sync.Attach();
         a->doc.AddAlarm(Alarm(2, "Written offline"));
         a->Rename("Kept", "Changed offline");
         EXPECT_EQ(a->Sync().error, DavError::unreachable);
@@ -241,6 +242,47 @@ TEST_F(CalDavSyncTest, ManyEventsComeInWithOneSave)
     a->doc.m_fnAlarmsChanged = nullptr;
     EXPECT_EQ(a->doc.GetAlarmList().size(), 60u);
     EXPECT_LE(nChanges, 2);
+}
+
+// A change there that no listing showed yet (the token was given after
+// it): the write is refused (412), everything is listed again, and both
+// versions are kept.
+TEST_F(CalDavSyncTest, ARefusedWriteReadsAgainAndKeepsBoth)
+{
+    {
+        auto a = Make("a.ovd");
+        a->doc.AddAlarm(Alarm(1, "Report"));
+        ASSERT_TRUE(a->Sync().Ok());
+    }
+    ASSERT_EQ(server.Python("e = cal.events()[0]\n"
+                            "e.vobject_instance.vevent.summary.value = 'Report (theirs)'\n"
+                            "e.save(); print('ok')\n"),
+              "ok\n");
+    // The side file takes the token the calendar gives now, its ETag stays the old one.
+    std::optional<QString> token;
+    {
+        QNetworkAccessManager nam;
+        CalDavClient client(nam);
+        client.SetAccount({server.Base(), QStringLiteral("alice"), QStringLiteral("secret"), {}});
+        client.ListChanges(server.Calendar(), {}, true,
+                           [&](const DavResult&, const RemoteListing&, const QString& t) { token = t; });
+        ASSERT_TRUE(AwaitReply([&] { return token.has_value(); }));
+    }
+    const std::string statePath = SyncStatePath((dir.path() + QStringLiteral("/a.ovd")).toStdString());
+    SyncState state;
+    ASSERT_TRUE(LoadSyncState(statePath, state));
+    state.strSyncToken = token->toStdString();
+    ASSERT_TRUE(SaveSyncState(statePath, state));
+
+    auto a = Make("a.ovd");
+    ASSERT_TRUE(a->doc.OnOpenDocument(a->strPath));
+    a->sync.Attach(); // as the program does once it read the file
+    a->Rename("Report", "Report (mine)");
+    QSignalSpy told(&a->sync, &CalDavSync::BothKept);
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(told.count(), 1);
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Report (mine)", "Report (theirs)"}));
+    EXPECT_EQ(ServerTexts(), "Report (mine)\nReport (theirs)\n");
 }
 
 } // namespace
