@@ -107,12 +107,23 @@ void CalDavClient::Send(const QByteArray& verb, const QUrl& url, const QByteArra
         if (fingerprint->isEmpty())
             *fingerprint = FingerprintOf(pReply->sslConfiguration().peerCertificate());
     });
-    connect(pReply, &QNetworkReply::finished, this, [pReply, fingerprint, finished]() {
+    // A reply past the limit is cut off: no answer may hold the program up
+    // reading it.
+    auto tooLarge = std::make_shared<bool>(false);
+    connect(pReply, &QNetworkReply::downloadProgress, this, [this, pReply, tooLarge](qint64 nReceived, qint64) {
+        if (nReceived > m_nMaxReplyBytes && !*tooLarge) {
+            *tooLarge = true;
+            pReply->abort();
+        }
+    });
+    connect(pReply, &QNetworkReply::finished, this, [pReply, fingerprint, tooLarge, finished]() {
         pReply->deleteLater();
         DavResult result;
         result.nHttpStatus = pReply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
         const int n = result.nHttpStatus;
-        if (!fingerprint->isEmpty() && n == 0) {
+        if (*tooLarge) {
+            result.error = DavError::badAnswer;
+        } else if (!fingerprint->isEmpty() && n == 0) {
             result.error = DavError::certificateRefused;
             result.strFingerprint = *fingerprint;
         } else if (n == 0) {

@@ -62,8 +62,10 @@ public:
 
     void SetAccount(const CalDavAccount& account) { m_account = account; }
     const CalDavAccount& Account() const { return m_account; }
-    // How long a reply may take; tests shorten it.
+    // How long a reply may take, and how large it may grow (a larger one is
+    // cut off as an answer this client cannot use); tests lower them.
     void SetTimeout(int nMs) { m_nTimeoutMs = nMs; }
+    void SetMaxReplyBytes(qint64 nBytes) { m_nMaxReplyBytes = nBytes; }
 
     // The calendar: the account's URL when it is one, else the first
     // calendar of events in the principal's calendar-home-set.
@@ -101,4 +103,5 @@ private:
     QNetworkAccessManager& m_nam;
     CalDavAccount m_account;
     int m_nTimeoutMs = 30000;
+    qint64 m_nMaxReplyBytes = 64 * 1024 * 1024;
 };

@@ -8,6 +8,7 @@
 
 #include <QNetworkAccessManager>
 #include <QTcpServer>
+#include <QTcpSocket>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -197,6 +198,34 @@ TEST(CalDavClientFailures, AServerThatNeverAnswersTimesOut)
     client.SetAccount({QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(silent.serverPort())), QStringLiteral("a"),
                        QStringLiteral("b"), {}});
     EXPECT_EQ(Discover(client).result.error, DavError::unreachable);
+}
+
+// A server that sends more than the client takes is cut off.
+TEST(CalDavClientFailures, AnAnswerTooLargeIsCutOff)
+{
+    QTcpServer server;
+    ASSERT_TRUE(server.listen(QHostAddress::LocalHost));
+    QObject::connect(&server, &QTcpServer::newConnection, [&server] {
+        QTcpSocket* pSocket = server.nextPendingConnection();
+        QObject::connect(pSocket, &QTcpSocket::readyRead, pSocket, [pSocket] {
+            pSocket->readAll();
+            // A calendar, as discovery takes it, but padded to megabytes.
+            const QByteArray body =
+                R"(<multistatus xmlns="DAV:"><response><href>/c/</href><propstat><prop><resourcetype>)"
+                R"(<collection/><calendar xmlns="urn:ietf:params:xml:ns:caldav"/></resourcetype></prop>)"
+                R"(<status>HTTP/1.1 200 OK</status></propstat></response>)" +
+                QByteArray(4000000, ' ') + "</multistatus>";
+            pSocket->write("HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: " +
+                           QByteArray::number(body.size()) + "\r\n\r\n" + body);
+        });
+    });
+    QNetworkAccessManager nam;
+    CalDavClient client(nam);
+    client.SetAccount({QUrl(QStringLiteral("http://127.0.0.1:%1/").arg(server.serverPort())), QStringLiteral("a"),
+                       QStringLiteral("b"), {}});
+    EXPECT_TRUE(Discover(client).result.Ok()); // under the usual limit
+    client.SetMaxReplyBytes(100000);
+    EXPECT_EQ(Discover(client).result.error, DavError::badAnswer);
 }
 
 } // namespace
