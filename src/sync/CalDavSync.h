@@ -35,6 +35,8 @@ public:
     // side file at once, whether the sync is on or off, once this data file
     // was ever synced. True when something now waits to be sent.
     bool LocalChanged();
+    // The account changed: the calendar is found again at the next sync.
+    void AccountChanged() { m_calendar.clear(); }
     // The document was read (opened, or its file followed anew): its records
     // find their entries now, before any change to them.
     void Attach();

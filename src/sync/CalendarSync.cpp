@@ -68,6 +68,7 @@ void CCalendarSync::Apply(const SyncSettings& settings, const std::string& strNe
     const auto start = [this, settings](const std::string& strPassword) {
         m_client.SetAccount({QUrl(QString::fromStdString(settings.strUrl)), QString::fromStdString(settings.strUser),
                              QString::fromStdString(strPassword), QString::fromStdString(settings.strCertificate)});
+        m_sync.AccountChanged();
         m_scheduler.SetEnabled(true, settings.nMinutes);
     };
     if (!strNewPassword.empty())

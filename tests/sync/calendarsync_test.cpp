@@ -59,9 +59,19 @@ TEST(CalendarSync, OffSendsNothingOnTakesTheKeptOrTheTypedPassword)
     ASSERT_TRUE(AwaitReply([&] { return p.ended.count() == 2; }));
     EXPECT_EQ(server.Python("print(len(cal.events()))\n"), "2\n");
 
+    // Another address: the calendar is found again there.
+    SyncSettings elsewhere = on;
+    elsewhere.strUrl = "http://127.0.0.1:1/";
+    p.sync.Apply(elsewhere);
+    ASSERT_TRUE(AwaitReply([&] { return p.ended.count() == 3; }));
+    EXPECT_EQ(p.sync.Scheduler().LastResult().error, DavError::unreachable);
+    p.sync.Apply(on);
+    ASSERT_TRUE(AwaitReply([&] { return p.ended.count() == 4; }));
+    EXPECT_TRUE(p.sync.Scheduler().LastResult().Ok());
+
     // A wrong password just typed is the one used; the page then says why.
     p.sync.Apply(on, "wrong");
-    ASSERT_TRUE(AwaitReply([&] { return p.ended.count() == 3; }));
+    ASSERT_TRUE(AwaitReply([&] { return p.ended.count() == 5; }));
     EXPECT_EQ(p.sync.Scheduler().LastResult().error, DavError::authFailed);
     EXPECT_EQ(p.sync.StatusText(), "The server refused the user name or the password.");
     GetSecretStore().DeleteSecret(kSyncSecretService, "alice", [](bool) {});
