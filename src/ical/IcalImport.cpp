@@ -2,6 +2,7 @@
 #include "IcalImport.h"
 
 #include "IcalRule.h"
+#include "IcalText.h"
 #include "IcalTime.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ constexpr int kMaxOccurrences = 50000;
 // The last moment an occurrence may have: the end of the date that means "never".
 CTime LastMoment() { return EndOfDay(CAlarmInfo::GetNeverDate()); }
 
-std::string Text(const char* psz) { return psz != nullptr ? psz : ""; }
+std::string Text(const char* psz) { return psz != nullptr ? WithLineFeeds(psz) : ""; }
 
 // The zone a date-time property's TZID names: libical's built-in zone of
 // that name (the system's zone data, kept up to date, where calendars often
