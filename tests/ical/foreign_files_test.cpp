@@ -145,12 +145,12 @@ TEST(ForeignFiles, TextThatIsNoCalendar)
         EXPECT_FALSE(ReadCalendar(pszText, CTime(0)).bCalendar) << pszText;
 }
 
-TEST(ForeignFiles, LineBreaksOfTextsComeBackAsLineFeeds)
+TEST(ForeignFiles, TextsComeBackWithLineFeedsAndWithoutControlCharacters)
 {
     ScopedTimeZone tz("Europe/Berlin");
     const CTime at(2027, 3, 1, 9, 0, 0);
-    const CAlarmInfo alarm = OneTime(at, "Call\r\nthe plumber\rabout the sink, \"now\"; really");
+    const CAlarmInfo alarm = OneTime(at, "Call\r\nthe plumber\rabout the\x08 sink,\t\"now\"; really\x7f");
     const CalendarRead read = ReadCalendar(ExportCalendar({&alarm}, at - 60).strText, at - 60);
     ASSERT_EQ(read.items.size(), 1u);
-    EXPECT_EQ(std::string(read.items[0].alarm.GetDescription()), "Call\nthe plumber\nabout the sink, \"now\"; really");
+    EXPECT_EQ(std::string(read.items[0].alarm.GetDescription()), "Call\nthe plumber\nabout the sink,\t\"now\"; really");
 }
