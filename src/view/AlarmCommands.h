@@ -61,6 +61,9 @@ private:
     // The record of the one selected row; nullptr unless exactly one is selected.
     const CAlarmInfo* GetOnlySelected() const;
     void DeselectRow(RecordId id);
+    // After a delete that removed rows: the row now at nRow, or the last row,
+    // selected and focused, so that the commands on a selection stay at hand.
+    void SelectRowAfterDelete(int nRow);
 
     COrvaneView& m_view;
     COrvaneDoc& m_doc;

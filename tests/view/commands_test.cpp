@@ -207,7 +207,8 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     EXPECT_TRUE(Saved().empty());
 
     // One-time and recurring: the general question, then the recurring one
-    // for the recurring alarm only. No keeps it, its row deselected.
+    // for the recurring alarm only. No keeps it; it took the place of the
+    // deleted row and is the one selected.
     CAlarmInfo* pOnce = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "once"));
     CAlarmInfo* pSeries = Add(MakeRecord(akRecurring, CTime(2026, 3, 12, 17, 0, 0), "series"));
     View().RefillList(kNoRecord);
@@ -222,7 +223,7 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     EXPECT_EQ(m_messages.shown[1].icon, MbIcon::Exclamation);
     EXPECT_EQ(m_messages.shown[1].buttons, MbButtons::YesNo);
     EXPECT_EQ(Descriptions(), Strings{"series"});
-    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
+    EXPECT_EQ(View().GetSelectedIds(), std::vector<RecordId>{Id(pSeries)});
 
     // One row asks the singular question; No leaves everything.
     Select({pSeries});
@@ -234,6 +235,48 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     m_messages.answers = {IDYES, IDYES};
     View().Commands().OnDelete();
     EXPECT_TRUE(m_pDoc->GetAlarmList().empty());
+}
+
+// After a delete the row that took the first deleted one's place is selected
+// and current (the last row when the deleted ones were at the end), so the
+// commands on a selection stay at hand; a kept row keeps no selection.
+TEST_F(CommandsTest, DeleteSelectsTheRowThatTookTheDeletedOnesPlace)
+{
+    CAlarmInfo* a = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "a"));
+    CAlarmInfo* b = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "b"));
+    CAlarmInfo* c = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 10, 0, 0), "c"));
+    CAlarmInfo* d = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 11, 0, 0), "d"));
+    CAlarmInfo* e = Add(MakeRecord(akRecurring, CTime(2026, 3, 12, 12, 0, 0), "e"));
+    CommandView& view = View();
+    auto current = [&] {
+        const QModelIndex index = view.selectionModel()->currentIndex();
+        return index.isValid() ? view.GetListModel()->IdAt(index.row()) : kNoRecord;
+    };
+    const RecordId idC = Id(c), idE = Id(e);
+
+    Select({b});
+    view.Commands().OnDelete();
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{idC});
+    EXPECT_EQ(current(), idC);
+
+    // Two apart: the place of the first.
+    Select({a, d});
+    view.Commands().OnDelete();
+    EXPECT_EQ(Descriptions(), (Strings{"c", "e"}));
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{idC});
+
+    // The recurring one kept, at the end: the last row is selected.
+    Select({c, e});
+    m_messages.answers = {IDYES, IDNO};
+    view.Commands().OnDelete();
+    EXPECT_EQ(Descriptions(), Strings{"e"});
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{idE});
+    EXPECT_EQ(current(), idE);
+
+    // Nothing deleted: nothing selected.
+    m_messages.answers = {IDYES, IDNO};
+    view.Commands().OnDelete();
+    EXPECT_TRUE(view.GetSelectedIds().empty());
 }
 
 TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemovesAFinishedOne)
@@ -253,13 +296,14 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
               "removes ONLY this \"Remind me again\" alarm.  All recurring alarms will continue to be scheduled.");
     EXPECT_EQ(m_messages.shown[1].icon, MbIcon::Information);
     EXPECT_EQ(m_messages.shown[1].buttons, MbButtons::OkCancel);
-    // Back in its series at the next occurrence, its row kept and deselected.
+    // Back in its series at the next occurrence, its row kept; as the last
+    // row left after the other's delete, it is the one selected.
     EXPECT_EQ(Descriptions(), Strings{"Standup"});
     EXPECT_EQ(pReminder->m_nKind, akRecurring);
     EXPECT_EQ(pReminder->m_time, CTime(2026, 3, 12, 9, 0, 0));
     EXPECT_FALSE(pReminder->m_bOccurred);
     EXPECT_GE(View().GetListModel()->RowOf(Id(pReminder)), 0);
-    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
+    EXPECT_EQ(View().GetSelectedIds(), std::vector<RecordId>{Id(pReminder)});
     EXPECT_EQ(Cell(pReminder, lcDate), "03/12/2026");
     ASSERT_EQ(Saved().size(), 1u);
     EXPECT_EQ(Saved()[0].m_nKind, akRecurring);
