@@ -7,6 +7,7 @@
 #include "TextFit.h"
 #include "controls/SpinButtonCtrl.h"
 #include "controls/SvgIcon.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -181,6 +182,13 @@ QWidget* MakeEdit(QWidget* pParent, const DlgItemTemplate& item)
     if (item.Has("ES_MULTILINE")) {
         auto* pEdit = new CDlgMultiLineEdit(Text(item), item.Has("ES_WANTRETURN"), pParent);
         pEdit->setReadOnly(item.Has("ES_READONLY"));
+        // Where Enter is the default button, the box says how a line is begun.
+        if (!item.Has("ES_WANTRETURN") && !pEdit->isReadOnly()) {
+            //: The tooltip and status prompt of a multi-line box in which Enter presses the default button.
+            const QString strHint = QString::fromStdString(TrText("CDlgMultiLineEdit", "Ctrl+Enter starts a new line"));
+            pEdit->setToolTip(strHint);
+            pEdit->setStatusTip(strHint);
+        }
         return pEdit;
     }
     auto* pEdit = new QLineEdit(Text(item), pParent);

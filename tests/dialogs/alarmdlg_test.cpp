@@ -800,10 +800,14 @@ TEST_F(AlarmDlgTest, EnterIsOkAndEscIsCancel)
         EXPECT_EQ(nResult, c.nResult);
         EXPECT_EQ(dlg.m_strDescription, c.nResult == IDOK ? "Dentist at 9" : "Dentist");
     }
-    // Ctrl+Enter starts a new line of the description.
+    // Ctrl+Enter starts a new line of the description, as the box says; the
+    // read-only series description has no such hint.
     CAlarmDlg& dlg = Open(Record(akAlarm, kFriday0900));
     ASSERT_EQ(Run([&] {
                   auto* pText = Item<QPlainTextEdit>(IDC_ALARM_DESCRIPTION);
+                  EXPECT_EQ(pText->toolTip(), QStringLiteral("Ctrl+Enter starts a new line"));
+                  EXPECT_EQ(pText->statusTip(), QStringLiteral("Ctrl+Enter starts a new line"));
+                  EXPECT_TRUE(Item(IDC_ALARM_RECURRING_DESCRIPTION)->toolTip().isEmpty());
                   pText->setFocus(Qt::TabFocusReason);
                   pText->moveCursor(QTextCursor::End);
                   QTest::keyClick(pText, Qt::Key_Return, Qt::ControlModifier);
