@@ -292,8 +292,6 @@ void CAlarmDlg::FollowDate()
     const int nDay = date.GetDay();
     if (auto* pDayRadio = GetDlgItem<QRadioButton>(IDC_ALARM_DAY_RADIO))
         pDayRadio->setChecked(true);
-    if (auto* pTheRadio = GetDlgItem<QRadioButton>(IDC_ALARM_THE_RADIO))
-        pTheRadio->setChecked(false);
     EnableDayOrThe(true);
     if (auto* pDay = GetDlgItem<QLineEdit>(IDC_ALARM_DAY_OF_MONTH))
         pDay->setText(QString::number(nDay));
