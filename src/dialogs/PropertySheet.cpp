@@ -60,6 +60,15 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
     m_bSelecting = true;
     m_pTabs->addTab(pPage, pPage->GetTitle());
     m_bSelecting = false;
+    // A page joins the focus chain at its end, after the buttons. They go
+    // back behind it, the way a widget given a parent again goes to the end
+    // of its window's chain, so that Tab runs from the page tabs through
+    // the page showing to OK and Cancel, and Shift+Tab the other way. (The
+    // box as a whole: it hands the focus on to its default button.)
+    m_pButtons->setParent(nullptr);
+    m_pButtons->setParent(this);
+    layout()->addWidget(m_pButtons);
+    m_pButtons->show();
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const
