@@ -71,8 +71,9 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
     // A page joins the focus chain at its end, after the buttons. They go
     // back behind it, the way a widget given a parent again goes to the end
     // of its window's chain, so that Tab runs from the page tabs through
-    // the page showing to OK and Cancel, and Shift+Tab the other way. (The
-    // box as a whole: it hands the focus on to its default button.)
+    // the page showing to OK and Cancel, and Shift+Tab the other way. The
+    // whole box moves, not only its buttons: it stands in the chain for its
+    // default button.
     m_pButtons->setParent(nullptr);
     m_pButtons->setParent(this);
     layout()->addWidget(m_pButtons);
