@@ -165,8 +165,7 @@ void CheckTabChain(const ShownForm& form)
 
 // The calendar of each date field, opened from the field by Alt+Down: the
 // grid and its four header buttons go round with Tab and Shift+Tab, and
-// Escape hands the focus back to the field.
-// Returns how many it opened.
+// Escape hands the focus back to the field. Returns how many it opened.
 int CheckCalendarPopups(const ShownForm& form)
 {
     int nOpened = 0;
@@ -223,10 +222,21 @@ TEST_F(TabChainTest, TabGoesRoundEveryControlOfEveryDialogAndComesBack)
             remind.strState += " remind again";
             CheckTabChain(remind);
         }
+        // The alarm editor's end date, on once "Never" is off.
+        if (form.strState == "131 daily") {
+            auto* pNever = static_cast<CAlarmDlg*>(form.pWindow)->GetDlgItem<QAbstractButton>(IDC_ALARM_NEVER);
+            pNever->click();
+            QApplication::processEvents();
+            ShownForm ends = form;
+            ends.strState += " with an end date";
+            CheckTabChain(ends);
+            nCalendars += CheckCalendarPopups(ends);
+            pNever->click();
+        }
     });
-    // The alarm editor's date in each of its six states (its end date is
-    // off while "Never" is on), Modify Timer's start and end dates.
-    EXPECT_EQ(nCalendars, 6 + 2);
+    // The alarm editor's date in each of its six states, its date and end
+    // date once more with an end date, Modify Timer's start and end dates.
+    EXPECT_EQ(nCalendars, 6 + 2 + 2);
 }
 
 } // namespace
