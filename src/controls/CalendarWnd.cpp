@@ -42,14 +42,16 @@ QRect RectLTRB(int nLeft, int nTop, int nRight, int nBottom)
     return QRect(nLeft, nTop, nRight - nLeft, nBottom - nTop);
 }
 
-// A header button: the style's scroll-bar arrow on a bevel, sunk while pressed.
+// A header button: the style's scroll-bar arrow on a bevel, sunk while
+// pressed. Tab reaches it from the grid and Space presses it; a click
+// leaves the focus where it was.
 class CCalendarHeaderButton : public QAbstractButton {
 public:
     CCalendarHeaderButton(const QString& strText, QStyle::PrimitiveElement arrow, QWidget* pParent)
         : QAbstractButton(pParent), m_arrow(arrow)
     {
         setText(strText);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
@@ -66,6 +68,12 @@ protected:
         if (isDown())
             arrow.rect.translate(1, 1);
         style()->drawPrimitive(m_arrow, &arrow, &painter, this);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
 
 private:

@@ -302,8 +302,9 @@ const CAlarmInfo* CAlarmCommands::GetOnlySelected() const
 
 bool CAlarmCommands::OnUpdateModify() const
 {
-    const CAlarmInfo* pAlarm = GetOnlySelected();
-    return pAlarm && pAlarm->m_nKind != akTimer;
+    // A timer too: Enter, the menu and the toolbar open Modify Timer as a
+    // double click does, so that the keyboard reaches it.
+    return GetOnlySelected() != nullptr;
 }
 
 bool CAlarmCommands::OnUpdateTest() const

@@ -39,7 +39,8 @@ public:
     void OnStopTimer();
     void OnStartTimer();
     void OnOptions();
-    // Their enable rules: Delete, Copy and Cut; Modify; Test; Stop and Start Timer.
+    // Their enable rules: Delete, Copy and Cut; Modify (one row, of any
+    // kind); Test; Stop and Start Timer.
     bool OnUpdateSelection() const;
     bool OnUpdateModify() const;
     bool OnUpdateTest() const;

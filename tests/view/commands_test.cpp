@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMap>
+#include <QTest>
 
 #include <cstdio>
 #include <filesystem>
@@ -556,10 +557,13 @@ TEST_F(CommandsTest, EnableRulesFollowTheFirstSelectedRowAndTheCount)
         return s;
     };
     EXPECT_EQ(enabled(), always);
+    // A timer is modified as any record is.
     Select({pRunning});
-    EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_STOP}));
+    EXPECT_EQ(enabled(),
+              with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY, ID_TIMER_STOP}));
     Select({pStopped});
-    EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_START}));
+    EXPECT_EQ(enabled(),
+              with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY, ID_TIMER_START}));
     Select({pAlarm});
     EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY}));
     Select({pAlarm, pRunning});
@@ -568,7 +572,8 @@ TEST_F(CommandsTest, EnableRulesFollowTheFirstSelectedRowAndTheCount)
     // Stopping and starting turn the rules over at once; a rebuild clears them.
     Select({pRunning});
     actions[ID_TIMER_STOP]->trigger();
-    EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_START}));
+    EXPECT_EQ(enabled(),
+              with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY, ID_TIMER_START}));
     actions[ID_TIMER_START]->trigger();
     EXPECT_TRUE(actions[ID_TIMER_STOP]->isEnabled());
     view.RefillList(kNoRecord);
@@ -684,10 +689,7 @@ TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)
     pView->AttachToFrame(&frame);
     pView->RefillList(Id(pTimer));
     EXPECT_TRUE(frame.CommandAction(ID_TIMER_STOP)->isEnabled());
-    EXPECT_FALSE(frame.CommandAction(ID_ALARM_MODIFY)->isEnabled());
-    EXPECT_FALSE(frame.OnCommand(ID_ALARM_MODIFY));
-    // A double click opens a timer's editor all the same.
-    pView->Commands().OnModify();
+    EXPECT_TRUE(frame.OnCommand(ID_ALARM_MODIFY));
     EXPECT_TRUE(frame.OnCommand(ID_COUNTDOWN_NEW));
     ASSERT_EQ(pView->dialogs.size(), 2u);
     EXPECT_EQ(pView->dialogs[0].strClass, "CModifyTimerDlg");
@@ -696,6 +698,61 @@ TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)
     EXPECT_TRUE(frame.OnCommand(ID_ALARM_DELETE));
     EXPECT_TRUE(m_pDoc->GetAlarmList().empty());
     EXPECT_FALSE(frame.CommandAction(ID_ALARM_DELETE)->isEnabled());
+}
+
+// Enter on the focused row, the Modify command and a double click open the
+// same editor for every kind of record, a timer's as well.
+TEST_F(CommandsTest, EnterOnARowOpensItsEditorAsADoubleClickDoes)
+{
+    struct Case {
+        CAlarmInfo record;
+        const char* pszDialog;
+    };
+    CAlarmInfo stopped = MakeRecord(akTimer, CTime(2026, 3, 11, 8, 0, 0), "stopped timer", true);
+    stopped.m_baseTime = CTime(2026, 3, 11, 8, 5, 0);
+    const Case cases[] = {
+        {MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "running timer"), "CModifyTimerDlg"},
+        {stopped, "CModifyTimerDlg"},
+        {MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "alarm"), "CAlarmDlg"},
+        {MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 0), "countdown"), "CAlarmDlg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.m_strDescription);
+        m_pDoc->DeleteContents();
+        const RecordId id = m_pDoc->AddAlarm(c.record);
+        CMainFrame frame(m_pDoc.get());
+        auto* pView = new CommandView(m_pDoc.get(), Seams(), m_messages);
+        frame.SetClientView(pView);
+        pView->AttachToFrame(&frame);
+        pView->RefillList(id);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        pView->setFocus();
+        EXPECT_TRUE(frame.CommandAction(ID_ALARM_MODIFY)->isEnabled());
+        // What the editor is opened with, and OK taken as an answer: the
+        // record changes as a double click would change it.
+        pView->answer = [](QDialog& dlg) {
+            if (auto* pTimer = qobject_cast<CModifyTimerDlg*>(&dlg))
+                pTimer->m_strDescription += " (key)";
+            else if (auto* pAlarm = qobject_cast<CAlarmDlg*>(&dlg))
+                pAlarm->m_strDescription += " (key)";
+            return IDOK;
+        };
+        QTest::keyClick(pView, Qt::Key_Return);
+        QTest::keyClick(pView, Qt::Key_Enter, Qt::KeypadModifier);
+        frame.CommandAction(ID_ALARM_MODIFY)->trigger();
+        pView->answer = nullptr;
+        pView->Commands().OnModify(); // the double click's way
+        ASSERT_EQ(pView->dialogs.size(), 4u);
+        for (const SeenDialog& seen : pView->dialogs)
+            EXPECT_EQ(seen.strClass, c.pszDialog);
+        const CAlarmInfo* pAfter = m_pDoc->FindAlarm(id);
+        ASSERT_NE(pAfter, nullptr);
+        EXPECT_EQ(pAfter->m_strDescription, c.record.m_strDescription + " (key) (key) (key)");
+        EXPECT_EQ(pAfter->m_bOccurred, c.record.m_bOccurred);
+        frame.close();
+    }
 }
 
 } // namespace
