@@ -42,6 +42,9 @@ bool CReaderWatch::BringUpBridge()
     // service appears; it is the sender of the bridge's enabledChanged.
     // Asked to read it again, it connects to the accessibility bus and
     // switches the bridge on as at a start with the reader on.
+    // The layouts read here are those of the Qt it was built with, exactly.
+    if (qstrcmp(qVersion(), QT_VERSION_STR) != 0)
+        return false;
     QSpiAccessibleBridge* pBridge = QSpiAccessibleBridge::instance();
     if (pBridge == nullptr)
         return false;
