@@ -144,7 +144,7 @@ QAccessibleInterface* DialogFactory(const QString& strClass, QObject* pObject)
             return new CNamedComboAccessible(pCombo);
     } else if (strClass == QLatin1String("CAlarmAlertDlg")) {
         return new CDialogAccessible(static_cast<QWidget*>(pObject), QAccessible::AlertMessage);
-    } else if (strClass == QLatin1String("CDialog")) {
+    } else if (strClass == QLatin1String("QDialog")) {
         return new CDialogAccessible(static_cast<QWidget*>(pObject), QAccessible::Dialog);
     }
     return nullptr;
