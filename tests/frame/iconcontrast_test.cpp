@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The toolbar's hourglass stays visible on a dark toolbar as on a light one:
-// the colours along the picture's outer edge stand out from the background
+// half the pixels along the picture's outer edge stand out from the background
 // by 3:1 at least (the contrast of WCAG's relative luminances).
 #include <QColor>
 #include <QImage>
