@@ -79,17 +79,27 @@ public:
         s.collapsed = !s.expanded;
         return s;
     }
-    int childCount() const override { return Combo()->view() ? 1 : 0; }
+    // The open list, and the edit of an editable one.
+    QWidget* Part(int nIndex) const
+    {
+        if (nIndex == 0)
+            return Combo()->view() ? Combo()->view()->parentWidget() : nullptr;
+        return nIndex == 1 && Combo()->isEditable() ? Combo()->lineEdit() : nullptr;
+    }
+    int childCount() const override { return Combo()->isEditable() ? 2 : 1; }
     QAccessibleInterface* child(int nIndex) const override
     {
-        if (nIndex != 0 || !Combo()->view())
-            return nullptr;
-        return QAccessible::queryAccessibleInterface(Combo()->view()->parentWidget());
+        QWidget* pPart = Part(nIndex);
+        return pPart ? QAccessible::queryAccessibleInterface(pPart) : nullptr;
     }
     int indexOfChild(const QAccessibleInterface* pChild) const override
     {
-        return Combo()->view() && pChild->object() == Combo()->view()->parentWidget() ? 0 : -1;
+        for (int i = 0; i < 2; ++i)
+            if (pChild && Part(i) && pChild->object() == Part(i))
+                return i;
+        return -1;
     }
+    QAccessibleInterface* focusChild() const override { return Combo()->isEditable() ? child(1) : nullptr; }
     QStringList actionNames() const override { return {showMenuAction(), pressAction(), setFocusAction()}; }
     void doAction(const QString& strAction) override
     {
