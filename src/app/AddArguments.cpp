@@ -384,8 +384,8 @@ std::string AddCommandAbout()
                   "or months (1 to 99), and --until DATE is the last day it may ring. The\n"
                   "first occurrence is the first moment at or after WHEN that the rule allows\n"
                   "(or after now, when that has passed). A moment that has passed or any\n"
-                  "other mistake ends with status 2 and\n"
-                  "changes nothing; status 1 means the data file or the running Orvane failed.\n");
+                  "other mistake ends with status 2 and changes nothing; status 1 means the\n"
+                  "data file or the running Orvane failed.\n");
 }
 
 std::string TimePassedText()
