@@ -16,7 +16,6 @@
 #include <optional>
 
 namespace {
-constexpr const char* kContext = "AddCommand";
 constexpr int kWeekdays = 7;
 
 std::string Lower(std::string str)
@@ -66,7 +65,7 @@ std::string Join(std::vector<std::string>::const_iterator first, std::vector<std
 std::string Problem(const std::string& strWhat, const std::string& strWrong)
 {
     //: A command line error: %1 is what was typed, %2 what is wrong with it
-    return FormatText(TrText(kContext, "%1: %2", "what was typed and what is wrong with it"), {strWhat, strWrong});
+    return FormatText(TrText("AddCommand", "%1: %2", "what was typed and what is wrong with it"), {strWhat, strWrong});
 }
 
 // The half-day marks the time reader knows.
@@ -328,12 +327,12 @@ bool ReadOptions(const std::vector<std::string>& args, Options& options, std::st
                                                                        : nullptr;
         if (pValue == nullptr) {
             //: A command line error: %1 is the option typed after --add
-            strError = FormatText(TrText(kContext, "unknown option %1 after --add"), {strName});
+            strError = FormatText(TrText("AddCommand", "unknown option %1 after --add"), {strName});
             return false;
         }
         if (pValue->has_value()) {
             //: A command line error: %1 is an option of --add
-            strError = FormatText(TrText(kContext, "%1 is given more than once"), {strName});
+            strError = FormatText(TrText("AddCommand", "%1 is given more than once"), {strName});
             return false;
         }
         if (nEquals != std::string::npos) {
@@ -342,7 +341,7 @@ bool ReadOptions(const std::vector<std::string>& args, Options& options, std::st
             *pValue = args[++i];
         } else {
             //: A command line error: %1 is an option of --add
-            strError = FormatText(TrText(kContext, "%1 needs a value"), {strName});
+            strError = FormatText(TrText("AddCommand", "%1 needs a value"), {strName});
             return false;
         }
     }
@@ -352,7 +351,7 @@ bool ReadOptions(const std::vector<std::string>& args, Options& options, std::st
 std::string RuleProblem(const std::string& strRule)
 {
     //: A command line error: %1 is what followed --every. The words after "use" are typed as they stand.
-    return FormatText(TrText(kContext, "\"%1\" is no repeat rule: use daily, weekly, weekly:mon,wed,fri, monthly, "
+    return FormatText(TrText("AddCommand", "\"%1\" is no repeat rule: use daily, weekly, weekly:mon,wed,fri, monthly, "
                                        "monthly:15, monthly:last-friday, yearly or yearly:first-monday"),
                       {strRule});
 }
@@ -391,7 +390,7 @@ std::string AddCommandAbout()
 std::string TimePassedText()
 {
     //: A message on the terminal: %1 is the caption the editor's message box has, %2 its text
-    return FormatText(TrText(kContext, "%1: %2", "a message's caption and its text"),
+    return FormatText(TrText("AddCommand", "%1: %2", "a message's caption and its text"),
                       {TrText("CAlarmDlg", kTimePassedCaption), TrText("CAlarmDlg", kTimePassedMessage)});
 }
 
@@ -405,20 +404,20 @@ bool ParseAddArguments(const std::vector<std::string>& args, const AddDefaults& 
     const bool bCountdown = options.in.has_value();
     const std::size_t nMaxWords = bCountdown ? 1 : 2;
     if (bCountdown && options.every) {
-        strError = TrText(kContext, "--in and --every do not go together");
+        strError = TrText("AddCommand", "--in and --every do not go together");
         return false;
     }
     if (!options.every && (options.interval || options.until)) {
-        strError = TrText(kContext, "--interval and --until need --every");
+        strError = TrText("AddCommand", "--interval and --until need --every");
         return false;
     }
     if (!bCountdown && options.words.empty()) {
-        strError = TrText(kContext, "--add needs a date or a time, or --in and a number of minutes");
+        strError = TrText("AddCommand", "--add needs a date or a time, or --in and a number of minutes");
         return false;
     }
     if (options.words.size() > nMaxWords) {
         //: A command line error: %1 is the first word too many
-        strError = FormatText(TrText(kContext, "too many words, from \"%1\" on: put the date and time in one pair of "
+        strError = FormatText(TrText("AddCommand", "too many words, from \"%1\" on: put the date and time in one pair of "
                                                "quotes and the description in another"),
                               {options.words[nMaxWords]});
         return false;
@@ -443,7 +442,7 @@ bool ParseAddArguments(const std::vector<std::string>& args, const AddDefaults& 
     }
     if (options.interval) {
         if (rule.nType == rtYearly) {
-            strError = TrText(kContext, "--interval does not go with a yearly rule");
+            strError = TrText("AddCommand", "--interval does not go with a yearly rule");
             return false;
         }
         if (!ParseNumber("--interval", *options.interval, 1, kMaxRepeatInterval, nInterval, strError))
@@ -469,7 +468,7 @@ bool ParseAddArguments(const std::vector<std::string>& args, const AddDefaults& 
     ApplyRule(rule, nInterval, endDate, entered, alarm);
     CTime first;
     if (!FirstOccurrenceAtOrAfter(alarm, entered, first)) {
-        strError = TrText(kContext, "the rule has no occurrence from that date and time to the --until date");
+        strError = TrText("AddCommand", "the rule has no occurrence from that date and time to the --until date");
         return false;
     }
     if (!FirstOccurrenceAfter(alarm, entered, now, first)) {

@@ -14,7 +14,6 @@
 #include <exception>
 
 namespace {
-constexpr const char* kContext = "AddCommand";
 // How often a start that finds no instance, and then one after all, tries again.
 constexpr int kTries = 3;
 
@@ -96,7 +95,7 @@ std::string EncodeAddAnswer(const AddAnswer& answer)
 AddAnswer DecodeAddAnswer(const std::string& strAnswer)
 {
     if (strAnswer.size() < 2 || strAnswer[1] != '\n' || strAnswer[0] < '0' || strAnswer[0] > '2')
-        return {kAddStatusFailed, TrText(kContext, "the running Orvane gave an answer that cannot be read")};
+        return {kAddStatusFailed, TrText("AddCommand", "the running Orvane gave an answer that cannot be read")};
     return {strAnswer[0] - '0', strAnswer.substr(2)};
 }
 
@@ -137,7 +136,7 @@ int RunAddCommand(const CCommandLineInfo& cmd, const std::string& strProgramDir,
         switch (instance.SendAddRequest(strRequest, strAnswer)) {
         case ISingleInstance::Request::answered: return Report(DecodeAddAnswer(strAnswer), pOut, pErr);
         case ISingleInstance::Request::noAnswer:
-            PrintError(pErr, TrText(kContext, "the running Orvane took the alarm but did not answer; see in its list "
+            PrintError(pErr, TrText("AddCommand", "the running Orvane took the alarm but did not answer; see in its list "
                                               "whether it was added"));
             return kAddStatusFailed;
         case ISingleInstance::Request::noInstance: break;
@@ -147,7 +146,7 @@ int RunAddCommand(const CCommandLineInfo& cmd, const std::string& strProgramDir,
         if (instance.RunWithoutInstance([&] { answer = AddInDataFile(strProgramDir, alarm); }))
             return Report(answer, pOut, pErr);
     }
-    PrintError(pErr, TrText(kContext, "the running Orvane cannot be reached"));
+    PrintError(pErr, TrText("AddCommand", "the running Orvane cannot be reached"));
     return kAddStatusFailed;
 }
 
@@ -176,7 +175,7 @@ void CAddRequests::RunWaiting()
         CAlarmInfo alarm;
         const AddAnswer result = DecodeAddRequest(strRequest, alarm)
                                      ? AddToDocument(*m_pDoc, alarm)
-                                     : AddAnswer{kAddStatusRefused, TrText(kContext, "the request names no alarm to add")};
+                                     : AddAnswer{kAddStatusRefused, TrText("AddCommand", "the request names no alarm to add")};
         answer(EncodeAddAnswer(result));
     }
     m_bRunning = false;
