@@ -86,10 +86,13 @@ bool EndsWithHalfDayMark(const std::string& strWord)
     return false;
 }
 
+bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+
+// Digits with colons or periods between them, a digit first: "7", "7:30", "19:30.15".
 bool IsClockDigits(const std::string& str)
 {
-    return !str.empty() && std::isdigit(static_cast<unsigned char>(str.front())) &&
-           std::all_of(str.begin(), str.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)) || c == ':' || c == '.'; });
+    return !str.empty() && IsDigit(str.front()) &&
+           std::all_of(str.begin(), str.end(), [](char c) { return IsDigit(c) || c == ':' || c == '.'; });
 }
 
 // A word that is a time of day by itself: "7:30", "19:30.15", "7pm", "7:30am".
@@ -127,10 +130,10 @@ struct WhenParts {
 WhenParts SplitWhen(const std::string& strWhen)
 {
     const std::vector<std::string> words = Words(strWhen);
-    if (const std::size_t n = TimeWords(words, false))
-        return {Join(words.begin(), words.end() - std::ptrdiff_t(n)), Join(words.end() - std::ptrdiff_t(n), words.end())};
-    if (const std::size_t n = TimeWords(words, true))
-        return {Join(words.begin() + std::ptrdiff_t(n), words.end()), Join(words.begin(), words.begin() + std::ptrdiff_t(n))};
+    if (const auto n = std::ptrdiff_t(TimeWords(words, false)))
+        return {Join(words.begin(), words.end() - n), Join(words.end() - n, words.end())};
+    if (const auto n = std::ptrdiff_t(TimeWords(words, true)))
+        return {Join(words.begin() + n, words.end()), Join(words.begin(), words.begin() + n)};
     return {strWhen, {}};
 }
 
@@ -155,7 +158,7 @@ bool ParseWhen(const std::string& strWhen, const AddDefaults& defaults, const CT
         strError = Problem(parts.strTime, TrText("CDataExchange", kInvalidTimeMessage));
         return false;
     }
-    if (parts.strDate.empty()) {
+    if (parts.strDate.empty() && !parts.strTime.empty()) {
         // Today's date at that time, or tomorrow's once it has passed.
         const CDate today = LocalDateOf(now);
         when = CombineDateAndTime(today, timeOfDay);
@@ -417,8 +420,8 @@ bool ParseAddArguments(const std::vector<std::string>& args, const AddDefaults& 
     }
     if (options.words.size() > nMaxWords) {
         //: A command line error: %1 is the first word too many
-        strError = FormatText(TrText("AddCommand", "too many words, from \"%1\" on: put the date and time in one pair of "
-                                               "quotes and the description in another"),
+        strError = FormatText(TrText("AddCommand", "too many words, from \"%1\" on: put the date and time in one "
+                                                   "pair of quotes and the description in another"),
                               {options.words[nMaxWords]});
         return false;
     }

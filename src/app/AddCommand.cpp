@@ -136,8 +136,8 @@ int RunAddCommand(const CCommandLineInfo& cmd, const std::string& strProgramDir,
         switch (instance.SendAddRequest(strRequest, strAnswer)) {
         case ISingleInstance::Request::answered: return Report(DecodeAddAnswer(strAnswer), pOut, pErr);
         case ISingleInstance::Request::noAnswer:
-            PrintError(pErr, TrText("AddCommand", "the running Orvane took the alarm but did not answer; see in its list "
-                                              "whether it was added"));
+            PrintError(pErr, TrText("AddCommand", "the running Orvane took the alarm but did not answer; see in "
+                                                  "its list whether it was added"));
             return kAddStatusFailed;
         case ISingleInstance::Request::noInstance: break;
         }
@@ -173,9 +173,10 @@ void CAddRequests::RunWaiting()
         auto [strRequest, answer] = std::move(m_waiting.front());
         m_waiting.pop_front();
         CAlarmInfo alarm;
-        const AddAnswer result = DecodeAddRequest(strRequest, alarm)
-                                     ? AddToDocument(*m_pDoc, alarm)
-                                     : AddAnswer{kAddStatusRefused, TrText("AddCommand", "the request names no alarm to add")};
+        const AddAnswer result =
+            DecodeAddRequest(strRequest, alarm)
+                ? AddToDocument(*m_pDoc, alarm)
+                : AddAnswer{kAddStatusRefused, TrText("AddCommand", "the request names no alarm to add")};
         answer(EncodeAddAnswer(result));
     }
     m_bRunning = false;

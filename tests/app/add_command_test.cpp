@@ -113,6 +113,7 @@ TEST_F(AddArgumentsTest, BadCommandLinesSayWhatIsWrong)
     } cases[] = {
         {{}, "--add needs a date or a time, or --in and a number of minutes"},
         {{"6/31/99"}, "6/31/99: " + kInvalidDate},
+        {{" ", "x"}, " : " + kInvalidDate},
         {{"12/31/70 9:00"}, "12/31/70: " + kInvalidDate},
         {{"6/11/99 25:00"}, "25:00: Invalid Time Format."},
         {{"6/1/99 8:00", "x"}, kTimePassed},
@@ -138,7 +139,8 @@ TEST_F(AddArgumentsTest, BadCommandLinesSayWhatIsWrong)
         {{"7:30", "--every", "monthly:fifth-friday"}, "\"monthly:fifth-friday\" " + kNoRule},
         {{"7:30", "--every", "yearly:15"}, "\"yearly:15\" " + kNoRule},
         {{"7:30", "--every", "yearly", "--interval", "2"}, "--interval does not go with a yearly rule"},
-        {{"7:30", "--every", "daily", "--interval", "100"}, "--interval 100: Please enter an integer between 1 and 99."},
+        {{"7:30", "--every", "daily", "--interval", "100"},
+         "--interval 100: Please enter an integer between 1 and 99."},
         {{"7:30", "--every", "daily", "--every", "weekly"}, "--every is given more than once"},
         {{"7:30", "--bogus"}, "unknown option --bogus after --add"},
         {{"7:30", "--every"}, "--every needs a value"},
