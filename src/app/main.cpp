@@ -22,6 +22,8 @@
 #include <QApplication>
 #include <QIcon>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
     const CCommandLineInfo cmd = ParseCommandLine(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
@@ -34,7 +36,7 @@ int main(int argc, char** argv)
     // --help, --version, --list and --add need no display: they answer on
     // the terminal, in the user's language. Messages of the document
     // framework go to standard error here.
-    const bool bAdd = cmd.m_bAddAlarm && cmd.m_nShellCommand != CCommandLineInfo::Invalid;
+    const bool bAdd = cmd.m_bAddAlarm;
     if (cmd.m_nShellCommand == CCommandLineInfo::ShowHelp || cmd.m_nShellCommand == CCommandLineInfo::ShowVersion ||
         cmd.m_nShellCommand == CCommandLineInfo::ListAlarms || bAdd) {
         QCoreApplication app(argc, argv);
@@ -42,6 +44,9 @@ int main(int argc, char** argv)
         const std::string strProgramDir = ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString());
         int nStatus = 0;
         if (AnswerOnTerminal(cmd)) {
+        } else if (bAdd && cmd.m_nShellCommand == CCommandLineInfo::Invalid) {
+            std::fprintf(stderr, "orvane: %s\n", cmd.m_strError.c_str());
+            nStatus = 2;
         } else if (bAdd) {
             CQtSingleInstance instance; // to send the alarm to a running Orvane
             nStatus = RunAddCommand(cmd, strProgramDir, instance);
