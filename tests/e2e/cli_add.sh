@@ -191,10 +191,11 @@ import socket, sys
 s = socket.socket(socket.AF_UNIX, socket.SOCK_STREAM)
 s.settimeout(10)
 s.connect(sys.argv[1])
-s.sendall(open(sys.argv[2], "rb").read())
+# Closed at once: the request may not even go out whole.
 try:
+    s.sendall(open(sys.argv[2], "rb").read())
     answer = s.recv(4096)
-except ConnectionResetError:
+except (BrokenPipeError, ConnectionResetError):
     answer = b""
 print("answer:", answer)
 PY
