@@ -6,8 +6,8 @@
 # the same from one export to the next, and the export imported into another
 # data file lists exactly as the first. Importing again doubles nothing; a
 # file that is no calendar changes nothing. While Orvane runs on the data
-# file an import is refused; a calendar given alone asks about the event
-# without a reminder and tells in windows.
+# file an import hands it the new alarms; a calendar given alone asks about
+# the event without a reminder and tells in windows.
 set -u
 source "$(dirname "$0")/../../scripts/e2e-env.sh"
 e2e_program "${1:-}"
@@ -143,13 +143,20 @@ printf 'BEGIN:VCARD\r\nFN:Sam\r\nEND:VCARD\r\n' >"$E2E_TMP/card.ics"
     e2e_fail "a card gave: $(cat "$E2E_TMP/card.err")"
 cmp -s "$data" "$E2E_TMP/before.ovd" || e2e_fail "the data file changed"
 
-# Orvane runs on the data file: the import is refused, the file stays.
+# Orvane runs on the data file: the new alarm goes to it, what it has stays once.
 e2e_run_orvane
 e2e_wait 15 e2e_orvane_window_count_is $E2E_APP_PID 1 || e2e_fail "no main window"
-"$E2E_ORVANE" --import "$E2E_TMP/week.ics" --with-events >"$E2E_TMP/busy.out" 2>"$E2E_TMP/busy.err" && e2e_fail "the import ran beside Orvane"
-[[ "$(cat "$E2E_TMP/busy.err")" == "Orvane: The data file $data is in use by a running Orvane." ]] ||
-    e2e_fail "the import beside Orvane said: $(cat "$E2E_TMP/busy.err")"
-cmp -s "$data" "$E2E_TMP/before.ovd" || e2e_fail "the data file changed beside Orvane"
+when=$(date -d "+3 days" +%Y%m%dT100000)
+printf 'BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//e2e//EN\r\nBEGIN:VEVENT\r\nUID:walk\r\nDTSTAMP:20270101T000000Z\r\nDTSTART;TZID=America/New_York:%s\r\nSUMMARY:Walk the dog\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:x\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n' "$when" >"$E2E_TMP/walk.ics"
+"$E2E_ORVANE" --import "$E2E_TMP/walk.ics" >"$E2E_TMP/busy.out" 2>"$E2E_TMP/busy.err" ||
+    e2e_fail "the import beside Orvane failed: $(cat "$E2E_TMP/busy.err")"
+[[ "$(cat "$E2E_TMP/busy.out")" == "1 alarm(s) imported from $E2E_TMP/walk.ics." ]] ||
+    e2e_fail "the import beside Orvane said: $(cat "$E2E_TMP/busy.out") $(cat "$E2E_TMP/busy.err")"
+"$E2E_ORVANE" --import "$E2E_TMP/week.ics" --with-events >"$E2E_TMP/busy2.out" 2>&1
+grep -qx '7 already in the list' "$E2E_TMP/busy2.out" || e2e_fail "the second import beside Orvane said: $(cat "$E2E_TMP/busy2.out")"
+"$E2E_ORVANE" --list >"$E2E_TMP/busy.list"
+[[ $(grep -c . "$E2E_TMP/busy.list") == 8 ]] && grep -q 'Walk the dog' "$E2E_TMP/busy.list" ||
+    e2e_fail "the running Orvane saved: $(cat "$E2E_TMP/busy.list")"
 kill -TERM $E2E_APP_PID
 e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || e2e_fail "Orvane did not end"
 
