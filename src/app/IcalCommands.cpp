@@ -238,5 +238,5 @@ std::string IcalUsageAbout()
                   "--export writes every alarm to an iCalendar file; --import adds the alarms\n"
                   "of one (with --with-events also its events and to-dos without a reminder)\n"
                   "and says what it skipped; a FILE.ics given alone is imported the same way.\n"
-                  "Both work on the data file while Orvane does not run on it.\n");
+                  "While Orvane runs, the imported alarms go to it.\n");
 }
