@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "IcalCommands.h"
 
+#include "AddCommand.h"
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "ical/IcalSession.h"
@@ -8,6 +9,7 @@
 #include "platform/MessageBox.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtProfile.h"
+#include "platform/QtSingleInstance.h"
 #include "platform/QtTranslate.h"
 #include "platform/Translate.h"
 
@@ -54,12 +56,69 @@ int Export(const IcalCommand& cmd, const std::string& strDataFile)
     return 0;
 }
 
-int Import(const IcalCommand& cmd, std::string strDataFile)
+void TellSummary(const IcalCommand& cmd, const ImportCounts& counts)
+{
+    const bool bWindows = cmd.m_nKind == IcalCommand::OpenedFile;
+    const std::string strSummary =
+        ImportSummaryText(counts, bWindows ? FileNameOf(cmd.m_strCalendarFile) : cmd.m_strCalendarFile);
+    if (bWindows)
+        AfxMessageBox(strSummary, MbButtons::Ok, MbIcon::Information);
+    else
+        Print(strSummary);
+}
+
+WithoutReminders WithoutRemindersOf(const IcalCommand& cmd)
+{
+    if (cmd.m_nKind == IcalCommand::OpenedFile)
+        return WithoutReminders::ask;
+    return cmd.m_bWithEvents ? WithoutReminders::take : WithoutReminders::leave;
+}
+
+// Whether a running program holds the lock of the data file.
+bool DataFileInUse(const std::string& strDataFile)
+{
+    CDataFileLock lock;
+    return lock.Take(FullPath(strDataFile)) == CDataFileLock::Result::inUse;
+}
+
+// The running Orvane works on the data file: each new record goes to it as
+// an add-alarm request (as orvane --add sends one); what it holds already is
+// read from its data file, which it saves at every change.
+int ImportThroughInstance(const IcalCommand& cmd, const std::string& strDataFile)
 {
     COrvaneDoc doc;
-    doc.OnNewDocument();
+    doc.SetKeepsLock(false);
+    if (!doc.OnOpenDocument(strDataFile))
+        return 1;
+    const std::optional<CalendarChoice> choice = ReadCalendarFile(cmd.m_strCalendarFile, WithoutRemindersOf(cmd));
+    if (!choice)
+        return 1;
+    CQtSingleInstance instance;
+    bool bReached = true;
+    const ImportCounts counts =
+        ImportRecords(ExportUids(doc), choice->read, choice->bWithoutReminders, [&](const CAlarmInfo& alarm) {
+            std::string strAnswer;
+            bReached = bReached && instance.SendAddRequest(EncodeAddRequest(alarm), strAnswer) ==
+                                       ISingleInstance::Request::answered;
+            return bReached && DecodeAddAnswer(strAnswer).nStatus == kAddStatusAdded;
+        });
+    if (!bReached && counts.nImported == 0) {
+        // Nothing went: the lock's holder is no instance this one can reach.
+        AfxMessageBox(FileInUseText(strDataFile));
+        return 1;
+    }
+    TellSummary(cmd, counts);
+    return 0;
+}
+
+int Import(const IcalCommand& cmd, std::string strDataFile)
+{
     if (strDataFile.empty())
         strDataFile = DefaultDataPath();
+    if (IsExistingFile(strDataFile) && DataFileInUse(strDataFile))
+        return ImportThroughInstance(cmd, strDataFile);
+    COrvaneDoc doc;
+    doc.OnNewDocument();
     if (IsExistingFile(strDataFile)) {
         const CDocument::OpenResult opened = doc.OpenDocumentFile(strDataFile);
         if (opened == CDocument::OpenResult::failed || opened == CDocument::OpenResult::inUse)
@@ -70,18 +129,10 @@ int Import(const IcalCommand& cmd, std::string strDataFile)
         if (doc.LockPathName() == CDataFileLock::Result::inUse)
             return 1;
     }
-    const bool bWindows = cmd.m_nKind == IcalCommand::OpenedFile;
-    const WithoutReminders without =
-        bWindows ? WithoutReminders::ask : cmd.m_bWithEvents ? WithoutReminders::take : WithoutReminders::leave;
-    const std::optional<ImportCounts> counts = ImportCalendarFile(doc, cmd.m_strCalendarFile, without);
+    const std::optional<ImportCounts> counts = ImportCalendarFile(doc, cmd.m_strCalendarFile, WithoutRemindersOf(cmd));
     if (!counts)
         return 1;
-    const std::string strSummary =
-        ImportSummaryText(*counts, bWindows ? FileNameOf(cmd.m_strCalendarFile) : cmd.m_strCalendarFile);
-    if (bWindows)
-        AfxMessageBox(strSummary, MbButtons::Ok, MbIcon::Information);
-    else
-        Print(strSummary);
+    TellSummary(cmd, *counts);
     return 0;
 }
 } // namespace
@@ -187,5 +238,5 @@ std::string IcalUsageAbout()
                   "--export writes every alarm to an iCalendar file; --import adds the alarms\n"
                   "of one (with --with-events also its events and to-dos without a reminder)\n"
                   "and says what it skipped; a FILE.ics given alone is imported the same way.\n"
-                  "Both work on the data file while Orvane does not run on it.\n");
+                  "While Orvane runs, the imported alarms go to it.\n");
 }

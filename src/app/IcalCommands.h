@@ -5,10 +5,10 @@
 //   orvane --import FILE.ics [--with-events] [DATAFILE] its alarms into the data file
 //   orvane FILE.ics                                      as --import, asking and telling in windows
 //                                                        (a file manager opening a calendar)
-// They run alone, without the main window: --export reads the data file as
-// --list does, the imports take the data file's lock, so that while Orvane
-// runs on that file they are refused with the in-use message (File > Import
-// in the running program does the same).
+// They run without a window of the program: --export reads the data file as
+// --list does; an import takes the data file's lock, or, while a running
+// Orvane holds it, hands the new records to that Orvane one by one as
+// orvane --add does (what it holds already is read from its data file).
 
 #include <optional>
 #include <string>

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+class CAddRequests;
 class CCalendarSync;
 class CDataFileWatcher;
 class CMainFrame;
@@ -92,6 +93,7 @@ private:
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CDataFileWatcher> m_pWatcher;
     std::unique_ptr<CCalendarSync> m_pSync;
+    std::unique_ptr<CAddRequests> m_pAddRequests; // what "orvane --add" sends while this one runs
     std::unique_ptr<CSignalQuit> m_pSignalQuit;
     std::string m_strProgramPath;
     int m_nExitCode = 0;

@@ -2,6 +2,7 @@
 #include "IcalExport.h"
 
 #include "IcalRule.h"
+#include "IcalText.h"
 #include "IcalTime.h"
 #include "IcalUid.h"
 
@@ -25,7 +26,7 @@ icalproperty* WithZone(icalproperty* prop, const icaltimetype& time, const std::
 icalcomponent* EventOf(const CAlarmInfo& alarm, const CTime& now, icaltimezone* zone, const std::string& strZone)
 {
     icalcomponent* event = icalcomponent_new_vevent();
-    const std::string strText = alarm.GetDescription();
+    const std::string strText = CalendarText(alarm.GetDescription());
     icalcomponent_add_property(event, icalproperty_new_uid(StableUid(alarm).c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(UtcIcalTime(now)));
     const icaltimetype start = ZonedIcalTime(alarm.GetTime(), zone);

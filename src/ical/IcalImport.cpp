@@ -2,6 +2,7 @@
 #include "IcalImport.h"
 
 #include "IcalRule.h"
+#include "IcalText.h"
 #include "IcalTime.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ constexpr int kMaxOccurrences = 50000;
 // The last moment an occurrence may have: the end of the date that means "never".
 CTime LastMoment() { return EndOfDay(CAlarmInfo::GetNeverDate()); }
 
-std::string Text(const char* psz) { return psz != nullptr ? psz : ""; }
+std::string Text(const char* psz) { return psz != nullptr ? CalendarText(psz) : ""; }
 
 // The zone a date-time property's TZID names: libical's built-in zone of
 // that name (the system's zone data, kept up to date, where calendars often
@@ -220,6 +221,9 @@ Occurrences ItemReader::OccurrencesFrom(std::int64_t nOffset) const
                 icalrecur_iterator_set_start(it.get(), from);
             }
             occ.bEnds = true;
+            const bool bMayFollow = !m_bOtherDates && m_rule->freq >= ICAL_DAILY_RECURRENCE &&
+                                    m_rule->freq <= ICAL_YEARLY_RECURRENCE;
+            int nComing = 0;
             for (int n = 0; n < kMaxOccurrences; ++n) {
                 icaltimetype t = icalrecur_iterator_next(it.get());
                 if (IsNull(t))
@@ -232,9 +236,9 @@ Occurrences ItemReader::OccurrencesFrom(std::int64_t nOffset) const
                     break;
                 }
                 starts.push_back(*moment);
-                // Enough to know the next ones; the end only matters for a rule Orvane keeps.
-                if (m_bOtherDates && starts.size() > std::size_t(kCheckedSteps) + m_rdates.size() &&
-                    starts.back() > m_now + std::int64_t(kCheckedSteps) * 86400 * 366) {
+                // A rule no rule of Orvane's can be needs its next occurrences alone, not its end.
+                if (!bMayFollow && std::int64_t(moment->GetTime()) + nOffset >= m_now.GetTime() &&
+                    ++nComing > kCheckedSteps + 1) {
                     occ.bEnds = false;
                     break;
                 }
@@ -258,20 +262,20 @@ Occurrences ItemReader::OccurrencesFrom(std::int64_t nOffset) const
 
 bool ItemReader::StepsMeet(const OrvaneRule& rule, const Occurrences& occ) const
 {
-    // Orvane's own steps from the next occurrence must meet the same dates:
-    // the same moments where it keeps the clock time (monthly, yearly), within
-    // a daylight-saving shift where it steps whole days (daily).
+    // Orvane's own steps from the next occurrence must meet the same dates,
+    // within an hour: the daily step is 24 hours whatever daylight-saving
+    // change lies between, and the libraries place a clock time near a change
+    // each their own way (libical moves some that exist by an hour).
     CAlarmInfo probe(CAlarmInfo::ForLoading{});
     probe.m_nKind = akRecurring;
     probe.m_time = *occ.next;
     ApplyOrvaneRule(probe, rule);
-    const bool bWholeDays = rule.type == rtDaily || rule.type == rtWeekly;
     for (const CTime& expected : occ.following) {
         Answer(probe);
         if (probe.m_bOccurred || LocalDateOf(probe.m_time) != LocalDateOf(expected))
             return false;
         const std::int64_t nDiff = probe.m_time - expected;
-        if (bWholeDays ? std::abs(nDiff) > 3600 : nDiff != 0)
+        if (std::abs(nDiff) > 3600)
             return false;
     }
     if (occ.bEnds && occ.following.size() < std::size_t(kCheckedSteps)) {

@@ -16,14 +16,28 @@ int CountWithoutReminder(const CalendarRead& read)
     return n;
 }
 
+std::set<std::string> ExportUids(const COrvaneDoc& doc)
+{
+    std::set<std::string> uids;
+    for (const CAlarmInfo& alarm : doc.GetAlarmList())
+        uids.insert(StableUid(alarm));
+    return uids;
+}
+
 ImportCounts ImportIntoDocument(COrvaneDoc& doc, const CalendarRead& read, bool bWithoutReminders)
 {
-    ImportCounts counts;
     // What another program wrote meanwhile is what the new records meet.
     doc.ReadAgainIfChanged();
-    std::set<std::string> known;
-    for (const CAlarmInfo& alarm : doc.GetAlarmList())
-        known.insert(StableUid(alarm));
+    return ImportRecords(ExportUids(doc), read, bWithoutReminders, [&doc](const CAlarmInfo& alarm) {
+        doc.AddAlarm(alarm);
+        return true;
+    });
+}
+
+ImportCounts ImportRecords(std::set<std::string> known, const CalendarRead& read, bool bWithoutReminders,
+                           const std::function<bool(const CAlarmInfo&)>& add)
+{
+    ImportCounts counts;
     for (const CalendarItem& item : read.items) {
         if (!item.bHasReminder && !bWithoutReminders) {
             ++counts.nWithoutReminder;
@@ -39,7 +53,10 @@ ImportCounts ImportIntoDocument(COrvaneDoc& doc, const CalendarRead& read, bool 
             ++counts.nAlready;
             continue;
         }
-        doc.AddAlarm(item.alarm);
+        if (!add(item.alarm)) {
+            ++counts.nNotAdded;
+            continue;
+        }
         known.insert(strUid);
         ++counts.nImported;
         counts.nNextOnly += item.bNextOnly;
@@ -70,6 +87,8 @@ std::string ImportSummaryText(const ImportCounts& counts, const std::string& str
         {counts.nNoMoment, ORVANE_TR_NOOP("IcalImport", "%n without a date and time Orvane can use")},
         //: A line of the import's summary, under "Skipped:"
         {counts.nWithoutReminder, ORVANE_TR_NOOP("IcalImport", "%n event(s) or to-do(s) without a reminder")},
+        //: A line of the import's summary, under "Skipped:"
+        {counts.nNotAdded, ORVANE_TR_NOOP("IcalImport", "%n that the running Orvane did not take")},
     };
     std::string strSkipped;
     for (const auto& line : skipped)

@@ -8,6 +8,8 @@
 
 #include "IcalImport.h"
 
+#include <functional>
+#include <set>
 #include <string>
 
 class COrvaneDoc;
@@ -19,12 +21,19 @@ struct ImportCounts {
     int nPast = 0;           // skipped: nothing of it still to come
     int nNoMoment = 0;       // skipped: no moment Orvane can hold
     int nWithoutReminder = 0; // skipped: items without a VALARM, not wanted
+    int nNotAdded = 0;       // skipped: the running program did not take them
 };
 
 // How many items without a VALARM would give a record (for the question).
 int CountWithoutReminder(const CalendarRead& read);
-// Adds the records of read to doc through AddAlarm (each is saved), those
-// of items without a VALARM only with bWithoutReminders.
+// The UIDs an export gives the records of a document.
+std::set<std::string> ExportUids(const COrvaneDoc& doc);
+// Hands the records of read that none of known stands for to add (false:
+// it was not added), those of items without a VALARM only with bWithoutReminders.
+ImportCounts ImportRecords(std::set<std::string> known, const CalendarRead& read, bool bWithoutReminders,
+                           const std::function<bool(const CAlarmInfo&)>& add);
+// ImportRecords into doc through AddAlarm (each is saved), after reading
+// again what another program wrote to its file.
 ImportCounts ImportIntoDocument(COrvaneDoc& doc, const CalendarRead& read, bool bWithoutReminders);
 
 // What the import did, for the user: how many were imported from

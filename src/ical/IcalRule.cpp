@@ -73,9 +73,11 @@ bool ReadDayOfMonth(const icalrecurrencetype& r, const CDate& first, OrvaneRule&
     }
     if (days.size() != 1 || !monthDays.empty() || setPos.size() > 1)
         return false;
+    // The position in BYDAY (2TU) or, for a plain weekday, in BYSETPOS.
     const int nPos = icalrecurrencetype_day_position(days[0]);
-    const std::optional<std::int32_t> ordinal =
-        setPos.empty() ? (nPos != 0 ? OrdinalOf(nPos) : std::nullopt) : (nPos == 0 ? OrdinalOf(setPos[0]) : std::nullopt);
+    if ((nPos != 0) == !setPos.empty())
+        return false;
+    const std::optional<std::int32_t> ordinal = OrdinalOf(setPos.empty() ? nPos : setPos[0]);
     if (!ordinal)
         return false;
     rule.nDayOfMonth = 0;

@@ -11,7 +11,7 @@ std::string FileNameOf(const std::string& strPath)
     return n == std::string::npos ? strPath : strPath.substr(n + 1);
 }
 
-std::optional<ImportCounts> ImportCalendarFile(COrvaneDoc& doc, const std::string& strPath, WithoutReminders without)
+std::optional<CalendarChoice> ReadCalendarFile(const std::string& strPath, WithoutReminders without)
 {
     std::string text, strError;
     if (!ReadWholeFile(strPath, text, strError)) {
@@ -29,7 +29,15 @@ std::optional<ImportCounts> ImportCalendarFile(COrvaneDoc& doc, const std::strin
             bTake = AfxMessageBox(WithoutReminderQuestion(n, FileNameOf(strPath)), MbButtons::YesNo,
                                   MbIcon::Question) == IDYES;
     }
-    return ImportIntoDocument(doc, read, bTake);
+    return CalendarChoice{read, bTake};
+}
+
+std::optional<ImportCounts> ImportCalendarFile(COrvaneDoc& doc, const std::string& strPath, WithoutReminders without)
+{
+    const std::optional<CalendarChoice> choice = ReadCalendarFile(strPath, without);
+    if (!choice)
+        return std::nullopt;
+    return ImportIntoDocument(doc, choice->read, choice->bWithoutReminders);
 }
 
 std::optional<CalendarExport> ExportCalendarFile(const std::vector<const CAlarmInfo*>& alarms,

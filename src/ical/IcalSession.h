@@ -16,6 +16,14 @@ class COrvaneDoc;
 // What becomes of items without a reminder.
 enum class WithoutReminders { ask, take, leave };
 
+// A calendar read from a file, and whether its items without a reminder are wanted.
+struct CalendarChoice {
+    CalendarRead read;
+    bool bWithoutReminders = false;
+};
+// Reads the file at strPath (and asks, with ask); none when it cannot be
+// read or holds no calendar (told).
+std::optional<CalendarChoice> ReadCalendarFile(const std::string& strPath, WithoutReminders without);
 // Reads the file at strPath and imports its alarms into doc; none when the
 // file cannot be read or holds no calendar (told, and the document is as it was).
 std::optional<ImportCounts> ImportCalendarFile(COrvaneDoc& doc, const std::string& strPath, WithoutReminders without);

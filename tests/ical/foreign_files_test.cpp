@@ -4,6 +4,7 @@
 // read as the alarms it holds.
 
 #include "IcalTestSupport.h"
+#include "ical/IcalExport.h"
 #include "ical/IcalFile.h"
 #include "ical/IcalImport.h"
 #include "support/Fakes.h"
@@ -142,4 +143,14 @@ TEST(ForeignFiles, TextThatIsNoCalendar)
 {
     for (const char* pszText : {"", "hello", "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:A\r\nEND:VCARD\r\n", "\x89PNG\r\n\x1a\n"})
         EXPECT_FALSE(ReadCalendar(pszText, CTime(0)).bCalendar) << pszText;
+}
+
+TEST(ForeignFiles, TextsComeBackWithLineFeedsAndWithoutControlCharacters)
+{
+    ScopedTimeZone tz("Europe/Berlin");
+    const CTime at(2027, 3, 1, 9, 0, 0);
+    const CAlarmInfo alarm = OneTime(at, "Call\r\nthe plumber\rabout the\x08 sink,\t\"now\"; really\x7f");
+    const CalendarRead read = ReadCalendar(ExportCalendar({&alarm}, at - 60).strText, at - 60);
+    ASSERT_EQ(read.items.size(), 1u);
+    EXPECT_EQ(std::string(read.items[0].alarm.GetDescription()), "Call\nthe plumber\nabout the sink,\t\"now\"; really");
 }
