@@ -19,6 +19,7 @@ for scale in 1 2; do
     for id in $(xdotool search --all --pid "$E2E_APP_PID" 2>/dev/null); do
         xwininfo -tree -id "$panel" | grep -qi "$(printf '0x%x ' "$id")" && icon=$id
     done
+    [[ -n "$icon" ]] || e2e_fail "no icon window in the panel at scale $scale"
     read -r iconX iconY iconW iconH < <(xwininfo -id "$icon" | awk '/Absolute upper-left X/ {x=$NF}
         /Absolute upper-left Y/ {y=$NF} /Width:/ {w=$NF} /Height:/ {h=$NF} END {print x, y, w, h}')
     ((iconH <= panelH && iconW <= iconH)) || e2e_fail "the icon's window is ${iconW}x$iconH in a panel $panelH high at scale $scale"
@@ -39,6 +40,5 @@ for scale in 1 2; do
 
     kill "$E2E_APP_PID"
     e2e_wait 10 eval '! e2e_alive $E2E_APP_PID' || e2e_fail "the program did not end at scale $scale"
-    e2e_wait 10 eval '! e2e_has_tray_icon $E2E_APP_PID' || true
 done
 echo PASS
