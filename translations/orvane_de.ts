@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was typed and what is wrong with it</comment>
+        <extracomment>A command line error: %1 is what was typed, %2 what is wrong with it</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 after --add</source>
+        <extracomment>A command line error: %1 is the option typed after --add</extracomment>
+        <translation>unbekannte Option %1 nach --add</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>A command line error: %1 is an option of --add</extracomment>
+        <translation>%1 ist mehrfach angegeben</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>A command line error: %1 is an option of --add</extracomment>
+        <translation>%1 braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no repeat rule: use daily, weekly, weekly:mon,wed,fri, monthly, monthly:15, monthly:last-friday, yearly or yearly:first-monday</source>
+        <extracomment>A command line error: %1 is what followed --every. The words after &quot;use&quot; are typed as they stand.</extracomment>
+        <translation>„%1“ ist keine Wiederholungsregel: verwenden Sie daily, weekly, weekly:mon,wed,fri, monthly, monthly:15, monthly:last-friday, yearly oder yearly:first-monday</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a message&apos;s caption and its text</comment>
+        <extracomment>A message on the terminal: %1 is the caption the editor&apos;s message box has, %2 its text</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>--in and --every do not go together</source>
+        <translation>--in und --every passen nicht zusammen</translation>
+    </message>
+    <message>
+        <source>--interval and --until need --every</source>
+        <translation>--interval und --until brauchen --every</translation>
+    </message>
+    <message>
+        <source>--add needs a date or a time, or --in and a number of minutes</source>
+        <translation>--add braucht ein Datum oder eine Uhrzeit oder --in und eine Anzahl Minuten</translation>
+    </message>
+    <message>
+        <source>too many words, from &quot;%1&quot; on: put the date and time in one pair of quotes and the description in another</source>
+        <extracomment>A command line error: %1 is the first word too many</extracomment>
+        <translation>zu viele Wörter ab „%1“: setzen Sie Datum und Uhrzeit in ein Paar Anführungszeichen und die Beschreibung in ein anderes</translation>
+    </message>
+    <message>
+        <source>--interval does not go with a yearly rule</source>
+        <translation>--interval passt nicht zu einer jährlichen Regel</translation>
+    </message>
+    <message>
+        <source>the rule has no occurrence from that date and time to the --until date</source>
+        <translation>die Regel hat von diesem Datum und dieser Uhrzeit bis zum Datum von --until keinen Termin</translation>
+    </message>
+    <message>
+        <source>the running Orvane gave an answer that cannot be read</source>
+        <translation>das laufende Orvane gab eine Antwort, die nicht gelesen werden kann</translation>
+    </message>
+    <message>
+        <source>the running Orvane took the alarm but did not answer; see in its list whether it was added</source>
+        <translation>das laufende Orvane hat den Alarm angenommen, aber nicht geantwortet; sehen Sie in seiner Liste nach, ob er hinzugefügt wurde</translation>
+    </message>
+    <message>
+        <source>the running Orvane cannot be reached</source>
+        <translation>das laufende Orvane ist nicht erreichbar</translation>
+    </message>
+    <message>
+        <source>the request names no alarm to add</source>
+        <translation>die Anfrage nennt keinen Alarm zum Hinzufügen</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmAlertDlg</name>
+    <message>
+        <source>Description</source>
+        <extracomment>The name a screen reader gives the alert&apos;s description field</extracomment>
+        <translation>Beschreibung</translation>
+    </message>
+</context>
+<context>
     <name>CAlarmCommands</name>
     <message>
         <source>Delete Alarm</source>
@@ -109,6 +193,11 @@ Diesen Alarm löschen?</translation>
         <extracomment>The caption of the message box that refuses an alarm in the past.</extracomment>
         <translation>Zeitpunkt vergangen</translation>
     </message>
+    <message>
+        <source>The first alarm will be on %1</source>
+        <extracomment>%1 is a long date with its weekday, for example &quot;Monday, 4 January 2027&quot;.</extracomment>
+        <translation>Der erste Alarm ist am %1</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEngine</name>
@@ -151,6 +240,26 @@ Diesen Alarm löschen?</translation>
         <source>Description</source>
         <extracomment>Column header of the alarm list</extracomment>
         <translation>Beschreibung</translation>
+    </message>
+    <message>
+        <source>Recurring alarm</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Wiederkehrender Alarm</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Countdown</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Stoppuhr</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Alarm</translation>
     </message>
 </context>
 <context>
@@ -205,6 +314,32 @@ Diesen Alarm löschen?</translation>
         <source>%1 %2</source>
         <extracomment>The calendar&apos;s header, as &quot;January 2027&quot;: %1 is the month&apos;s name, %2 the year.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose the day, Page Up and Page Down the month, with Ctrl the year; Enter takes the day, Esc closes.</source>
+        <extracomment>What a screen reader says of the calendar popup&apos;s keys</extracomment>
+        <translation>Pfeiltasten wählen den Tag, Bild auf und Bild ab den Monat, mit Strg das Jahr; Eingabe übernimmt den Tag, Esc schließt.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <extracomment>A day of the calendar as a screen reader says it, as &quot;Sunday, 3 January 2027&quot;: %1 is the weekday&apos;s name, %2 the day of the month, %3 the month&apos;s name, %4 the year.</extracomment>
+        <translation>%1, %2. %3 %4</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Vorheriges Jahr</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Nächstes Jahr</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Vorheriger Monat</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Nächster Monat</translation>
     </message>
 </context>
 <context>
@@ -262,6 +397,22 @@ Diesen Alarm löschen?</translation>
     <message>
         <source>Invalid Time Format.</source>
         <translation>Ungültiges Zeitformat.</translation>
+    </message>
+</context>
+<context>
+    <name>CDateEdit</name>
+    <message>
+        <source>F4 or Alt+Down opens the calendar.</source>
+        <extracomment>What a screen reader says of a date field</extracomment>
+        <translation>F4 oder Alt+Pfeil ab öffnet den Kalender.</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMultiLineEdit</name>
+    <message>
+        <source>Ctrl+Enter starts a new line</source>
+        <extracomment>The tooltip and status prompt of a multi-line box in which Enter presses the default button.</extracomment>
+        <translation>Strg+Eingabe beginnt eine neue Zeile</translation>
     </message>
 </context>
 <context>
@@ -421,6 +572,14 @@ Soll sie durch die Alarme ersetzt werden, die Orvane anzeigt? (Nein lässt die D
     </message>
 </context>
 <context>
+    <name>COrvaneView</name>
+    <message>
+        <source>Alarms</source>
+        <extracomment>The name a screen reader gives the main window&apos;s list</extracomment>
+        <translation>Alarme</translation>
+    </message>
+</context>
+<context>
     <name>CQtNotifications</name>
     <message>
         <source>Show</source>
@@ -533,6 +692,55 @@ dem Standarddrucker, --print-to auf dem genannten; --unregister löscht die
 Einstellungsdatei; --list schreibt die Liste in die Standardausgabe, ohne ein
 Fenster zu öffnen. Ein zweiter Start holt nur das laufende Orvane nach vorn.
 </translation>
+    </message>
+    <message>
+        <source>       orvane --add WHEN [--every RULE [--interval N] [--until DATE]] [DESCRIPTION]
+       orvane --add --in MINUTES [DESCRIPTION]
+</source>
+        <extracomment>The forms of --add for --help, below &quot;Usage: orvane [FILE]&quot;: orvane and the words beginning with - are typed as they stand; WHEN, RULE, N, DATE, DESCRIPTION and MINUTES stand for what is typed in their place</extracomment>
+        <translation>        orvane --add WANN [--every REGEL [--interval N] [--until DATUM]] [BESCHREIBUNG]
+        orvane --add --in MINUTEN [BESCHREIBUNG]
+</translation>
+    </message>
+    <message>
+        <source>--add adds an alarm and prints when it is due, without a window; a running
+Orvane adds it to its list. WHEN is a date, a time of day or both, in one
+argument: &quot;1/3/27 7:30&quot;, &quot;7:30 pm&quot;, &quot;March 1&quot; (dates as the alarm editor
+reads them, in the order of your short date). A time alone is its next
+coming, today or tomorrow; a date alone takes the time the editor proposes
+for a new alarm. --in adds a countdown of MINUTES (1 to 142560). RULE is
+daily, weekly, weekly:mon,wed,fri, monthly, monthly:15, monthly:last-friday,
+monthly:first-monday, yearly or yearly:first-monday (weekly, monthly and
+yearly alone take the day of WHEN); --interval repeats every N days, weeks
+or months (1 to 99), and --until DATE is the last day it may ring. The
+first occurrence is the first moment at or after WHEN that the rule allows
+(or after now, when that has passed). A moment that has passed or any
+other mistake ends with status 2 and changes nothing; status 1 means the
+data file or the running Orvane failed.
+</source>
+        <extracomment>What --help says of --add. The words beginning with - and the rules (daily, weekly:mon,wed,fri ...) are typed as they stand; WHEN, RULE, N, DATE, DESCRIPTION and MINUTES are those of the forms</extracomment>
+        <translation>--add fügt einen Alarm ohne Fenster hinzu und gibt aus, wann er fällig ist;
+ein laufendes Orvane nimmt ihn in seine Liste auf. WANN ist ein Datum, eine
+Uhrzeit oder beides in einem Argument: &quot;1/3/27 7:30&quot;, &quot;7:30 pm&quot;, &quot;March 1&quot;
+(Daten, wie der Alarm-Editor sie liest, in der Reihenfolge Ihres kurzen
+Datums). Eine Uhrzeit allein ist ihr nächstes Eintreffen, heute oder morgen;
+ein Datum allein nimmt die Uhrzeit, die der Editor für einen neuen Alarm
+vorschlägt. --in fügt einen Countdown von MINUTEN hinzu (1 bis 142560).
+REGEL ist daily, weekly, weekly:mon,wed,fri, monthly, monthly:15,
+monthly:last-friday, monthly:first-monday, yearly oder yearly:first-monday
+(weekly, monthly und yearly allein nehmen den Tag von WANN); --interval
+wiederholt alle N Tage, Wochen oder Monate (1 bis 99), und --until DATUM ist
+der letzte Tag, an dem er klingeln darf. Der erste Termin ist der erste
+Zeitpunkt ab WANN, den die Regel erlaubt (oder nach jetzt, wenn dieser
+vorbei ist). Ein vergangener Zeitpunkt oder jeder andere Fehler endet mit
+Status 2 und ändert nichts; Status 1 bedeutet, dass die Datendatei oder das
+laufende Orvane versagt hat.
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot come before --add</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;: %1 is what was typed before --add</extracomment>
+        <translation>%1 darf nicht vor --add stehen</translation>
     </message>
 </context>
 <context>

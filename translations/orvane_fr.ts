@@ -2,6 +2,90 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
+    <name>AddCommand</name>
+    <message>
+        <source>%1: %2</source>
+        <comment>what was typed and what is wrong with it</comment>
+        <extracomment>A command line error: %1 is what was typed, %2 what is wrong with it</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>unknown option %1 after --add</source>
+        <extracomment>A command line error: %1 is the option typed after --add</extracomment>
+        <translation>option %1 inconnue après --add</translation>
+    </message>
+    <message>
+        <source>%1 is given more than once</source>
+        <extracomment>A command line error: %1 is an option of --add</extracomment>
+        <translation>%1 est donné plus d’une fois</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <extracomment>A command line error: %1 is an option of --add</extracomment>
+        <translation>%1 demande une valeur</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no repeat rule: use daily, weekly, weekly:mon,wed,fri, monthly, monthly:15, monthly:last-friday, yearly or yearly:first-monday</source>
+        <extracomment>A command line error: %1 is what followed --every. The words after &quot;use&quot; are typed as they stand.</extracomment>
+        <translation>« %1 » n’est pas une règle de répétition : utilisez daily, weekly, weekly:mon,wed,fri, monthly, monthly:15, monthly:last-friday, yearly ou yearly:first-monday</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>a message&apos;s caption and its text</comment>
+        <extracomment>A message on the terminal: %1 is the caption the editor&apos;s message box has, %2 its text</extracomment>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>--in and --every do not go together</source>
+        <translation>--in et --every ne vont pas ensemble</translation>
+    </message>
+    <message>
+        <source>--interval and --until need --every</source>
+        <translation>--interval et --until demandent --every</translation>
+    </message>
+    <message>
+        <source>--add needs a date or a time, or --in and a number of minutes</source>
+        <translation>--add demande une date ou une heure, ou --in et un nombre de minutes</translation>
+    </message>
+    <message>
+        <source>too many words, from &quot;%1&quot; on: put the date and time in one pair of quotes and the description in another</source>
+        <extracomment>A command line error: %1 is the first word too many</extracomment>
+        <translation>trop de mots à partir de « %1 » : mettez la date et l’heure entre une paire de guillemets et la description entre une autre</translation>
+    </message>
+    <message>
+        <source>--interval does not go with a yearly rule</source>
+        <translation>--interval ne va pas avec une règle annuelle</translation>
+    </message>
+    <message>
+        <source>the rule has no occurrence from that date and time to the --until date</source>
+        <translation>la règle n’a aucune occurrence entre cette date et cette heure et la date de --until</translation>
+    </message>
+    <message>
+        <source>the running Orvane gave an answer that cannot be read</source>
+        <translation>l’Orvane en cours a donné une réponse illisible</translation>
+    </message>
+    <message>
+        <source>the running Orvane took the alarm but did not answer; see in its list whether it was added</source>
+        <translation>l’Orvane en cours a reçu l’alarme mais n’a pas répondu ; voyez dans sa liste si elle a été ajoutée</translation>
+    </message>
+    <message>
+        <source>the running Orvane cannot be reached</source>
+        <translation>l’Orvane en cours est injoignable</translation>
+    </message>
+    <message>
+        <source>the request names no alarm to add</source>
+        <translation>la demande ne désigne aucune alarme à ajouter</translation>
+    </message>
+</context>
+<context>
+    <name>CAlarmAlertDlg</name>
+    <message>
+        <source>Description</source>
+        <extracomment>The name a screen reader gives the alert&apos;s description field</extracomment>
+        <translation>Description</translation>
+    </message>
+</context>
+<context>
     <name>CAlarmCommands</name>
     <message>
         <source>Delete Alarm</source>
@@ -109,6 +193,11 @@ Supprimer cette alarme&#xa0;?</translation>
         <extracomment>The caption of the message box that refuses an alarm in the past.</extracomment>
         <translation>Date dépassée</translation>
     </message>
+    <message>
+        <source>The first alarm will be on %1</source>
+        <extracomment>%1 is a long date with its weekday, for example &quot;Monday, 4 January 2027&quot;.</extracomment>
+        <translation>La première alarme sera le %1</translation>
+    </message>
 </context>
 <context>
     <name>CAlarmEngine</name>
@@ -151,6 +240,26 @@ Supprimer cette alarme&#xa0;?</translation>
         <source>Description</source>
         <extracomment>Column header of the alarm list</extracomment>
         <translation>Description</translation>
+    </message>
+    <message>
+        <source>Recurring alarm</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Alarme récurrente</translation>
+    </message>
+    <message>
+        <source>Countdown</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Compte à rebours</translation>
+    </message>
+    <message>
+        <source>Timer</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Chronomètre</translation>
+    </message>
+    <message>
+        <source>Alarm</source>
+        <extracomment>A row of the list, as a screen reader describes it</extracomment>
+        <translation>Alarme</translation>
     </message>
 </context>
 <context>
@@ -205,6 +314,32 @@ Supprimer cette alarme&#xa0;?</translation>
         <source>%1 %2</source>
         <extracomment>The calendar&apos;s header, as &quot;January 2027&quot;: %1 is the month&apos;s name, %2 the year.</extracomment>
         <translation>%1 %2</translation>
+    </message>
+    <message>
+        <source>Arrow keys choose the day, Page Up and Page Down the month, with Ctrl the year; Enter takes the day, Esc closes.</source>
+        <extracomment>What a screen reader says of the calendar popup&apos;s keys</extracomment>
+        <translation>Les flèches choisissent le jour, Page préc. et Page suiv. le mois, avec Ctrl l’année ; Entrée prend le jour, Échap ferme.</translation>
+    </message>
+    <message>
+        <source>%1, %2 %3 %4</source>
+        <extracomment>A day of the calendar as a screen reader says it, as &quot;Sunday, 3 January 2027&quot;: %1 is the weekday&apos;s name, %2 the day of the month, %3 the month&apos;s name, %4 the year.</extracomment>
+        <translation>%1 %2 %3 %4</translation>
+    </message>
+    <message>
+        <source>Previous year</source>
+        <translation>Année précédente</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Année suivante</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Mois précédent</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Mois suivant</translation>
     </message>
 </context>
 <context>
@@ -262,6 +397,22 @@ Supprimer cette alarme&#xa0;?</translation>
     <message>
         <source>Invalid Time Format.</source>
         <translation>Format d&apos;heure non valide.</translation>
+    </message>
+</context>
+<context>
+    <name>CDateEdit</name>
+    <message>
+        <source>F4 or Alt+Down opens the calendar.</source>
+        <extracomment>What a screen reader says of a date field</extracomment>
+        <translation>F4 ou Alt+Bas ouvre le calendrier.</translation>
+    </message>
+</context>
+<context>
+    <name>CDlgMultiLineEdit</name>
+    <message>
+        <source>Ctrl+Enter starts a new line</source>
+        <extracomment>The tooltip and status prompt of a multi-line box in which Enter presses the default button.</extracomment>
+        <translation>Ctrl+Entrée commence une nouvelle ligne</translation>
     </message>
 </context>
 <context>
@@ -421,6 +572,14 @@ Le remplacer par les alarmes qu&apos;affiche Orvane&#xa0;? (Non garde le fichier
     </message>
 </context>
 <context>
+    <name>COrvaneView</name>
+    <message>
+        <source>Alarms</source>
+        <extracomment>The name a screen reader gives the main window&apos;s list</extracomment>
+        <translation>Alarmes</translation>
+    </message>
+</context>
+<context>
     <name>CQtNotifications</name>
     <message>
         <source>Show</source>
@@ -534,6 +693,54 @@ de réglages ; --list écrit la liste sur la sortie standard sans ouvrir de
 fenêtre. Un second lancement ne fait qu&apos;amener au premier plan l&apos;Orvane
 déjà lancé.
 </translation>
+    </message>
+    <message>
+        <source>       orvane --add WHEN [--every RULE [--interval N] [--until DATE]] [DESCRIPTION]
+       orvane --add --in MINUTES [DESCRIPTION]
+</source>
+        <extracomment>The forms of --add for --help, below &quot;Usage: orvane [FILE]&quot;: orvane and the words beginning with - are typed as they stand; WHEN, RULE, N, DATE, DESCRIPTION and MINUTES stand for what is typed in their place</extracomment>
+        <translation>        orvane --add QUAND [--every RÈGLE [--interval N] [--until DATE]] [DESCRIPTION]
+        orvane --add --in MINUTES [DESCRIPTION]
+</translation>
+    </message>
+    <message>
+        <source>--add adds an alarm and prints when it is due, without a window; a running
+Orvane adds it to its list. WHEN is a date, a time of day or both, in one
+argument: &quot;1/3/27 7:30&quot;, &quot;7:30 pm&quot;, &quot;March 1&quot; (dates as the alarm editor
+reads them, in the order of your short date). A time alone is its next
+coming, today or tomorrow; a date alone takes the time the editor proposes
+for a new alarm. --in adds a countdown of MINUTES (1 to 142560). RULE is
+daily, weekly, weekly:mon,wed,fri, monthly, monthly:15, monthly:last-friday,
+monthly:first-monday, yearly or yearly:first-monday (weekly, monthly and
+yearly alone take the day of WHEN); --interval repeats every N days, weeks
+or months (1 to 99), and --until DATE is the last day it may ring. The
+first occurrence is the first moment at or after WHEN that the rule allows
+(or after now, when that has passed). A moment that has passed or any
+other mistake ends with status 2 and changes nothing; status 1 means the
+data file or the running Orvane failed.
+</source>
+        <extracomment>What --help says of --add. The words beginning with - and the rules (daily, weekly:mon,wed,fri ...) are typed as they stand; WHEN, RULE, N, DATE, DESCRIPTION and MINUTES are those of the forms</extracomment>
+        <translation>--add ajoute une alarme sans fenêtre et affiche son échéance ; un Orvane en
+cours l’ajoute à sa liste. QUAND est une date, une heure ou les deux, en un
+seul argument : &quot;1/3/27 7:30&quot;, &quot;7:30 pm&quot;, &quot;March 1&quot; (les dates telles que
+les lit l’éditeur d’alarmes, dans l’ordre de votre date courte). Une heure
+seule est sa prochaine venue, aujourd’hui ou demain ; une date seule prend
+l’heure que l’éditeur propose pour une nouvelle alarme. --in ajoute un compte
+à rebours de MINUTES (1 à 142560). RÈGLE est daily, weekly, weekly:mon,wed,fri,
+monthly, monthly:15, monthly:last-friday, monthly:first-monday, yearly ou
+yearly:first-monday (weekly, monthly et yearly seuls prennent le jour de
+QUAND) ; --interval répète tous les N jours, semaines ou mois (1 à 99), et
+--until DATE est le dernier jour où elle peut sonner. La première occurrence
+est le premier moment à partir de QUAND que la règle permet (ou après
+maintenant, s’il est passé). Un moment passé ou toute autre erreur finit avec
+le statut 2 et ne change rien ; le statut 1 signifie que le fichier de
+données ou l’Orvane en cours a échoué.
+</translation>
+    </message>
+    <message>
+        <source>%1 cannot come before --add</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;: %1 is what was typed before --add</extracomment>
+        <translation>%1 ne peut pas précéder --add</translation>
     </message>
 </context>
 <context>

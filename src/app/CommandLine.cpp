@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CommandLine.h"
 
+#include "AddArguments.h"
 #include "dialogs/AboutDlg.h"
 #include "platform/Translate.h"
 
@@ -15,6 +16,25 @@ std::string Lower(std::string str)
     return str;
 }
 
+// Everything after "--add" is the alarm's, typed as it stands; before it
+// only --help and --version may come. Returns the words before it.
+std::vector<std::string> TakeAddArguments(const std::vector<std::string>& args, CCommandLineInfo& info)
+{
+    const auto it = std::find_if(args.begin(), args.end(), [](const std::string& arg) { return Lower(arg) == "--add"; });
+    if (it == args.end())
+        return args;
+    info.m_bAddAlarm = true;
+    info.m_addArguments.assign(it + 1, args.end());
+    const std::vector<std::string> before(args.begin(), it);
+    for (const std::string& arg : before) {
+        const std::string word = Lower(arg);
+        if (word != "--help" && word != "-h" && word != "--version")
+            //: A command line error, after "orvane: ": %1 is what was typed before --add
+            info.m_strError = FormatText(TrText("CommandLine", "%1 cannot come before --add"), {arg});
+    }
+    return before;
+}
+
 bool IsPrint(CCommandLineInfo::ShellCommand n)
 {
     return n == CCommandLineInfo::FilePrint || n == CCommandLineInfo::FilePrintTo;
@@ -26,7 +46,7 @@ CCommandLineInfo ParseCommandLine(const std::vector<std::string>& args)
     CCommandLineInfo info;
     std::vector<std::string> names;
     bool bHelp = false, bVersion = false;
-    for (const std::string& arg : args) {
+    for (const std::string& arg : TakeAddArguments(args, info)) {
         const std::string word = Lower(arg);
         if (word == "--help" || word == "-h")
             bHelp = true;
@@ -85,7 +105,7 @@ std::string CommandLineUsage()
                                         "--print-to on the named one; --unregister deletes the settings file;\n"
                                         "--list writes the list to standard output without opening a window.\n"
                                         "A second start only brings the running Orvane to the front.\n");
-    return strForms + "\n" + strAbout;
+    return strForms + AddCommandForms() + "\n" + strAbout + "\n" + AddCommandAbout();
 }
 
 std::string VersionText() { return ProgramVersionLine() + "\n"; }

@@ -10,6 +10,10 @@ struct CCommandLineInfo {
     enum ShellCommand { FileNew, FileOpen, FilePrint, FilePrintTo, AppUnregister, ListAlarms, ShowHelp, ShowVersion, Invalid };
 
     ShellCommand m_nShellCommand = FileNew;
+    // "--add": the words after it are the alarm's (AddArguments.h); the
+    // shell command is then not carried out.
+    bool m_bAddAlarm = false;
+    std::vector<std::string> m_addArguments;
     std::string m_strFileName;
     std::string m_strPrinterName;
     std::string m_strDriverName;

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "OrvaneApp.h"
 
+#include "AddCommand.h"
 #include "DataFileWatcher.h"
 #include "DataPaths.h"
 #include "ListMode.h"
+#include "ReaderWatch.h"
 #include "SignalQuit.h"
 #include "dates/IntlDateFormat.h"
 #include "dialogs/AboutDlg.h"
@@ -37,7 +39,10 @@ std::vector<std::string> ArgumentsAfterProgram(const QStringList& args)
 
 COrvaneApp* AfxGetApp() { return g_pApp; }
 
-COrvaneApp::COrvaneApp(ViewSeams seams) : m_seams(seams) { g_pApp = this; }
+COrvaneApp::COrvaneApp(ViewSeams seams) : m_seams(seams), m_pAddRequests(std::make_unique<CAddRequests>())
+{
+    g_pApp = this;
+}
 
 COrvaneApp::~COrvaneApp()
 {
@@ -84,6 +89,12 @@ bool COrvaneApp::StartUp(const QStringList& args)
         m_nExitCode = RunListMode(cmd, GetProgramDirectory());
         return false;
     }
+    if (cmd.m_bAddAlarm && cmd.m_nShellCommand != CCommandLineInfo::Invalid) {
+        if (!m_pInstance)
+            m_pInstance = std::make_unique<CQtSingleInstance>();
+        m_nExitCode = RunAddCommand(cmd, GetProgramDirectory(), *m_pInstance);
+        return false;
+    }
     if (cmd.m_nShellCommand == CCommandLineInfo::Invalid) {
         std::fprintf(stderr, "orvane: %s\n%s", cmd.m_strError.c_str(), CommandLineUsage().c_str());
         m_nExitCode = 2;
@@ -107,6 +118,9 @@ bool COrvaneApp::StartUp(const QStringList& args)
             if (m_pFrame)
                 m_pFrame->OnActivateInstance(QString::fromStdString(strActivationToken));
         });
+        m_pInstance->SetAddHandler([this](const std::string& strRequest, std::function<void(const std::string&)> answer) {
+            m_pAddRequests->Receive(strRequest, std::move(answer));
+        });
         break;
     case ISingleInstance::Claim::failed:
         // Without a guard the program still runs: an alarm manager that
@@ -120,6 +134,8 @@ bool COrvaneApp::StartUp(const QStringList& args)
     // an alert or a message is open, ends the program in order too.
     m_pSignalQuit = std::make_unique<CSignalQuit>();
     connect(m_pSignalQuit.get(), &CSignalQuit::quitRequested, this, &COrvaneApp::OnSignalQuit);
+    // A screen reader switched on later still finds the program.
+    new CReaderWatch(this);
 
     m_pProfile = std::make_unique<CQtProfile>();
     SetProfile(m_pProfile.get());
@@ -163,6 +179,8 @@ bool COrvaneApp::StartUp(const QStringList& args)
         m_pFrame->ShowAtStartup();
     else
         m_pFrame->StartMinimized();
+    // Alarms sent by "orvane --add" meanwhile go in now.
+    m_pAddRequests->SetDocument(m_pDoc.get());
     return true;
 }
 
@@ -295,6 +313,7 @@ int COrvaneApp::ExitInstance(int nExitCode)
         m_pFrame.reset(); // the view saves the document as it goes
     }
     m_pWatcher.reset();
+    m_pAddRequests->SetDocument(nullptr);
     m_pDoc.reset();
     m_pSignalQuit.reset();
     if (m_bOwnsInstanceAtom) {

@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 
+class CAddRequests;
 class CDataFileWatcher;
 class CMainFrame;
 class COrvaneDoc;
@@ -90,6 +91,7 @@ private:
     std::unique_ptr<COrvaneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CDataFileWatcher> m_pWatcher;
+    std::unique_ptr<CAddRequests> m_pAddRequests; // what "orvane --add" sends while this one runs
     std::unique_ptr<CSignalQuit> m_pSignalQuit;
     std::string m_strProgramPath;
     int m_nExitCode = 0;

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The program: the application object on a QApplication.
+#include "AddCommand.h"
 #include "CommandLine.h"
 #include "DataPaths.h"
 #include "ListMode.h"
@@ -14,11 +15,14 @@
 #include "platform/QtMessageBox.h"
 #include "platform/QtNotifications.h"
 #include "platform/QtRegionalSettings.h"
+#include "platform/QtSingleInstance.h"
 #include "platform/QtTranslate.h"
 #include "platform/QtWakeUp.h"
 
 #include <QApplication>
 #include <QIcon>
+
+#include <cstdio>
 
 int main(int argc, char** argv)
 {
@@ -29,15 +33,26 @@ int main(int argc, char** argv)
     struct RegionalReset {
         ~RegionalReset() { SetRegionalSettings(nullptr); }
     } regionalReset;
-    // --help, --version and --list need no display: they answer on the
-    // terminal, in the user's language. Messages of the document framework
-    // go to standard error here.
+    // --help, --version, --list and --add need no display: they answer on
+    // the terminal, in the user's language. Messages of the document
+    // framework go to standard error here.
+    const bool bAdd = cmd.m_bAddAlarm;
     if (cmd.m_nShellCommand == CCommandLineInfo::ShowHelp || cmd.m_nShellCommand == CCommandLineInfo::ShowVersion ||
-        cmd.m_nShellCommand == CCommandLineInfo::ListAlarms) {
+        cmd.m_nShellCommand == CCommandLineInfo::ListAlarms || bAdd) {
         QCoreApplication app(argc, argv);
         InstallTranslations(QLocale::system());
         const std::string strProgramDir = ProgramDirectoryOf(QCoreApplication::applicationFilePath().toStdString());
-        const int nStatus = AnswerOnTerminal(cmd) ? 0 : RunListMode(cmd, strProgramDir);
+        int nStatus = 0;
+        if (AnswerOnTerminal(cmd)) {
+        } else if (bAdd && cmd.m_nShellCommand == CCommandLineInfo::Invalid) {
+            std::fprintf(stderr, "orvane: %s\n", cmd.m_strError.c_str());
+            nStatus = 2;
+        } else if (bAdd) {
+            CQtSingleInstance instance; // to send the alarm to a running Orvane
+            nStatus = RunAddCommand(cmd, strProgramDir, instance);
+        } else {
+            nStatus = RunListMode(cmd, strProgramDir);
+        }
         RemoveTranslations();
         return nStatus;
     }

@@ -154,6 +154,7 @@ bool COrvaneDoc::SaveNow()
         TellBothKept();
         return true;
     }
+    SetModifiedFlag(true); // still to be written: the next save tries again
     AfxMessageBox(TrText("COrvaneDoc", "Unable to save data!"), MbButtons::Ok, MbIcon::Exclamation);
     return false;
 }

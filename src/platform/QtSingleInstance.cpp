@@ -6,10 +6,12 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QThread>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <pwd.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -24,6 +26,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iterator>
+#include <utility>
 
 namespace {
 constexpr int kConnectTimeoutMs = 1000;
@@ -186,7 +189,8 @@ public:
         // Closed at once; the notifier goes once it is out of its signal.
         m_pNotifier->setEnabled(false);
         m_pNotifier->deleteLater();
-        ::close(m_fd);
+        if (m_fd >= 0)
+            ::close(m_fd);
     }
     WakeConnection(const WakeConnection&) = delete;
     WakeConnection& operator=(const WakeConnection&) = delete;
@@ -194,31 +198,35 @@ public:
     QSocketNotifier* Notifier() const { return m_pNotifier; }
     const QDeadlineTimer& Deadline() const { return m_deadline; }
 
-    // Reads what has arrived. False while the line is still to come; true
-    // when the connection is done, with the line it sent (empty when it
-    // ended before its line end).
-    bool Read(QByteArray& line)
+    // Reads what has arrived. False while the message is still to come;
+    // true when the connection is done, with what it sent (invalid when it
+    // ended before its message was whole).
+    bool Read(Message& message, std::string& strToken, QByteArray& request)
     {
-        char chunk[512];
+        char chunk[4096];
         for (;;) {
             const ssize_t n = ::recv(m_fd, chunk, sizeof chunk, 0);
             if (n > 0) {
                 m_buffer.append(chunk, n);
-                // Anything longer than the message is not ours and is cut off.
-                const qsizetype nEnd = m_buffer.indexOf('\n');
-                if (nEnd >= 0 || m_buffer.size() >= MaxWakeLine()) {
-                    line = m_buffer.left(nEnd >= 0 ? std::min(nEnd + 1, MaxWakeLine()) : MaxWakeLine());
+                message = ParseMessage(m_buffer, strToken, request);
+                if (message != Message::incomplete)
                     return true;
-                }
                 continue;
             }
             if (n < 0 && errno == EINTR)
                 continue;
             if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK))
                 return false; // the rest comes later
-            line.clear();
+            message = Message::invalid;
             return true;
         }
+    }
+
+    // Hands the socket over (to wait for an answer): it is no longer closed here.
+    int TakeSocket()
+    {
+        m_pNotifier->setEnabled(false);
+        return std::exchange(m_fd, -1);
     }
 
 private:
@@ -351,24 +359,130 @@ bool CQtSingleInstance::ParseWakeLine(const QByteArray& line, std::string& strTo
     return true;
 }
 
-bool CQtSingleInstance::TryWake() const
+QByteArray CQtSingleInstance::AddRequestMessage(const QByteArray& request)
+{
+    return QByteArray(kAddAlarmMessage) + ' ' + QByteArray::number(request.size()) + '\n' + request;
+}
+
+CQtSingleInstance::Message CQtSingleInstance::ParseMessage(const QByteArray& buffer, std::string& strToken,
+                                                           QByteArray& request)
+{
+    strToken.clear();
+    request.clear();
+    const qsizetype nEnd = buffer.indexOf('\n');
+    // Anything longer than a wake-up before its line end is not ours.
+    if (nEnd < 0 || nEnd >= MaxWakeLine())
+        return buffer.size() >= MaxWakeLine() ? Message::invalid : Message::incomplete;
+    const QByteArray line = buffer.left(nEnd + 1);
+    if (ParseWakeLine(line, strToken))
+        return Message::wake;
+    const QByteArray prefix = QByteArray(kAddAlarmMessage) + ' ';
+    const QByteArray number = line.mid(prefix.size(), line.size() - prefix.size() - 1);
+    if (!line.startsWith(prefix) || number.isEmpty() || number.size() > 9 ||
+        !std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return Message::invalid;
+    const qsizetype nSize = number.toLongLong();
+    if (nSize > qsizetype(kMaxAddRequestBytes))
+        return Message::invalid;
+    if (buffer.size() - line.size() < nSize)
+        return Message::incomplete;
+    request = buffer.mid(line.size(), nSize);
+    return Message::add;
+}
+
+int CQtSingleInstance::ConnectToOwner() const
 {
     sockaddr_un addr;
     if (!ToAddress(QFile::encodeName(m_strSocketPath), addr))
-        return false;
+        return -1;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
-        return false;
-    // The connect and the write block, each for at most the send timeout: a
+        return -1;
+    // The connect and the writes block, each for at most the send timeout: a
     // running owner takes the connection at once, or at least within it.
     const timeval timeout{kConnectTimeoutMs / 1000, (kConnectTimeoutMs % 1000) * 1000};
     ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
-    // The token this start was launched with belongs to the window that
-    // comes up: it goes to an owner of this user only.
-    const bool bSent = ::connect(fd, AsSockaddr(addr), sizeof addr) == 0 && PeerIsThisUser(fd) &&
-                       WriteAll(fd, WakeLine(qgetenv("XDG_ACTIVATION_TOKEN")));
+    // What a start sends goes to an owner of this user only.
+    if (::connect(fd, AsSockaddr(addr), sizeof addr) != 0 || !PeerIsThisUser(fd)) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+bool CQtSingleInstance::TryWake() const
+{
+    const int fd = ConnectToOwner();
+    if (fd < 0)
+        return false;
+    // The token this start was launched with belongs to the window that comes up.
+    const bool bSent = WriteAll(fd, WakeLine(qgetenv("XDG_ACTIVATION_TOKEN")));
     ::close(fd); // what was written stays readable for the owner
     return bSent;
+}
+
+ISingleInstance::Request CQtSingleInstance::SendAddRequest(const std::string& strRequest, std::string& strAnswer)
+{
+    strAnswer.clear();
+    if (m_strSocketPath.isEmpty() || strRequest.size() > kMaxAddRequestBytes)
+        return Request::noInstance;
+    const int fd = ConnectToOwner();
+    if (fd < 0)
+        return Request::noInstance;
+    // A request not taken whole was not heard: as if nobody listened.
+    if (!WriteAll(fd, AddRequestMessage(QByteArray::fromStdString(strRequest)))) {
+        ::close(fd);
+        return Request::noInstance;
+    }
+    QDeadlineTimer deadline(kAddAnswerTimeoutMs);
+    char chunk[4096];
+    for (;;) {
+        pollfd pfd{fd, POLLIN, 0};
+        const int nReady = ::poll(&pfd, 1, int(std::max<qint64>(0, deadline.remainingTime())));
+        if (nReady < 0 && errno == EINTR)
+            continue;
+        if (nReady <= 0)
+            break; // no answer in time
+        const ssize_t n = ::recv(fd, chunk, sizeof chunk, 0);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            ::close(fd);
+            return strAnswer.empty() ? Request::noAnswer : Request::answered;
+        }
+        strAnswer.append(chunk, size_t(std::min<ssize_t>(n, ssize_t(kMaxAddAnswerBytes - strAnswer.size()))));
+        if (strAnswer.size() >= kMaxAddAnswerBytes)
+            break;
+    }
+    ::close(fd);
+    if (strAnswer.size() >= kMaxAddAnswerBytes)
+        return Request::answered;
+    strAnswer.clear();
+    return Request::noAnswer;
+}
+
+bool CQtSingleInstance::RunWithoutInstance(const std::function<void()>& work)
+{
+    if (OwnsMarker())
+        return false;
+    // Without a socket folder no instance can be found; one that runs all
+    // the same holds its data file's lock.
+    if (m_strSocketPath.isEmpty()) {
+        work();
+        return true;
+    }
+    // A start that takes the marker meanwhile waits for the lock; the data
+    // file's own lock still keeps two writers apart when this one cannot
+    // be had.
+    StartLock lock(m_strSocketPath + QStringLiteral(".flock"));
+    lock.Take();
+    const int fd = ConnectToOwner();
+    if (fd >= 0) {
+        ::close(fd);
+        return false;
+    }
+    work();
+    return true;
 }
 
 bool CQtSingleInstance::Listen()
@@ -409,6 +523,9 @@ void CQtSingleInstance::Release()
     if (m_nListenFd < 0)
         return;
     m_pending.clear();
+    for (const auto& [nSerial, fd] : m_awaiting)
+        ::close(fd);
+    m_awaiting.clear();
     m_expiry.stop();
     m_acceptPause.stop();
     delete m_pListenNotifier;
@@ -424,6 +541,8 @@ void CQtSingleInstance::SetWakeHandler(std::function<void(const std::string&)> h
 {
     m_wakeHandler = std::move(handler);
 }
+
+void CQtSingleInstance::SetAddHandler(AddHandler handler) { m_addHandler = std::move(handler); }
 
 void CQtSingleInstance::OnNewConnection()
 {
@@ -484,15 +603,52 @@ void CQtSingleInstance::OnPendingReadable(const QSocketNotifier* pNotifier)
 
 void CQtSingleInstance::ReadPending(Pending::iterator it)
 {
-    QByteArray line;
-    if (!(*it)->Read(line)) {
+    Message message = Message::incomplete;
+    std::string strToken;
+    QByteArray request;
+    if (!(*it)->Read(message, strToken, request)) {
         if (!m_expiry.isActive())
             ArmExpiry();
         return;
     }
+    const int fd = message == Message::add ? (*it)->TakeSocket() : -1;
     ClosePending(it);
-    if (!line.isEmpty())
-        OnWakeLine(line);
+    if (message == Message::wake && m_wakeHandler)
+        m_wakeHandler(strToken);
+    else if (message == Message::add)
+        OnAddRequest(fd, request);
+}
+
+void CQtSingleInstance::OnAddRequest(int fd, const QByteArray& request)
+{
+    if (!m_addHandler || m_awaiting.size() >= size_t(kMaxAwaitingAnswers)) {
+        ::close(fd); // the sender hears that nobody answered
+        return;
+    }
+    const quint64 nSerial = m_nNextSerial++;
+    m_awaiting.emplace(nSerial, fd);
+    QPointer<CQtSingleInstance> pThis(this);
+    m_addHandler(request.toStdString(), [pThis, nSerial](const std::string& strAnswer) {
+        if (pThis)
+            pThis->Answer(nSerial, strAnswer);
+    });
+}
+
+void CQtSingleInstance::Answer(quint64 nSerial, const std::string& strAnswer)
+{
+    const auto it = m_awaiting.find(nSerial);
+    if (it == m_awaiting.end())
+        return; // answered already, or the marker was given up
+    const int fd = it->second;
+    m_awaiting.erase(it);
+    // Written whole, waiting a moment at most for a sender that reads slowly.
+    const int nFlags = ::fcntl(fd, F_GETFL);
+    if (nFlags >= 0)
+        ::fcntl(fd, F_SETFL, nFlags & ~O_NONBLOCK);
+    const timeval timeout{kConnectTimeoutMs / 1000, (kConnectTimeoutMs % 1000) * 1000};
+    ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &timeout, sizeof timeout);
+    WriteAll(fd, QByteArray::fromStdString(strAnswer).left(qsizetype(kMaxAddAnswerBytes)));
+    ::close(fd);
 }
 
 void CQtSingleInstance::ClosePending(Pending::iterator it)
@@ -524,9 +680,3 @@ void CQtSingleInstance::ArmExpiry()
         m_expiry.start(std::max<qint64>(0, m_pending.front()->Deadline().remainingTime()));
 }
 
-void CQtSingleInstance::OnWakeLine(const QByteArray& line) const
-{
-    std::string strToken;
-    if (ParseWakeLine(line, strToken) && m_wakeHandler)
-        m_wakeHandler(strToken);
-}

@@ -6,6 +6,15 @@
 // token ($XDG_ACTIVATION_TOKEN) when the second start was given one. Only
 // messages from the same user are heard.
 //
+// The add-alarm request is a message of its own: the line
+// "Orvane Add Alarm Request <n>" (n in decimal, at most kMaxAddRequestBytes)
+// followed by n bytes. The owner passes them to its add handler, writes the
+// answer back (at most kMaxAddAnswerBytes) and closes the connection; the
+// sender reads until then, for kAddAnswerTimeoutMs at most. A connection
+// whose request is in waits for its answer without the wake-up's time limit
+// (the answer may wait on a message box); at most kMaxAwaitingAnswers wait at
+// once, and one more is closed unanswered.
+//
 // The owner never waits on a connection: at most kMaxPendingWakes of them
 // wait for their line at once (a new one pushes the oldest out), each for
 // kWakeTimeoutMs at most, and when the process runs out of descriptors it
@@ -18,6 +27,7 @@
 #include <QTimer>
 
 #include <list>
+#include <map>
 #include <memory>
 
 class QSocketNotifier;
@@ -29,6 +39,8 @@ public:
     static constexpr int kWakeTimeoutMs = 1500;
     // How long listening pauses when no descriptor is left for a connection.
     static constexpr int kAcceptPauseMs = 200;
+    static constexpr int kMaxAwaitingAnswers = 16;
+    static constexpr int kAddAnswerTimeoutMs = 30000;
 
     // The socket named after the marker text and the user id, in the first
     // of the folders of the environment that is this user's alone
@@ -42,6 +54,9 @@ public:
     void Release() override;
     bool OwnsMarker() const override;
     void SetWakeHandler(std::function<void(const std::string&)> handler) override;
+    Request SendAddRequest(const std::string& strRequest, std::string& strAnswer) override;
+    bool RunWithoutInstance(const std::function<void()>& work) override;
+    void SetAddHandler(AddHandler handler) override;
 
     const QString& SocketPath() const { return m_strSocketPath; }
 
@@ -65,12 +80,24 @@ public:
     // line that is no wake-up message.
     static QByteArray WakeLine(const QByteArray& token);
     static bool ParseWakeLine(const QByteArray& line, std::string& strToken);
+    // The add-alarm request as it goes over the socket.
+    static QByteArray AddRequestMessage(const QByteArray& request);
+    // What the bytes a connection sent so far are.
+    enum class Message {
+        incomplete, // more is to come
+        wake,       // a wake-up message, with its token in strToken
+        add,        // an add-alarm request, its bytes in request
+        invalid,    // nothing of this program's
+    };
+    static Message ParseMessage(const QByteArray& buffer, std::string& strToken, QByteArray& request);
 
 private:
     class WakeConnection;
     using Pending = std::list<std::unique_ptr<WakeConnection>>;
 
     bool TryWake() const;
+    // A connection to the owner, of this user's; -1 when none listens.
+    int ConnectToOwner() const;
     bool Listen();
     void OnNewConnection();
     void PauseAccepting();
@@ -82,7 +109,8 @@ private:
     void ClosePending(Pending::iterator it);
     void CloseExpired();
     void ArmExpiry();
-    void OnWakeLine(const QByteArray& line) const;
+    void OnAddRequest(int fd, const QByteArray& request);
+    void Answer(quint64 nSerial, const std::string& strAnswer);
 
     QString m_strSocketPath;
     QString m_strNoFolder; // why there is no socket path, when there is none
@@ -92,4 +120,7 @@ private:
     QTimer m_expiry;       // runs only while connections wait: at the oldest one's deadline
     QTimer m_acceptPause;  // runs only while listening is paused
     std::function<void(const std::string&)> m_wakeHandler;
+    AddHandler m_addHandler;
+    std::map<quint64, int> m_awaiting; // the connections waiting for their answer, by serial number
+    quint64 m_nNextSerial = 1;
 };
