@@ -427,15 +427,7 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::OnHelp()
 {
-    if (OpenHelpManual())
-        return;
-    // No browser could be started: say where the manual is.
-    const QString strPath = HelpManualPath();
-    if (strPath.isEmpty())
-        AfxMessageBox(TrText(kHelpManualContext, kNoManualMessage), MbButtons::Ok, MbIcon::Information);
-    else
-        AfxMessageBox(TrText(kHelpManualContext, kManualElsewhereMessage) + "\n" + strPath.toStdString(),
-                      MbButtons::Ok, MbIcon::Information);
+    ShowHelpManual();
 }
 
 int CMainFrame::OnTrayNotification(int nIconId, int nMouseMsg)

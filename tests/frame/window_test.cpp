@@ -8,15 +8,18 @@
 #include "model/AppSettings.h"
 
 #include <QCloseEvent>
-#include <QDesktopServices>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QUrl>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -278,24 +281,60 @@ TEST_F(FrameTest, DroppedFilesAreHandedOnInOrder)
     EXPECT_EQ(got, QStringList({"/tmp/b.ovd", "/tmp/a.ovd"}));
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
+namespace {
+
+// xdg-open for the length of a test: a shell script of the given body alone
+// on PATH, or no xdg-open at all for an empty body.
+class FakeOpener {
 public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
+    explicit FakeOpener(const QString& strBody = {}) : m_strOldPath(qgetenv("PATH"))
+    {
+        if (!strBody.isEmpty()) {
+            QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(strBody.toUtf8());
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+    }
+    ~FakeOpener() { qputenv("PATH", m_strOldPath); }
+    QString FilePath(const QString& strName) const { return m_dir.filePath(strName); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_strOldPath;
 };
+
+// Runs the event loop until the condition holds, for ten seconds at most.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(10000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+} // namespace
 
 TEST_F(FrameTest, HelpCommandsOpenTheManual)
 {
     MakeFrame();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QTemporaryDir log;
+    const QString strLog = log.filePath(QStringLiteral("opened"));
+    const FakeOpener opener(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\n").arg(strLog));
     for (int nId : {ID_HELP_INDEX, ID_HELP, ID_HELP_FINDER, ID_DEFAULT_HELP})
         EXPECT_TRUE(frame->OnCommand(nId)) << nId;
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 4);
-    QFile manual(catcher.urls[0].toLocalFile());
+    QStringList urls;
+    ASSERT_TRUE(WaitFor([&] {
+        QFile file(strLog);
+        urls = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+        return urls.size() == 4;
+    }));
+    Flush();
+    EXPECT_TRUE(box.shown.empty());
+    QFile manual(QUrl(urls[0]).toLocalFile());
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     const QByteArray text = manual.readAll();
     EXPECT_TRUE(text.contains("Orvane"));
@@ -314,13 +353,28 @@ TEST_F(FrameTest, HelpCommandsOpenTheManual)
 TEST_F(FrameTest, HelpWithoutABrowserSaysWhereTheManualIs)
 {
     MakeFrame();
-    // The offscreen platform starts no browser: the desktop cannot open the file.
-    ASSERT_FALSE(QDesktopServices::openUrl(QUrl::fromLocalFile(HelpManualPath())));
-    EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, std::string(kManualElsewhereMessage) + "\n" + HelpManualPath().toStdString());
-    EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
-    EXPECT_TRUE(QFile::exists(HelpManualPath()));
+    const std::string strExpected = std::string(kManualElsewhereMessage) + "\n" + HelpManualPath().toStdString();
+    // No xdg-open, and the offscreen platform starts no browser of its own.
+    {
+        const FakeOpener none;
+        EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(box.shown[0].text, strExpected);
+        EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
+        EXPECT_TRUE(QFile::exists(HelpManualPath()));
+    }
+    // An xdg-open that finds no browser, one that cannot be started, one that
+    // is killed: the same message once it has ended, the window working meanwhile.
+    for (const char* pszOpener : {"#!/bin/sh\nexit 1\n", "#!/no/such/shell\n", "#!/bin/sh\nkill -9 $$\n"}) {
+        box.shown.clear();
+        const FakeOpener failing(QString::fromLatin1(pszOpener));
+        EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
+        EXPECT_TRUE(box.shown.empty()) << pszOpener;
+        ASSERT_TRUE(WaitFor([&] { return !box.shown.empty(); })) << pszOpener;
+        Flush();
+        ASSERT_EQ(box.shown.size(), 1u) << pszOpener;
+        EXPECT_EQ(box.shown[0].text, strExpected) << pszOpener;
+        EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
+    }
 }
 
-#include "window_test.moc"
