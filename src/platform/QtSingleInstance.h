@@ -6,6 +6,12 @@
 // token ($XDG_ACTIVATION_TOKEN) when the second start was given one. Only
 // messages from the same user are heard.
 //
+// The wire, one line per connection:
+//   <kActivateInstanceMessage> [" " <token>] "\n"
+// the token printable ASCII without blanks, at most 255 bytes. A line
+// without a token (an older start's, or one launched without a token) wakes
+// the same; the window then asks the compositor for a token itself.
+//
 // The owner never waits on a connection: at most kMaxPendingWakes of them
 // wait for their line at once (a new one pushes the oldest out), each for
 // kWakeTimeoutMs at most, and when the process runs out of descriptors it
