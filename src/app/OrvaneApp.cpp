@@ -4,6 +4,7 @@
 #include "DataFileWatcher.h"
 #include "DataPaths.h"
 #include "ListMode.h"
+#include "ReaderWatch.h"
 #include "SignalQuit.h"
 #include "dates/IntlDateFormat.h"
 #include "dialogs/AboutDlg.h"
@@ -120,6 +121,8 @@ bool COrvaneApp::StartUp(const QStringList& args)
     // an alert or a message is open, ends the program in order too.
     m_pSignalQuit = std::make_unique<CSignalQuit>();
     connect(m_pSignalQuit.get(), &CSignalQuit::quitRequested, this, &COrvaneApp::OnSignalQuit);
+    // A screen reader switched on later still finds the program.
+    new CReaderWatch(this);
 
     m_pProfile = std::make_unique<CQtProfile>();
     SetProfile(m_pProfile.get());

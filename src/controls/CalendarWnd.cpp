@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalendarWnd.h"
 
+#include "CalendarAccessible.h"
 #include "CalendarButton.h"
 #include "ControlIds.h"
 #include "DateEdit.h"
@@ -42,14 +43,16 @@ QRect RectLTRB(int nLeft, int nTop, int nRight, int nBottom)
     return QRect(nLeft, nTop, nRight - nLeft, nBottom - nTop);
 }
 
-// A header button: the style's scroll-bar arrow on a bevel, sunk while pressed.
+// A header button: the style's scroll-bar arrow on a bevel, sunk while
+// pressed. Tab reaches it from the grid and Space presses it; a click
+// leaves the focus where it was.
 class CCalendarHeaderButton : public QAbstractButton {
 public:
     CCalendarHeaderButton(const QString& strText, QStyle::PrimitiveElement arrow, QWidget* pParent)
         : QAbstractButton(pParent), m_arrow(arrow)
     {
         setText(strText);
-        setFocusPolicy(Qt::NoFocus);
+        setFocusPolicy(Qt::TabFocus);
     }
 
 protected:
@@ -66,6 +69,12 @@ protected:
         if (isDown())
             arrow.rect.translate(1, 1);
         style()->drawPrimitive(m_arrow, &arrow, &painter, this);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(1, 1, -1, -1);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
 
 private:
@@ -97,6 +106,7 @@ std::unique_ptr<QSvgRenderer> LoadFace(int nResource, const QPalette& palette)
 CCalendarWnd::CCalendarWnd() : m_pDate(std::make_unique<CDate>())
 {
     RegisterControlsQrc();
+    InstallCalendarAccessibility();
     LoadButtonBitmaps();
 }
 
@@ -163,19 +173,25 @@ bool CCalendarWnd::CreateHeaderButtons()
     const struct {
         int nId;
         const char* pszText;
+        const char* pszName; // what a screen reader calls it
         QStyle::PrimitiveElement arrow;
         int x;
         QAbstractButton** ppButton;
         bool bForward, bYear;
     } kButtons[] = {
-        {IDC_CAL_PREV_YEAR, "\u00AB", QStyle::PE_IndicatorArrowDown, 0, &m_pPrevYearButton, false, true},
-        {IDC_CAL_NEXT_YEAR, "\u00BB", QStyle::PE_IndicatorArrowUp, W / 2, &m_pNextYearButton, true, true},
-        {IDC_CAL_PREV_MONTH, "<", QStyle::PE_IndicatorArrowLeft, 6 * W + 4, &m_pPrevMonthButton, false, false},
-        {IDC_CAL_NEXT_MONTH, ">", QStyle::PE_IndicatorArrowRight, 6 * W + 4 + W / 2, &m_pNextMonthButton, true, false},
+        {IDC_CAL_PREV_YEAR, "\u00AB", QT_TR_NOOP("Previous year"), QStyle::PE_IndicatorArrowDown, 0, &m_pPrevYearButton,
+         false, true},
+        {IDC_CAL_NEXT_YEAR, "\u00BB", QT_TR_NOOP("Next year"), QStyle::PE_IndicatorArrowUp, W / 2, &m_pNextYearButton,
+         true, true},
+        {IDC_CAL_PREV_MONTH, "<", QT_TR_NOOP("Previous month"), QStyle::PE_IndicatorArrowLeft, 6 * W + 4,
+         &m_pPrevMonthButton, false, false},
+        {IDC_CAL_NEXT_MONTH, ">", QT_TR_NOOP("Next month"), QStyle::PE_IndicatorArrowRight, 6 * W + 4 + W / 2,
+         &m_pNextMonthButton, true, false},
     };
     for (const auto& b : kButtons) {
         auto* pButton = new CCalendarHeaderButton(QString::fromUtf8(b.pszText), b.arrow, this);
         pButton->setObjectName(ControlName(b.nId));
+        pButton->setAccessibleName(tr(b.pszName));
         pButton->setGeometry(o.x() + b.x, o.y(), W / 2, H);
         const bool bForward = b.bForward, bYear = b.bYear;
         connect(pButton, &QAbstractButton::clicked, this, [this, bForward, bYear] { Navigate(bForward, bYear); });
@@ -209,8 +225,11 @@ bool CCalendarWnd::ShowMonth(int nMonth, int nYear)
     m_nDaysInMonth = CDate::DaysInMonth(first);
     m_nPrevMonthDays = CDate::FromJulianDay(first.m_lJulianDay - 1).GetDay();
     // A new month shows the calendar's date marked when it lies in it.
+    m_bShowingMonth = true;
     MarkCell(nullptr, 2);
+    m_bShowingMonth = false;
     update();
+    NotifyCalendarMoved(this, true);
     return true;
 }
 
@@ -268,6 +287,8 @@ void CCalendarWnd::MarkCell(const QRect* pRect, int nFlags)
     // Painted from m_rcMark: one cell carries the mark at most.
     m_rcMark = (!rectNew.isEmpty() && (nFlags & 2)) ? rectNew : QRect();
     update();
+    if (!m_bShowingMonth)
+        NotifyCalendarMoved(this, false);
 }
 
 void CCalendarWnd::MoveMark(int nColumnStep, int nRowStep)
@@ -329,6 +350,7 @@ void CCalendarWnd::DropDown(QLineEdit* pEdit, int nTextKind)
     m_bDropped = true;
     show();
     setFocus(Qt::PopupFocusReason);
+    NotifyCalendarMoved(this, false);
 }
 
 void CCalendarWnd::WriteTargetText()

@@ -130,4 +130,5 @@ private:
     bool MarkedDate(CDate& date) const;
 
     bool m_bDropped = false; // shown and not yet closed
+    bool m_bShowingMonth = false; // the reader hears of the new month once
 };

@@ -25,6 +25,8 @@ bool CDateEdit::SubclassEdit(QLineEdit* pEdit)
         m_pEdit->removeEventFilter(this);
     m_pEdit = pEdit;
     m_pEdit->installEventFilter(this);
+    //: What a screen reader says of a date field
+    m_pEdit->setAccessibleDescription(tr("F4 or Alt+Down opens the calendar."));
     return true;
 }
 

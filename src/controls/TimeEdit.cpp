@@ -2,6 +2,7 @@
 #include "TimeEdit.h"
 
 #include "ControlIds.h"
+#include "TimeFieldAccessible.h"
 #include "dates/TimeParse.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,7 @@ bool CTimeEdit::SubclassTimeEdit(int nId, QWidget* pParent, bool bWithSeconds, c
         return false;
     m_pEdit = pEdit;
     pEdit->installEventFilter(this);
+    MarkAsTimeField(pEdit);
 
     // Never a second control with an id already in use: with none free the
     // field simply has no spin.

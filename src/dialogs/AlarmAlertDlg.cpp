@@ -15,6 +15,9 @@ CAlarmAlertDlg::CAlarmAlertDlg(QWidget* pParent) : CDialog(IDD_ALARM_ALERT, pPar
         connect(pRemind, &QRadioButton::clicked, this, &CAlarmAlertDlg::OnRemindAgain);
     if (auto* pDont = GetDlgItem<QRadioButton>(IDC_DONT_REMIND))
         connect(pDont, &QRadioButton::clicked, this, &CAlarmAlertDlg::OnDontRemind);
+    if (QWidget* pDescription = GetDlgItem(IDC_ALERT_DESCRIPTION))
+        //: The name a screen reader gives the alert's description field
+        pDescription->setAccessibleName(tr("Description"));
 }
 
 bool CAlarmAlertDlg::DoDataExchange(bool bSaveAndValidate)
@@ -40,6 +43,12 @@ bool CAlarmAlertDlg::OnInitDialog()
     CDialog::OnInitDialog();
     if (!m_strCaption.empty())
         setWindowTitle(QString::fromStdString(m_strCaption));
+    // A screen reader announces the alert with its due line and its
+    // description, the focus staying on OK.
+    QString strAnnounced = QString::fromStdString(m_strDateTime);
+    if (const QString strDescription = QString::fromStdString(m_strDescription).trimmed(); !strDescription.isEmpty())
+        strAnnounced += QLatin1Char('\n') + strDescription;
+    setAccessibleDescription(strAnnounced);
     if (m_amountSpin)
         m_amountSpin->SetRange(1, 99);
     if (m_unitsCombo)

@@ -5,10 +5,13 @@
 #include "DialogBuilder.h"
 #include "DialogLayout.h"
 #include "controls/SpinButtonCtrl.h"
+#include "dates/DateParse.h"
+#include "dates/DisplayFormats.h"
 #include "dates/IntlDateFormat.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
@@ -23,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -72,6 +76,10 @@ constexpr int CAlarmDlg::* kWeekdayMembers[kWeekdayCount] = {
     &CAlarmDlg::m_bThu, &CAlarmDlg::m_bFri, &CAlarmDlg::m_bSat,
 };
 
+// The weekday boxes' ids by weekday, 0 Sunday .. 6 Saturday.
+constexpr int kWeekdayIds[kWeekdayCount] = {IDC_ALARM_SUN, IDC_ALARM_MON, IDC_ALARM_TUE, IDC_ALARM_WED,
+                                            IDC_ALARM_THU, IDC_ALARM_FRI, IDC_ALARM_SAT};
+
 bool IsWhen(int nWhen) { return nWhen >= 0 && nWhen < kWhenCount; }
 } // namespace
 
@@ -91,6 +99,18 @@ CAlarmDlg::CAlarmDlg(QWidget* pParent) : CDialog(IDD_ALARM, pParent)
         if (auto* pBox = GetDlgItem<QCheckBox>(nId))
             connect(pBox, &QCheckBox::clicked, this, [this, nId] { OnWeekdayCheck(nId); });
     }
+    // The date leads the recurrence choices until the user sets one of them.
+    if (auto* pDate = GetDlgItem<QLineEdit>(IDC_ALARM_DATE))
+        connect(pDate, &QLineEdit::textChanged, this, &CAlarmDlg::FollowDate);
+    const auto setByUser = [this] { m_bRuleFollowsDate = false; };
+    for (int nId : {IDC_ALARM_ORDINAL, IDC_ALARM_WEEKDAY, IDC_ALARM_MONTH}) {
+        if (auto* pCombo = GetDlgItem<QComboBox>(nId))
+            connect(pCombo, &QComboBox::activated, this, setByUser);
+    }
+    if (auto* pDay = GetDlgItem<QLineEdit>(IDC_ALARM_DAY_OF_MONTH))
+        connect(pDay, &QLineEdit::textEdited, this, setByUser);
+    if (auto* pDaySpin = GetDlgItem<CSpinButtonCtrl>(IDC_ALARM_DAY_SPIN))
+        connect(pDaySpin, &CSpinButtonCtrl::positionChanged, this, setByUser);
 }
 
 int& CAlarmDlg::WeekdayCheck(int nWeekday) { return this->*kWeekdayMembers[nWeekday]; }
@@ -163,6 +183,7 @@ bool CAlarmDlg::OnInitDialog()
         ShowRecurring(true);
     ShowRecurringDescription(m_bShowRecurringDescription);
     OnNever();
+    FollowDate();
     return true;
 }
 
@@ -178,12 +199,26 @@ void CAlarmDlg::OnOK()
 {
     if (!UpdateData(true))
         return;
+    const CTime now = CTime::GetCurrentTime();
     const CTime due = CombineDateAndTime(m_date, m_time);
-    if (CTime::GetCurrentTime() >= due) {
+    // A recurring alarm starts at the first occurrence its rule allows that
+    // is still ahead; it has passed only when no occurrence is left.
+    CTime first = due;
+    const bool bAhead = m_nKind == akRecurring ? FirstDueOfAlarmDlg(*this, now, first) : now < due;
+    if (!bAhead) {
         AfxMessageBox(TrText("CAlarmDlg", kTimePassedMessage), MbButtons::Ok, MbIcon::Stop,
                       TrText("CAlarmDlg", kTimePassedCaption));
         return;
     }
+    const CDate firstDate = LocalDateOf(first);
+    if (firstDate != m_date) {
+        const CString strDay = FormatDateForDisplay(first, DisplayFormats{.nDateFormat = 0});
+        const QString strQuestion = tr(kFirstAlarmQuestion).arg(QString::fromStdString(strDay));
+        if (AfxMessageBox(strQuestion.toStdString(), MbButtons::OkCancel, MbIcon::Question) != IDOK)
+            return;
+        m_date = firstDate; // keeps its text kind
+    }
+    m_time = first;
     EndDialog(IDOK);
 }
 
@@ -194,6 +229,7 @@ void CAlarmDlg::OnRecurring()
         ShowRecurring(false);
     } else {
         m_nKind = akRecurring;
+        FollowDate();
         ShowRecurring(true);
     }
 }
@@ -208,9 +244,17 @@ void CAlarmDlg::OnWhen(int nWhen)
     UpdateData(true);
 }
 
-void CAlarmDlg::OnDayRadio() { EnableDayOrThe(true); }
+void CAlarmDlg::OnDayRadio()
+{
+    m_bRuleFollowsDate = false;
+    EnableDayOrThe(true);
+}
 
-void CAlarmDlg::OnTheRadio() { EnableDayOrThe(false); }
+void CAlarmDlg::OnTheRadio()
+{
+    m_bRuleFollowsDate = false;
+    EnableDayOrThe(false);
+}
 
 void CAlarmDlg::OnNever()
 {
@@ -222,6 +266,7 @@ void CAlarmDlg::OnNever()
 
 void CAlarmDlg::OnWeekdayCheck(int nId)
 {
+    m_bWeekdaysFollowDate = false;
     for (int nOther = IDC_ALARM_MON; nOther <= IDC_ALARM_SUN; ++nOther) {
         const auto* pBox = GetDlgItem<QCheckBox>(nOther);
         if (nOther != nId && pBox && pBox->isChecked())
@@ -264,6 +309,38 @@ bool CAlarmDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
         });
     }
     return CDialog::eventFilter(pWatched, pEvent);
+}
+
+void CAlarmDlg::FollowDate()
+{
+    const auto* pEdit = GetDlgItem<QLineEdit>(IDC_ALARM_DATE);
+    long lJulianDay = 0;
+    if ((!m_bRuleFollowsDate && !m_bWeekdaysFollowDate) || !IsExpanded() || !pEdit ||
+        !ParseDateWindowText(pEdit->text().toStdString(), &lJulianDay, 0))
+        return;
+    const CDate date = CDate::FromJulianDay(std::int32_t(lJulianDay));
+    const int nWeekday = date.GetDayOfWeek() % kWeekdayCount; // 0 Sunday .. 6 Saturday
+    if (m_bWeekdaysFollowDate) {
+        for (int n = 0; n < kWeekdayCount; ++n) {
+            if (auto* pBox = GetDlgItem<QCheckBox>(kWeekdayIds[n]))
+                pBox->setChecked(n == nWeekday);
+        }
+    }
+    if (!m_bRuleFollowsDate)
+        return;
+    const int nDay = date.GetDay();
+    if (auto* pDayRadio = GetDlgItem<QRadioButton>(IDC_ALARM_DAY_RADIO))
+        pDayRadio->setChecked(true);
+    EnableDayOrThe(true);
+    if (auto* pDay = GetDlgItem<QLineEdit>(IDC_ALARM_DAY_OF_MONTH))
+        pDay->setText(QString::number(nDay));
+    // Days 29 to 31 are always the last such weekday of their month.
+    const std::pair<int, int> combos[] = {
+        {IDC_ALARM_MONTH, date.GetMonth() - 1}, {IDC_ALARM_ORDINAL, (nDay - 1) / 7}, {IDC_ALARM_WEEKDAY, nWeekday}};
+    for (const auto& [nId, nIndex] : combos) {
+        if (auto* pCombo = GetDlgItem<QComboBox>(nId))
+            pCombo->setCurrentIndex(nIndex);
+    }
 }
 
 void CAlarmDlg::ShowRecurring(bool bShow)

@@ -68,6 +68,11 @@ inline constexpr const char* kTimePassedMessage =
     ORVANE_TR_NOOP("CAlarmDlg", "The Date and Time you entered has already passed.");
 //: The caption of the message box that refuses an alarm in the past.
 inline constexpr const char* kTimePassedCaption = ORVANE_TR_NOOP("CAlarmDlg", "Time Passed");
+// OK on a recurring alarm whose first occurrence falls on another day than
+// the one entered asks with this text; %1 is that day as a long date.
+inline constexpr const char* kFirstAlarmQuestion =
+    //: %1 is a long date with its weekday, for example "Monday, 4 January 2027".
+    ORVANE_TR_NOOP("CAlarmDlg", "The first alarm will be on %1");
 
 class CAlarmDlg : public CDialog {
     Q_OBJECT
@@ -92,6 +97,13 @@ public:
     int m_nMonth = -1;                  // combo 1055: 0 January .. 11 December
     int m_bNever = 0;                   // 1057: no end date
     CDate m_endDate;                    // 1007, today
+    // Until the user sets them, the day, the ordinal, the weekday and the
+    // month of the monthly and yearly choices, and the weekday boxes, follow
+    // the date in 1003 while the recurrence area is open (a one-time alarm
+    // keeps its hidden rule as it was); FillAlarmDlg turns this on for a
+    // record that has no rule of its own yet.
+    bool m_bRuleFollowsDate = false;
+    bool m_bWeekdaysFollowDate = false;
     // The height of the dialog as built from its template, that is expanded
     // (its client area: the window frame is the desktop's); set when it opens.
     int m_nFullHeight = 0;
@@ -127,6 +139,9 @@ protected:
     void ShowWhenPanel(int nWhen, bool bShow);
     void EnableDayOrThe(bool bDay);
     void ShowRecurringDescription(bool bShow);
+    // The recurrence choices that still follow the date, set from the date
+    // in 1003 when it reads as one.
+    void FollowDate();
 
 private:
     // Where the compositor places the dialog once, by the size it first
@@ -147,3 +162,7 @@ void FillAlarmDlg(CAlarmDlg& dlg, const CAlarmInfo& alarm);
 // Copies the dialog's recurrence and end date into a record; the kind, the
 // due moment and the description are the caller's to set.
 void StoreAlarmDlg(const CAlarmDlg& dlg, CAlarmInfo& alarm);
+// The due moment of the dialog's recurring alarm: the first occurrence of its
+// rule at or after the entered date and time, or, when that has passed, the
+// first one after now. False when no occurrence is left by the end date.
+bool FirstDueOfAlarmDlg(const CAlarmDlg& dlg, const CTime& now, CTime& first);

@@ -2,6 +2,8 @@
 // The alarm editor's members from a record and back.
 #include "AlarmDlg.h"
 
+#include "model/Recurrence.h"
+
 namespace {
 constexpr int kWeekdayCount = 7;
 
@@ -47,6 +49,8 @@ void FillAlarmDlg(CAlarmDlg& dlg, const CAlarmInfo& alarm)
         dlg.m_nDayOfMonth = static_cast<unsigned int>(now.GetDay());
         dlg.m_nWeekday = LowestWeekday(alarm.m_byWeekdays);
     }
+    dlg.m_bRuleFollowsDate = dlg.m_bWeekdaysFollowDate =
+        alarm.m_nKind != akRecurring && alarm.m_nKind != akRemindAgain;
     dlg.m_nMonth = alarm.m_nRecurType == rtYearly ? alarm.m_nInterval - 1 : now.GetMonth() - 1;
     for (int n = 0; n < kWeekdayCount; ++n) {
         const bool bOn =
@@ -79,4 +83,11 @@ void StoreAlarmDlg(const CAlarmDlg& dlg, CAlarmInfo& alarm)
     alarm.m_nInterval = dlg.m_nWhen == int(rtYearly) ? dlg.m_nMonth + 1 : std::int32_t(dlg.m_nEvery);
     alarm.m_nRecurType = RecurType(dlg.m_nWhen);
     alarm.m_nWeekOrdinal = dlg.m_nOrdinal;
+}
+
+bool FirstDueOfAlarmDlg(const CAlarmDlg& dlg, const CTime& now, CTime& first)
+{
+    CAlarmInfo rule(CAlarmInfo::ForLoading{});
+    StoreAlarmDlg(dlg, rule);
+    return FirstOccurrenceAfter(rule, CombineDateAndTime(dlg.m_date, dlg.m_time), now, first);
 }

@@ -2,11 +2,13 @@
 #include "DialogBuilder.h"
 
 #include "AppResources.h"
+#include "DialogAccessible.h"
 #include "DialogLayout.h"
 #include "RadioTabStop.h"
 #include "TextFit.h"
 #include "controls/SpinButtonCtrl.h"
 #include "controls/SvgIcon.h"
+#include "platform/Translate.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -181,6 +183,13 @@ QWidget* MakeEdit(QWidget* pParent, const DlgItemTemplate& item)
     if (item.Has("ES_MULTILINE")) {
         auto* pEdit = new CDlgMultiLineEdit(Text(item), item.Has("ES_WANTRETURN"), pParent);
         pEdit->setReadOnly(item.Has("ES_READONLY"));
+        // Where Enter is the default button, the box says how a line is begun.
+        if (!item.Has("ES_WANTRETURN") && !pEdit->isReadOnly()) {
+            //: The tooltip and status prompt of a multi-line box in which Enter presses the default button.
+            const QString strHint = QString::fromStdString(TrText("CDlgMultiLineEdit", "Ctrl+Enter starts a new line"));
+            pEdit->setToolTip(strHint);
+            pEdit->setStatusTip(strHint);
+        }
         return pEdit;
     }
     auto* pEdit = new QLineEdit(Text(item), pParent);
@@ -278,6 +287,113 @@ void AttachUpDown(CSpinButtonCtrl* pSpin, QWidget* pPrevious, const DlgItemTempl
         pSpin->AlignToBuddy(item.Has("UDS_ALIGNRIGHT"));
 }
 
+
+// A control without a text of its own (an edit, a combo box, a list) is
+// named by the text that labels it on the screen: the nearest text on its
+// row to its left, else the nearest text above it; a label that follows it
+// in the template with a mnemonic that leads nowhere labels it too.
+bool LabelsOthers(const DlgItemTemplate& item)
+{
+    switch (item.kind) {
+    case DlgControlKind::Static: return !item.strText.empty() && !item.Has("SS_ICON");
+    case DlgControlKind::RadioButton:
+    case DlgControlKind::CheckBox: return !item.strText.empty();
+    default: return false;
+    }
+}
+
+bool NamedByLabel(const DlgItemTemplate& item)
+{
+    switch (item.kind) {
+    case DlgControlKind::Edit:
+    case DlgControlKind::ComboBox:
+    case DlgControlKind::ListBox:
+    case DlgControlKind::ListView:
+    case DlgControlKind::Custom: return true;
+    default: return false;
+    }
+}
+
+const DlgItemTemplate* LabelOf(const CDialogTemplate& tpl, std::size_t nControl, const std::vector<QWidget*>& controls)
+{
+    DlgItemTemplate c = tpl.items[nControl];
+    if (c.kind == DlgControlKind::ComboBox) // the template's height is the open list's
+        c.cy = std::min(c.cy, 14);
+    for (std::size_t i = 0; i < tpl.items.size(); ++i) {
+        auto* pLabel = qobject_cast<QLabel*>(controls[i]);
+        if (pLabel && pLabel->buddy() == controls[nControl])
+            return &tpl.items[i];
+    }
+    const DlgItemTemplate* pLeft = nullptr;
+    const DlgItemTemplate* pAbove = nullptr;
+    for (const DlgItemTemplate& l : tpl.items) {
+        if (&l == &tpl.items[nControl] || !LabelsOthers(l))
+            continue;
+        const int nMiddle = l.y + l.cy / 2;
+        if (nMiddle >= c.y && nMiddle < c.y + c.cy && l.x + l.cx <= c.x + 2) {
+            if (!pLeft || l.x + l.cx > pLeft->x + pLeft->cx)
+                pLeft = &l;
+        } else if (l.y + l.cy <= c.y + 2 && l.x < c.x + c.cx && l.x + l.cx > c.x) {
+            if (!pAbove || l.y + l.cy > pAbove->y + pAbove->cy
+                || (l.y + l.cy == pAbove->y + pAbove->cy && std::abs(l.x - c.x) < std::abs(pAbove->x - c.x)))
+                pAbove = &l;
+        }
+    }
+    if (pLeft)
+        return pLeft;
+    if (nControl + 1 < tpl.items.size()) {
+        const DlgItemTemplate& next = tpl.items[nControl + 1];
+        auto* pNext = qobject_cast<QLabel*>(controls[nControl + 1]);
+        if (next.kind == DlgControlKind::Static && pNext && !pNext->buddy() && HasMnemonic(Text(next)))
+            return &next;
+    }
+    return pAbove;
+}
+
+// A radio button tells its group by the title of the group box around it,
+// or by the label left of the group's first button.
+QString GroupNameOf(const CDialogTemplate& tpl, std::size_t nRadio, std::size_t nFirstOfGroup)
+{
+    const DlgItemTemplate& r = tpl.items[nRadio];
+    const DlgItemTemplate* pBox = nullptr;
+    for (const DlgItemTemplate& g : tpl.items) {
+        if (g.kind == DlgControlKind::GroupBox && !g.strText.empty() && r.x >= g.x && r.y >= g.y
+            && r.x + r.cx <= g.x + g.cx && r.y + r.cy <= g.y + g.cy && (!pBox || g.cx * g.cy < pBox->cx * pBox->cy))
+            pBox = &g;
+    }
+    if (pBox)
+        return AccessibleNameFromLabel(Text(*pBox));
+    const DlgItemTemplate& first = tpl.items[nFirstOfGroup];
+    for (const DlgItemTemplate& l : tpl.items) {
+        const int nMiddle = l.y + l.cy / 2;
+        if (l.kind == DlgControlKind::Static && !l.strText.empty() && nMiddle >= first.y
+            && nMiddle < first.y + first.cy && l.x + l.cx <= first.x + 2)
+            return AccessibleNameFromLabel(Text(l));
+    }
+    return {};
+}
+
+void NameControlsForReaders(const CDialogTemplate& tpl, const std::vector<QWidget*>& controls)
+{
+    // Groups as the builder makes them: from a radio button to the next
+    // control that starts a group.
+    std::size_t nFirstOfGroup = 0;
+    bool bInGroup = false;
+    for (std::size_t i = 0; i < tpl.items.size(); ++i) {
+        const DlgItemTemplate& item = tpl.items[i];
+        if (item.Has("WS_GROUP"))
+            bInGroup = false;
+        if (item.kind == DlgControlKind::RadioButton) {
+            if (!bInGroup)
+                nFirstOfGroup = i, bInGroup = true;
+            controls[i]->setAccessibleDescription(GroupNameOf(tpl, i, nFirstOfGroup));
+        }
+        if (!NamedByLabel(item) || !controls[i]->accessibleName().isEmpty())
+            continue;
+        if (const DlgItemTemplate* pLabel = LabelOf(tpl, i, controls))
+            controls[i]->setAccessibleName(AccessibleNameFromLabel(Text(*pLabel)));
+    }
+}
 } // namespace
 
 DialogBaseUnits BaseUnitsOf(const QFont& font)
@@ -313,6 +429,8 @@ void RegisterDialogControlClass(const std::string& strClass, DialogControlFactor
 
 std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplate& tpl)
 {
+    // Before the first control: Qt keeps the interface it first made for one.
+    InstallDialogAccessibility();
     pDialog->setFont(DialogFontOf(tpl));
     pDialog->setWindowTitle(QString::fromStdString(tpl.strCaption));
     const DialogBaseUnits units = BaseUnitsOf(pDialog->font());
@@ -373,6 +491,7 @@ std::vector<QWidget*> BuildDialogControls(QWidget* pDialog, const CDialogTemplat
         else if (!tpl.items[i].Has("SS_NOPREFIX")) // a mnemonic only works with a buddy
             pLabel->setText(WithoutMnemonicMarkers(pLabel->text()));
     }
+    NameControlsForReaders(tpl, controls);
     LayOutDialogControls(pDialog, controls);
     // A radio group is one Tab stop, on its button that is on.
     for (QButtonGroup* pGroup : pDialog->findChildren<QButtonGroup*>(Qt::FindDirectChildrenOnly))

@@ -8,6 +8,7 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -33,13 +34,20 @@ CPropertySheet::CPropertySheet(const QString& strCaption, QWidget* pParent, int 
     connect(m_pTabs, &QTabWidget::currentChanged, this, &CPropertySheet::OnTabChanged);
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any field, also from
     // the fields that would take the key for themselves (a drop-down list
-    // searches its items with it).
+    // searches its items with it). The keyboard is then on the page tabs,
+    // so that Tab goes on into the page that came up; a page that refuses
+    // to be left keeps it in its failing field.
     for (const auto& [key, nStep] : {std::pair{QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
                                      std::pair{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1}}) {
         auto* pShortcut = new QShortcut(key, this);
         connect(pShortcut, &QShortcut::activated, this, [this, nStep = nStep] {
-            if (const int nCount = m_pTabs->count(); nCount > 1)
-                m_pTabs->setCurrentIndex((m_pTabs->currentIndex() + nStep + nCount) % nCount);
+            const int nCount = m_pTabs->count();
+            if (nCount < 2)
+                return;
+            const int nTurnTo = (m_pTabs->currentIndex() + nStep + nCount) % nCount;
+            m_pTabs->setCurrentIndex(nTurnTo);
+            if (m_pTabs->currentIndex() == nTurnTo)
+                m_pTabs->tabBar()->setFocus(Qt::TabFocusReason);
         });
     }
 }
@@ -60,6 +68,16 @@ void CPropertySheet::AddPage(CPropertyPage* pPage)
     m_bSelecting = true;
     m_pTabs->addTab(pPage, pPage->GetTitle());
     m_bSelecting = false;
+    // A page joins the focus chain at its end, after the buttons. They go
+    // back behind it, the way a widget given a parent again goes to the end
+    // of its window's chain, so that Tab runs from the page tabs through
+    // the page showing to OK and Cancel, and Shift+Tab the other way. The
+    // whole box moves, not only its buttons: it stands in the chain for its
+    // default button.
+    m_pButtons->setParent(nullptr);
+    m_pButtons->setParent(this);
+    layout()->addWidget(m_pButtons);
+    m_pButtons->show();
 }
 
 CPropertyPage* CPropertySheet::GetPage(int nPage) const

@@ -6,7 +6,9 @@
 // back first; when a field fails, the sheet stays on that page with the
 // focus in the field. OK reads back the page showing and closes only when
 // it succeeds; Cancel, Esc and the close box close at once. Pages the
-// user never opened are neither filled nor read.
+// user never opened are neither filled nor read. Tab runs from the page
+// tabs through the page showing to OK and Cancel; Ctrl+Tab and
+// Ctrl+Shift+Tab turn the pages and leave the keyboard on the tabs.
 //
 // A sheet is shown once; its pages fill their controls the first time
 // they show. The pages belong to the caller and must outlive DoModal;

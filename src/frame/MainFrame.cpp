@@ -5,6 +5,7 @@
 #include "frame/CommandIds.h"
 #include "frame/HelpManual.h"
 #include "frame/KeyStatePanes.h"
+#include "frame/MenuAccessible.h"
 #include "frame/MenuBuilder.h"
 #include "frame/ResourceTables.h"
 #include "frame/ScreenPixels.h"
@@ -68,6 +69,7 @@ CMainFrame::CMainFrame(COrvaneDoc* pDoc, QWidget* pParent)
     if (QApplication::windowIcon().isNull())
         setWindowIcon(CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL));
     PreCreateWindow();
+    InstallMenuAccessibility();
     CreateCommands();
     CreateMenuBar();
     CreateToolBar();
@@ -180,6 +182,7 @@ void CMainFrame::CreateToolBar()
             m_pToolBar->addAction(m_actions.value(button.nCommand));
     }
     addToolBar(Qt::TopToolBarArea, m_pToolBar);
+    NameToolBarButtons(m_pToolBar);
 }
 
 void CMainFrame::CreateStatusBar()

@@ -167,14 +167,18 @@ void CAlarmEngine::ApplyAlertOutcome(RecordId id, const AlertResult& result)
     if (result.bRemindAgain)
         RemindAgain(id, result.nAmount, result.nUnits, result.strDescription);
     else
-        Dismiss(id);
+        DismissWith(id, result.bDescriptionEdited ? &result.strDescription : nullptr);
 }
 
-void CAlarmEngine::Dismiss(RecordId id)
+void CAlarmEngine::Dismiss(RecordId id) { DismissWith(id, nullptr); }
+
+void CAlarmEngine::DismissWith(RecordId id, const CString* pEdited)
 {
     CAlarmInfo* pAlarm = m_doc.BeginChange(id);
     if (pAlarm == nullptr)
         return;
+    if (pEdited)
+        pAlarm->KeepEditedDescription(*pEdited);
     pAlarm->Dismiss(m_timeLastCheck);
     FinishAnswer(id);
 }

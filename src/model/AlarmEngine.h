@@ -117,6 +117,9 @@ private:
     bool Present(RecordId id, const CString& strCaption, bool bApply);
     // After an answer: AutoDelete, the save, the rows, AutoMinimize.
     void FinishAnswer(RecordId id);
+    // Dismiss, the record first keeping *pEdited, a description edited in
+    // the alert, when one is given (KeepEditedDescription).
+    void DismissWith(RecordId id, const CString* pEdited);
     void FinishAnswers(const std::vector<RecordId>& ids);
     // The pending records (timers aside) that went off over a minute ago,
     // earliest first.

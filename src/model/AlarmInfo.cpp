@@ -158,6 +158,13 @@ void CAlarmInfo::Dismiss(const CTime& reference)
         m_bOccurred = true;
 }
 
+void CAlarmInfo::KeepEditedDescription(const CString& strDescription)
+{
+    m_strBaseDescription = strDescription;
+    if (m_nKind != akRemindAgain) // a reminder shows its snooze text until it is answered
+        m_strDescription = strDescription;
+}
+
 CDate CAlarmInfo::GetDueDate() const { return LocalDateOf(m_time); }
 
 CDate CAlarmInfo::GetBaseDate() const { return LocalDateOf(m_baseTime); }

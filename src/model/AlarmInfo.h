@@ -108,6 +108,10 @@ public:
     // Done with: a recurring series or its reminder completes its occurrence
     // against the reference moment, any other record is marked occurred.
     void Dismiss(const CTime& reference);
+    // A description edited in the alert and kept by the record: for a series
+    // or its reminder as the series' own text (its next occurrences show
+    // it), for any other kind as the text shown.
+    void KeepEditedDescription(const CString& strDescription);
     CDate GetDueDate() const;
     CDate GetBaseDate() const;
 

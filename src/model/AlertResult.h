@@ -12,6 +12,7 @@ struct AlertResult {
     int nAmount = 0;           // 1 to 99
     int nUnits = tuMinutes;    // a TimeUnit
     CString strDescription;    // as edited in the dialog
+    bool bDescriptionEdited = false; // strDescription differs from the text the alert showed
     bool bUnattended = false;  // nobody answered: it snoozed itself after ringing its time
 };
 

@@ -135,6 +135,15 @@ std::optional<CTime> OnNthWeekday(const CAlarmInfo& rule, const std::tm& local, 
     return AtClockTimeOf(local, nYear, nMonth, nDay);
 }
 
+// The rule's day in month m of year y, by day of the month or by weekday, at
+// the clock time of local.
+std::optional<CTime> OnRuleDay(const CAlarmInfo& rule, const std::tm& local, int nYear, int nMonth)
+{
+    if (rule.m_nDayOfMonth != 0)
+        return OnDayOfMonth(local, nYear, nMonth, rule.m_nDayOfMonth);
+    return OnNthWeekday(rule, local, nYear, nMonth);
+}
+
 std::optional<CTime> StepMonthlyOrYearly(const CAlarmInfo& rule, const CTime& from)
 {
     if (rule.m_nDayOfMonth < 0)
@@ -154,9 +163,7 @@ std::optional<CTime> StepMonthlyOrYearly(const CAlarmInfo& rule, const CTime& fr
     }
     if (nYear > kLastYear)
         return std::nullopt;
-    if (rule.m_nDayOfMonth != 0)
-        return OnDayOfMonth(local, nYear, nMonth, rule.m_nDayOfMonth);
-    return OnNthWeekday(rule, local, nYear, nMonth);
+    return OnRuleDay(rule, local, nYear, nMonth);
 }
 
 // The occurrence after from by the rule of rule; none when it cannot advance.
@@ -175,7 +182,60 @@ std::optional<CTime> NextOccurrence(const CAlarmInfo& rule, const CTime& from)
     return next;
 }
 
+// The rule's occurrence in the period that holds from, without a step: from
+// itself for a daily rule and for a weekly one on a masked day; the rule's
+// day of from's month (monthly) or of its month in from's year (yearly), at
+// from's clock time. None for a weekly rule on an unmasked day and for a rule
+// that cannot advance.
+std::optional<CTime> OccurrenceInPeriodOf(const CAlarmInfo& rule, const CTime& from)
+{
+    if (rule.m_nRecurType != rtYearly && rule.m_nInterval < 1)
+        return std::nullopt;
+    std::tm local{};
+    switch (rule.m_nRecurType) {
+    case rtDaily: return from;
+    case rtWeekly:
+        if (from.GetLocalTm(local) && HasWeekday(rule.m_byWeekdays & kAllWeekdays, local.tm_wday + 1))
+            return from;
+        return std::nullopt;
+    case rtMonthly:
+        if (rule.m_nDayOfMonth < 0 || !from.GetLocalTm(local))
+            return std::nullopt;
+        return OnRuleDay(rule, local, local.tm_year + 1900, local.tm_mon + 1);
+    case rtYearly:
+        if (rule.m_nDayOfMonth < 0 || rule.m_nInterval < 1 || rule.m_nInterval > 12 || !from.GetLocalTm(local))
+            return std::nullopt;
+        return OnRuleDay(rule, local, local.tm_year + 1900, rule.m_nInterval);
+    default: return std::nullopt;
+    }
+}
+
 } // namespace
+
+bool FirstOccurrenceAtOrAfter(const CAlarmInfo& alarm, const CTime& entered, CTime& first)
+{
+    std::optional<CTime> at = OccurrenceInPeriodOf(alarm, entered);
+    if (!at || *at < entered)
+        at = NextOccurrence(alarm, entered);
+    if (!at || LocalDateOf(*at) > alarm.m_endDate)
+        return false;
+    first = *at;
+    return true;
+}
+
+bool FirstOccurrenceAfter(const CAlarmInfo& alarm, const CTime& entered, const CTime& after, CTime& first)
+{
+    std::optional<CTime> at;
+    CTime start;
+    if (FirstOccurrenceAtOrAfter(alarm, entered, start))
+        at = start;
+    while (at && *at <= after)
+        at = NextOccurrence(alarm, *at);
+    if (!at || LocalDateOf(*at) > alarm.m_endDate)
+        return false;
+    first = *at;
+    return true;
+}
 
 int NthWeekday(std::uint8_t byWeekdays, int nWeekOrdinal, int nMonth, int nYear)
 {

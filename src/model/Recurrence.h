@@ -16,6 +16,19 @@ int NthWeekday(std::uint8_t byWeekdays, int nWeekOrdinal, int nMonth, int nYear)
 class CAlarmInfo;
 class CTime;
 
+// The first moment at or after entered that the rule of alarm allows, at
+// entered's clock time: entered itself for a daily rule and for a weekly one
+// on a masked day; else the rule's day in entered's month (monthly) or in
+// its month of entered's year (yearly) when that is not before entered, else
+// the rule's step from entered (so the interval counts from entered's week or
+// month). False when that moment falls after the end date, and for a rule
+// that cannot advance.
+bool FirstOccurrenceAtOrAfter(const CAlarmInfo& alarm, const CTime& entered, CTime& first);
+// The first occurrence later than after of the series that starts at the
+// first occurrence at or after entered; false when none falls on or before
+// the end date.
+bool FirstOccurrenceAfter(const CAlarmInfo& alarm, const CTime& entered, const CTime& after, CTime& first);
+
 // How many times a pending record has gone off unanswered by now: 1 for a
 // due one-time alarm or countdown, and for a series the occurrences from the
 // one it waits to be answered for up to now (at most kMaxCountedMisses);

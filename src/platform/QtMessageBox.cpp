@@ -50,8 +50,15 @@ int ToResult(int nButton, MbButtons buttons)
 
 int CQtMessageBox::Show(const std::string& strText, const std::string& strCaption, MbIcon icon, MbButtons buttons)
 {
+    // A question that follows another finds no window active: the window
+    // manager has not yet given the focus back to the window the first one
+    // stood over. It goes over that window too, not the middle of the screen.
+    QWidget* pParent = QApplication::activeWindow();
+    if (!pParent && m_pLastParent && m_pLastParent->isVisible())
+        pParent = m_pLastParent;
+    m_pLastParent = pParent;
     QMessageBox box(ToQtIcon(icon), QString::fromStdString(strCaption), QString::fromStdString(strText),
-                    ToQtButtons(buttons), QApplication::activeWindow());
+                    ToQtButtons(buttons), pParent);
     box.setTextFormat(Qt::PlainText);
     // Modal to its window only, so that the tray icon stays alive.
     if (box.parentWidget())

@@ -23,6 +23,8 @@
 #include <QItemSelectionModel>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace {
 
 std::string DeleteCaption()
@@ -84,6 +86,16 @@ void CAlarmCommands::DeselectRow(RecordId id)
     if (nRow >= 0)
         m_view.selectionModel()->select(m_view.GetListModel()->index(nRow, 0),
                                         QItemSelectionModel::Deselect | QItemSelectionModel::Rows);
+}
+
+void CAlarmCommands::SelectRowAfterDelete(int nRow)
+{
+    const CAlarmListModel* pModel = m_view.GetListModel();
+    const int nCount = pModel->rowCount();
+    if (nRow < 0 || nCount == 0 || m_view.selectionModel()->hasSelection())
+        return;
+    m_view.selectionModel()->setCurrentIndex(pModel->index(std::min(nRow, nCount - 1), 0),
+                                             QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
 }
 
 void CAlarmCommands::OnNewAlarm()
@@ -166,10 +178,12 @@ void CAlarmCommands::OnDelete()
     m_engine.BeginDialog();
     const std::string strCaption = DeleteCaption();
     if (AfxMessageBox(DeleteQuestion(selected.size()), MbButtons::YesNo, MbIcon::Question, strCaption) == IDYES) {
+        int nFirstRemovedRow = -1;
         for (const RecordId id : selected) {
             const CAlarmInfo* pAlarm = m_doc.FindAlarm(id);
             if (pAlarm == nullptr)
                 continue;
+            const int nRow = m_view.GetListModel()->RowOf(id);
             switch (pAlarm->m_nKind) {
             case akRemindAgain:
                 // Only the snooze goes: the series continues.
@@ -191,7 +205,10 @@ void CAlarmCommands::OnDelete()
                 m_engine.Delete(id);
                 break;
             }
+            if (nFirstRemovedRow < 0 && m_view.GetListModel()->RowOf(id) < 0)
+                nFirstRemovedRow = nRow;
         }
+        SelectRowAfterDelete(nFirstRemovedRow);
     }
     // What came due while the questions were open fires now.
     m_engine.EndDialog(true);
@@ -285,8 +302,9 @@ const CAlarmInfo* CAlarmCommands::GetOnlySelected() const
 
 bool CAlarmCommands::OnUpdateModify() const
 {
-    const CAlarmInfo* pAlarm = GetOnlySelected();
-    return pAlarm && pAlarm->m_nKind != akTimer;
+    // A timer too: Enter, the menu and the toolbar open Modify Timer as a
+    // double click does, so that the keyboard reaches it.
+    return GetOnlySelected() != nullptr;
 }
 
 bool CAlarmCommands::OnUpdateTest() const

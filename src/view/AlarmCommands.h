@@ -39,7 +39,8 @@ public:
     void OnStopTimer();
     void OnStartTimer();
     void OnOptions();
-    // Their enable rules: Delete, Copy and Cut; Modify; Test; Stop and Start Timer.
+    // Their enable rules: Delete, Copy and Cut; Modify (one row, of any
+    // kind); Test; Stop and Start Timer.
     bool OnUpdateSelection() const;
     bool OnUpdateModify() const;
     bool OnUpdateTest() const;
@@ -61,6 +62,9 @@ private:
     // The record of the one selected row; nullptr unless exactly one is selected.
     const CAlarmInfo* GetOnlySelected() const;
     void DeselectRow(RecordId id);
+    // After a delete that removed rows: the row now at nRow, or the last row,
+    // selected and focused, so that the commands on a selection stay at hand.
+    void SelectRowAfterDelete(int nRow);
 
     COrvaneView& m_view;
     COrvaneDoc& m_doc;

@@ -72,6 +72,18 @@ QVariant CAlarmListModel::data(const QModelIndex& index, int nRole) const
             return {}; // a kind this program does not know has no picture
         return m_imageList[nImage];
     }
+    case Qt::AccessibleDescriptionRole:
+        // A screen reader cannot see the row's picture: it hears the kind.
+        switch (pAlarm->m_nKind) {
+        //: A row of the list, as a screen reader describes it
+        case akRecurring: return tr("Recurring alarm");
+        //: A row of the list, as a screen reader describes it
+        case akCountdown: return tr("Countdown");
+        //: A row of the list, as a screen reader describes it
+        case akTimer: return tr("Timer");
+        //: A row of the list, as a screen reader describes it
+        default: return tr("Alarm");
+        }
     default:
         return {};
     }

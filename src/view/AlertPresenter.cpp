@@ -85,6 +85,8 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     dlg.m_nAmount = unsigned(doc.m_nDefRemindAmt);
     dlg.m_nDefRemindUnits = doc.m_nDefRemindUnits;
     dlg.m_strCaption = strCaption;
+    // The record may be gone when the dialog's loop ends; its text is kept.
+    const CString strShown = dlg.m_strDescription;
 
     BringUpMainWindow();
     // What rang while a dialog was open rings on into its alert.
@@ -117,6 +119,7 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     result.nAmount = int(dlg.m_nAmount);
     result.nUnits = dlg.m_nUnits;
     result.strDescription = dlg.m_strDescription;
+    result.bDescriptionEdited = dlg.m_strDescription != strShown;
     result.bUnattended = m_bSnoozedItself;
     return result;
 }

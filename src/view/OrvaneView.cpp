@@ -64,6 +64,8 @@ void COrvaneView::OnCreate()
     setHeader(new CListHeader(this));
     m_pModel = new CAlarmListModel(*m_pDocument, this);
     setModel(m_pModel);
+    //: The name a screen reader gives the main window's list
+    setAccessibleName(tr("Alarms"));
 
     // Columns: headers clickable for sorting, movable by dragging (display
     // order only), widths from the settings.

@@ -152,6 +152,7 @@ private:
                  pDlg->m_strDateTime = "12:00 Thursday, June 10, 1999";
                  pDlg->m_strDescription = "Dentist";
                  pDlg->m_nAmount = 5;
+                 pDlg->m_nKeyGuardMs = 0; // the keys of a test are no stray keys
                  return pDlg;
              }},
             {IDD_COUNTDOWN, [] { return std::make_unique<CCountdownDlg>(); }},
@@ -167,6 +168,7 @@ private:
              [] {
                  auto pDlg = std::make_unique<CMissedAlarmsDlg>();
                  pDlg->m_entries = {{"9:00 6/10/99", "Dentist", 1}, {"10:00 6/10/99", "Staff meeting", 3}};
+                 pDlg->m_nKeyGuardMs = 0;
                  return pDlg;
              }},
         };

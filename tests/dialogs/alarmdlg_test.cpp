@@ -70,14 +70,19 @@ CDate Day(int nMonth, int nDay, int nYear)
 }
 } // namespace
 
-TEST_F(AlarmDlgTest, NewAlarmProposesNowPlusTheDefaultAmountAndTodaysRecurrence)
+TEST_F(AlarmDlgTest, NewAlarmProposesNowPlusTheDefaultAmountAndTheDueDatesRecurrence)
 {
     struct Case {
         int nHour, nMin, nSec;
         const char *pszDate, *pszTime;
+        int nWeekdayBox;
+        const char *pszWeekday, *pszDay;
+        std::uint8_t byWeekday;
+        std::int32_t nDay;
     };
-    // Across midnight the due date is tomorrow; the proposed recurrence is still today's.
-    const Case cases[] = {{12, 0, 0, "6/10/99", "12:05"}, {23, 57, 30, "6/11/99", "00:02"}};
+    // Across midnight the due date is tomorrow, and the proposed recurrence follows it.
+    const Case cases[] = {{12, 0, 0, "6/10/99", "12:05", IDC_ALARM_THU, "Thursday", "10", 0x10, 10},
+                          {23, 57, 30, "6/11/99", "00:02", IDC_ALARM_FRI, "Friday", "11", 0x20, 11}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.pszTime);
         clock.Set(CTime(1999, 6, 10, c.nHour, c.nMin, c.nSec));
@@ -130,7 +135,7 @@ TEST_F(AlarmDlgTest, NewAlarmProposesNowPlusTheDefaultAmountAndTodaysRecurrence)
             EXPECT_EQ(Item<QGroupBox>(IDC_ALARM_PANEL_GROUP)->title(), QStringLiteral("Weekly"));
             for (int nId = IDC_ALARM_MON; nId <= IDC_ALARM_SUN; ++nId) {
                 EXPECT_TRUE(Shown(nId)) << nId;
-                EXPECT_EQ(Checked(nId), nId == IDC_ALARM_THU) << nId;
+                EXPECT_EQ(Checked(nId), nId == c.nWeekdayBox) << nId;
             }
 
             Click(IDC_ALARM_MONTHLY);
@@ -140,15 +145,16 @@ TEST_F(AlarmDlgTest, NewAlarmProposesNowPlusTheDefaultAmountAndTodaysRecurrence)
             EXPECT_LE(pUnits->heightForWidth(pUnits->width()), pUnits->fontMetrics().height());
             EXPECT_EQ(Item<QGroupBox>(IDC_ALARM_PANEL_GROUP)->title(), QStringLiteral("Monthly"));
             EXPECT_FALSE(Shown(IDC_ALARM_MON));
-            EXPECT_TRUE(Checked(IDC_ALARM_THE_RADIO));
-            EXPECT_FALSE(Checked(IDC_ALARM_DAY_RADIO));
-            EXPECT_EQ(Item<QComboBox>(IDC_ALARM_ORDINAL)->currentText(), QStringLiteral("First"));
-            EXPECT_EQ(Item<QComboBox>(IDC_ALARM_WEEKDAY)->currentText(), QStringLiteral("Thursday"));
-            EXPECT_EQ(Text(IDC_ALARM_DAY_OF_MONTH), QStringLiteral("10"));
-            EXPECT_FALSE(Item(IDC_ALARM_DAY_OF_MONTH)->isEnabled());
-            EXPECT_FALSE(dlg.m_daySpin->isEnabled());
-            EXPECT_TRUE(Item(IDC_ALARM_ORDINAL)->isEnabled());
-            EXPECT_TRUE(Item(IDC_ALARM_WEEKDAY)->isEnabled());
+            // "day" and the due date's day, "the" proposing its weekday in the month.
+            EXPECT_FALSE(Checked(IDC_ALARM_THE_RADIO));
+            EXPECT_TRUE(Checked(IDC_ALARM_DAY_RADIO));
+            EXPECT_EQ(Item<QComboBox>(IDC_ALARM_ORDINAL)->currentText(), QStringLiteral("Second"));
+            EXPECT_EQ(Item<QComboBox>(IDC_ALARM_WEEKDAY)->currentText(), QString::fromLatin1(c.pszWeekday));
+            EXPECT_EQ(Text(IDC_ALARM_DAY_OF_MONTH), QString::fromLatin1(c.pszDay));
+            EXPECT_TRUE(Item(IDC_ALARM_DAY_OF_MONTH)->isEnabled());
+            EXPECT_TRUE(dlg.m_daySpin->isEnabled());
+            EXPECT_FALSE(Item(IDC_ALARM_ORDINAL)->isEnabled());
+            EXPECT_FALSE(Item(IDC_ALARM_WEEKDAY)->isEnabled());
 
             Click(IDC_ALARM_YEARLY);
             EXPECT_EQ(Item<QGroupBox>(IDC_ALARM_PANEL_GROUP)->title(), QStringLiteral("Yearly"));
@@ -164,7 +170,8 @@ TEST_F(AlarmDlgTest, NewAlarmProposesNowPlusTheDefaultAmountAndTodaysRecurrence)
         EXPECT_EQ(dlg.m_nKind, akRecurring);
         const CAlarmInfo stored = Stored(dlg, CAlarmInfo(dlg.m_date, dlg.m_time, dlg.m_strDescription, dlg.m_nKind));
         EXPECT_EQ(stored.m_time, alarm.m_time);
-        EXPECT_EQ(FieldsOf(stored), (RecurrenceFields{rtYearly, 6, 0x10, 0, woFirst, CAlarmInfo::GetNeverDate()}));
+        EXPECT_EQ(FieldsOf(stored),
+                  (RecurrenceFields{rtYearly, 6, c.byWeekday, c.nDay, woSecond, CAlarmInfo::GetNeverDate()}));
     }
 }
 
@@ -285,8 +292,9 @@ TEST_F(AlarmDlgTest, OkRefusesADueMomentThatIsNotLaterThanNow)
         int nNowSec; // now is 12:00 and this many seconds; the alarm is due at 12:00:00
         bool bAccepted;
     };
+    // A recurring alarm is refused only when no occurrence is left (FirstOccurrence below).
     const Case cases[] = {{akAlarm, 0, false},  {akAlarm, 1, false},      {akAlarm, -1, true},
-                          {akRecurring, 0, false}, {akRecurring, -1, true}};
+                          {akRemindAgain, 0, false}, {akRecurring, -1, true}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.nKind << " " << c.nNowSec);
         clock.Set(CTime(1999, 6, 10, 12, 0, 0) + c.nNowSec);
@@ -451,7 +459,9 @@ TEST_F(AlarmDlgTest, TheEveryAndDayFieldsOfARecurringAlarmKeepToTheirRanges)
         });
         if (!c.pszMessage) {
             EXPECT_EQ(nResult, IDOK);
-            EXPECT_TRUE(m_messages.shown.empty());
+            // At most the question that names a first occurrence after the 11th.
+            for (const ShownMessage& m : m_messages.shown)
+                EXPECT_EQ(m.icon, MbIcon::Question) << m.text;
             continue;
         }
         EXPECT_EQ(nResult, kStillOpen);
@@ -482,16 +492,17 @@ TEST_F(AlarmDlgTest, FillThenStoreGivesBackEveryRecurrenceField)
         Record(akCountdown, CTime(1999, 6, 10, 12, 25, 17)),
         rule(akRecurring, kMonday0830, rtDaily, 3, 0x02, 0, woFirst, never),
         rule(akRecurring, kMonday0830, rtWeekly, 2, 0x2A, 0, woFirst, Day(12, 31, 1999)),
-        rule(akRecurring, kMonday0830, rtWeekly, 1, 0x41, 0, woFirst, never),
+        rule(akRecurring, CTime(1999, 6, 12, 8, 30, 0), rtWeekly, 1, 0x41, 0, woFirst, never),
         rule(akRecurring, CTime(1999, 8, 31, 9, 0, 0), rtMonthly, 1, 0x04, 31, woFirst, never),
         rule(akRecurring, CTime(1999, 6, 25, 9, 0, 0), rtMonthly, 2, 0x20, 0, woLast, Day(6, 30, 2001)),
         rule(akRecurring, CTime(2004, 2, 29, 7, 0, 0), rtYearly, 2, 0x01, 29, woFirst, never),
-        rule(akRecurring, CTime(1999, 9, 6, 7, 0, 0), rtYearly, 9, 0x02, 0, woThird, never),
+        rule(akRecurring, CTime(1999, 9, 20, 7, 0, 0), rtYearly, 9, 0x02, 0, woThird, never),
         rule(akRemindAgain, CTime(1999, 6, 10, 12, 30, 0), rtWeekly, 1, 0x10, 0, woFirst, never),
     };
     records.back().m_baseTime = CTime(1999, 6, 10, 8, 0, 0);
     for (const CAlarmInfo& alarm : records) {
         SCOPED_TRACE(testing::Message() << FieldsOf(alarm));
+        m_messages.shown.clear();
         CAlarmDlg& dlg = Open(alarm);
         CAlarmInfo direct = alarm;
         StoreAlarmDlg(dlg, direct);
@@ -499,7 +510,7 @@ TEST_F(AlarmDlgTest, FillThenStoreGivesBackEveryRecurrenceField)
 
         // Through the open dialog and OK, with no edit.
         ASSERT_EQ(Run([this] { PressOK(); }), IDOK) << testing::PrintToString(m_messages.Texts());
-        EXPECT_TRUE(m_messages.shown.empty());
+        EXPECT_TRUE(m_messages.shown.empty()) << testing::PrintToString(m_messages.Texts());
         const CAlarmInfo stored = Stored(dlg, alarm);
         EXPECT_EQ(FieldsOf(stored), FieldsOf(alarm));
         EXPECT_EQ(stored.m_nKind, alarm.m_nKind);
@@ -507,6 +518,165 @@ TEST_F(AlarmDlgTest, FillThenStoreGivesBackEveryRecurrenceField)
         EXPECT_EQ(stored.m_baseTime, alarm.m_nKind == akRemindAgain ? alarm.m_baseTime : alarm.m_time);
         // The time field shows no seconds unless the time has them.
         EXPECT_EQ(stored.m_time, alarm.m_time);
+    }
+}
+
+// Today is Thursday 10 June 1999, 12:00. A recurring alarm starts at the
+// first occurrence its rule allows at or after the entered date and time, or
+// after now when that has passed; the user is told when that is another day.
+TEST_F(AlarmDlgTest, ARecurringAlarmStartsAtItsFirstOccurrence)
+{
+    struct Case {
+        const char* pszName;
+        RecurType nType;
+        int nInterval;
+        std::uint8_t byWeekdays;
+        int nDay, nOrdinal;
+        const char *pszDate, *pszTime;
+        const char* pszFirstDay; // the day the question names; nullptr: no question
+        CTime first;             // the due moment after OK; CTime(): "Time Passed"
+        CDate endDate = CAlarmInfo::GetNeverDate();
+    };
+    const Case cases[] = {
+        {"weekly Mon Wed Fri entered on a Saturday", rtWeekly, 1, 0x2A, 0, woFirst, "6/12/99", "08:30",
+         "Monday, June 14, 1999", CTime(1999, 6, 14, 8, 30, 0)},
+        {"weekly on the entered day", rtWeekly, 1, 0x2A, 0, woFirst, "6/14/99", "08:30", nullptr,
+         CTime(1999, 6, 14, 8, 30, 0)},
+        {"weekly across a year end", rtWeekly, 1, 0x02, 0, woFirst, "12/30/99", "08:30", "Monday, January 03, 2000",
+         CTime(2000, 1, 3, 8, 30, 0)},
+        {"daily entered an hour ago", rtDaily, 1, 0, 0, woFirst, "6/10/99", "11:00", "Friday, June 11, 1999",
+         CTime(1999, 6, 11, 11, 0, 0)},
+        {"monthly on day 14", rtMonthly, 1, 0x20, 14, woFirst, "6/10/99", "09:00", "Monday, June 14, 1999",
+         CTime(1999, 6, 14, 9, 0, 0)},
+        {"monthly last Friday, today at a time past", rtMonthly, 1, 0x20, 0, woLast, "6/10/99", "11:00",
+         "Friday, June 25, 1999", CTime(1999, 6, 25, 11, 0, 0)},
+        {"monthly second Tuesday across a month end", rtMonthly, 1, 0x04, 0, woSecond, "6/20/99", "09:00",
+         "Tuesday, July 13, 1999", CTime(1999, 7, 13, 9, 0, 0)},
+        {"yearly March 14 across a year end", rtYearly, 3, 0x20, 14, woFirst, "6/10/99", "13:00",
+         "Tuesday, March 14, 2000", CTime(2000, 3, 14, 13, 0, 0)},
+        {"an end date that leaves no occurrence", rtWeekly, 1, 0x02, 0, woFirst, "6/11/99", "08:30", nullptr, CTime(),
+         Day(6, 13, 1999)},
+        {"an end date passed", rtDaily, 1, 0, 0, woFirst, "6/9/99", "08:30", nullptr, CTime(), Day(6, 9, 1999)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        m_messages.shown.clear();
+        CAlarmInfo alarm = Record(akRecurring, kFriday0900, "Rule");
+        alarm.m_nRecurType = c.nType;
+        alarm.m_nInterval = c.nInterval;
+        alarm.m_byWeekdays = c.byWeekdays;
+        alarm.m_nDayOfMonth = c.nDay;
+        alarm.m_nWeekOrdinal = c.nOrdinal;
+        alarm.m_endDate = c.endDate;
+        CAlarmDlg& dlg = Open(alarm);
+        const int nResult = Run([&] {
+            Type(IDC_ALARM_DATE, QString::fromLatin1(c.pszDate));
+            Type(IDC_ALARM_TIME, QString::fromLatin1(c.pszTime));
+            PressOK();
+        });
+        if (c.first == CTime()) {
+            EXPECT_EQ(nResult, kStillOpen);
+            EXPECT_EQ(m_messages.Texts(), std::vector<std::string>{"The Date and Time you entered has already passed."});
+            continue;
+        }
+        ASSERT_EQ(nResult, IDOK) << testing::PrintToString(m_messages.Texts());
+        if (c.pszFirstDay) {
+            ASSERT_EQ(m_messages.shown.size(), 1u);
+            EXPECT_EQ(m_messages.shown[0].text, std::string("The first alarm will be on ") + c.pszFirstDay);
+            EXPECT_EQ(m_messages.shown[0].buttons, MbButtons::OkCancel);
+        } else {
+            EXPECT_TRUE(m_messages.shown.empty()) << testing::PrintToString(m_messages.Texts());
+        }
+        const CAlarmInfo stored = Stored(dlg, alarm);
+        EXPECT_EQ(stored.m_time, c.first) << stored.m_time.GetTime() - c.first.GetTime();
+        EXPECT_EQ(stored.m_baseTime, c.first);
+        EXPECT_EQ(FieldsOf(stored), FieldsOf(alarm));
+    }
+}
+
+TEST_F(AlarmDlgTest, CancelOnTheFirstOccurrenceQuestionReturnsToTheDialog)
+{
+    CAlarmInfo alarm = Record(akRecurring, kFriday0900, "Gym");
+    alarm.m_nRecurType = rtWeekly;
+    alarm.m_byWeekdays = 0x2A;
+    CAlarmDlg& dlg = Open(alarm);
+    m_messages.answers = {IDCANCEL, IDOK};
+    ASSERT_EQ(Run([&] {
+                  Type(IDC_ALARM_DATE, QStringLiteral("6/12/99"));
+                  PressOK();
+                  EXPECT_TRUE(dlg.isVisible());
+                  EXPECT_EQ(Text(IDC_ALARM_DATE), QStringLiteral("6/12/99"));
+                  // The user ticks Saturday and the alarm starts on the day entered.
+                  Click(IDC_ALARM_SAT);
+                  PressOK();
+              }),
+              IDOK);
+    EXPECT_EQ(m_messages.shown.size(), 1u);
+    EXPECT_EQ(Stored(dlg, alarm).m_time, CTime(1999, 6, 12, 9, 0, 0));
+    EXPECT_EQ(Stored(dlg, alarm).m_byWeekdays, 0x6A);
+}
+
+// For a new alarm the monthly and yearly choices and the weekday boxes follow
+// the date typed, until the user sets them; a record's own rule stays.
+TEST_F(AlarmDlgTest, TheRecurrenceChoicesFollowTheTypedDateUntilTheUserSetsThem)
+{
+    {
+        SCOPED_TRACE("a birthday");
+        CAlarmDlg& dlg = Open(Record(akAlarm, kFriday0900, "Birthday"));
+        ASSERT_EQ(Run([&] {
+                      Click(IDC_ALARM_RECURRING);
+                      Click(IDC_ALARM_YEARLY);
+                      Type(IDC_ALARM_DATE, QStringLiteral("8/14/99"));
+                      EXPECT_EQ(Item<QComboBox>(IDC_ALARM_MONTH)->currentText(), QStringLiteral("August"));
+                      EXPECT_TRUE(Checked(IDC_ALARM_DAY_RADIO));
+                      EXPECT_EQ(Text(IDC_ALARM_DAY_OF_MONTH), QStringLiteral("14"));
+                      EXPECT_TRUE(Item(IDC_ALARM_DAY_OF_MONTH)->isEnabled());
+                      // August 14, 1999 is the second Saturday.
+                      EXPECT_EQ(Item<QComboBox>(IDC_ALARM_ORDINAL)->currentText(), QStringLiteral("Second"));
+                      EXPECT_EQ(Item<QComboBox>(IDC_ALARM_WEEKDAY)->currentText(), QStringLiteral("Saturday"));
+                      PressOK();
+                  }),
+                  IDOK)
+            << testing::PrintToString(m_messages.Texts());
+        EXPECT_TRUE(m_messages.shown.empty()) << testing::PrintToString(m_messages.Texts());
+        const CAlarmInfo stored = Stored(dlg, Record(akAlarm, kFriday0900, "Birthday"));
+        EXPECT_EQ(stored.m_time, CTime(1999, 8, 14, 9, 0, 0));
+        EXPECT_EQ(stored.m_nRecurType, rtYearly);
+        EXPECT_EQ(stored.m_nInterval, 8);
+        EXPECT_EQ(stored.m_nDayOfMonth, 14);
+    }
+    {
+        SCOPED_TRACE("weekly and monthly, then set by the user");
+        Open(Record(akAlarm, kFriday0900));
+        Run([&] {
+            Click(IDC_ALARM_RECURRING);
+            Click(IDC_ALARM_WEEKLY);
+            Type(IDC_ALARM_DATE, QStringLiteral("6/15/99")); // a Tuesday
+            for (int nId = IDC_ALARM_MON; nId <= IDC_ALARM_SUN; ++nId)
+                EXPECT_EQ(Checked(nId), nId == IDC_ALARM_TUE) << nId;
+            Click(IDC_ALARM_THU);
+            Click(IDC_ALARM_MONTHLY);
+            EXPECT_EQ(Text(IDC_ALARM_DAY_OF_MONTH), QStringLiteral("15"));
+            Type(IDC_ALARM_DAY_OF_MONTH, QStringLiteral("20"));
+            Type(IDC_ALARM_DATE, QStringLiteral("7/2/99"));
+            EXPECT_EQ(Text(IDC_ALARM_DAY_OF_MONTH), QStringLiteral("20"));
+            EXPECT_TRUE(Checked(IDC_ALARM_TUE));
+            EXPECT_TRUE(Checked(IDC_ALARM_THU));
+            EXPECT_FALSE(Checked(IDC_ALARM_FRI));
+        });
+    }
+    {
+        SCOPED_TRACE("a recurring record keeps its rule");
+        CAlarmInfo alarm = Record(akRecurring, kFriday0900);
+        alarm.m_nRecurType = rtYearly;
+        alarm.m_nInterval = 6;
+        alarm.m_nDayOfMonth = 11;
+        Open(alarm);
+        Run([&] {
+            Type(IDC_ALARM_DATE, QStringLiteral("8/14/99"));
+            EXPECT_EQ(Item<QComboBox>(IDC_ALARM_MONTH)->currentText(), QStringLiteral("June"));
+            EXPECT_EQ(Text(IDC_ALARM_DAY_OF_MONTH), QStringLiteral("11"));
+        });
     }
 }
 
@@ -630,10 +800,14 @@ TEST_F(AlarmDlgTest, EnterIsOkAndEscIsCancel)
         EXPECT_EQ(nResult, c.nResult);
         EXPECT_EQ(dlg.m_strDescription, c.nResult == IDOK ? "Dentist at 9" : "Dentist");
     }
-    // Ctrl+Enter starts a new line of the description.
+    // Ctrl+Enter starts a new line of the description, as the box says; the
+    // read-only series description has no such hint.
     CAlarmDlg& dlg = Open(Record(akAlarm, kFriday0900));
     ASSERT_EQ(Run([&] {
                   auto* pText = Item<QPlainTextEdit>(IDC_ALARM_DESCRIPTION);
+                  EXPECT_EQ(pText->toolTip(), QStringLiteral("Ctrl+Enter starts a new line"));
+                  EXPECT_EQ(pText->statusTip(), QStringLiteral("Ctrl+Enter starts a new line"));
+                  EXPECT_TRUE(Item(IDC_ALARM_RECURRING_DESCRIPTION)->toolTip().isEmpty());
                   pText->setFocus(Qt::TabFocusReason);
                   pText->moveCursor(QTextCursor::End);
                   QTest::keyClick(pText, Qt::Key_Return, Qt::ControlModifier);

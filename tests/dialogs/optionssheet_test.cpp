@@ -246,6 +246,41 @@ TEST_F(OptionsSheetTest, EveryPageIsReadBackWhenLeftAndOnOk)
     EXPECT_TRUE(m_messages.shown.empty());
 }
 
+// Keys only: Ctrl+Tab leaves the keyboard on the page tabs, Tab goes on
+// into the page that came up (its radio group's choice), the arrows change
+// the choice, Tab after the page's last control reaches OK and Shift+Tab
+// goes back the same way.
+TEST_F(OptionsSheetTest, CtrlTabThenTabAndTheArrowsChangeThePagesChoice)
+{
+    QTabBar* pTabs = m_sheet.GetTabControl()->tabBar();
+    const int nResult = Run([&] {
+        EXPECT_EQ(FocusId(), IDC_GENERAL_START_MINIMIZED);
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Tab(), kDate);
+        EXPECT_EQ(QApplication::focusWidget(), pTabs);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusId(), IDC_DATE_ABBREVIATED);
+        Key(Qt::Key_Down);
+        EXPECT_TRUE(DateRadio(IDC_DATE_MDYYYY)->isChecked());
+        Key(Qt::Key_Tab, Qt::ControlModifier);
+        EXPECT_EQ(Tab(), kTime);
+        EXPECT_EQ(QApplication::focusWidget(), pTabs);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusId(), IDC_TIME_24_HOUR);
+        Key(Qt::Key_Down);
+        Key(Qt::Key_Tab);
+        EXPECT_EQ(FocusId(), IDOK);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(FocusId(), IDC_TIME_24_HOUR_NO_COLON);
+        Key(Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), pTabs);
+        Key(Qt::Key_Return);
+    });
+    EXPECT_EQ(nResult, IDOK);
+    EXPECT_EQ(Values().m_nDateFormat, 4);
+    EXPECT_EQ(Values().m_nTimeFormat, 3);
+}
+
 TEST_F(OptionsSheetTest, ValuesOutsideTheListsOpenWithNothingChosenAndGiveMinusOne)
 {
     struct Case {

@@ -184,10 +184,10 @@ xdotool key alt+w # to the When choice, then Weekly
 sleep 0.2
 xdotool key --delay 150 Down
 xdotool key Tab Tab # past "Every", to Mon.
-# The weekday boxes, Mon. to Sun.: today's is proposed; Mon. and Thu. wanted.
-today=$(date +%u)
+# The weekday boxes, Mon. to Sun.: the typed date's is proposed; Mon. and Thu. wanted.
+proposed=$(date -d "$WEEKLY_DAY" +%u)
 for d in 1 2 3 4 5 6 7; do
-    now_on=$((d == today)) want=$((d == 1 || d == 4))
+    now_on=$((d == proposed)) want=$((d == 1 || d == 4))
     ((now_on != want)) && xdotool key space
     ((d < 7)) && xdotool key Tab
 done
@@ -314,6 +314,17 @@ xdotool key alt+y
 other_question() { e2e_windows_titled '^Delete Alarm$' | grep -vx "$Q" | grep .; }
 e2e_wait 5 other_question || fail "no question about the recurring alarm"
 Q=$(other_question | head -n1)
+# It stands centred over the main window, as the first did, not in the middle of the screen.
+centred_over() {
+    local dx dy
+    eval "$(xdotool getwindowgeometry --shell "$1" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/Q\1=/p')"
+    eval "$(xdotool getwindowgeometry --shell "$2" | sed -n 's/^\(X\|Y\|WIDTH\|HEIGHT\)=/M\1=/p')"
+    dx=$((QX + QWIDTH / 2 - MX - MWIDTH / 2)) dy=$((QY + QHEIGHT / 2 - MY - MHEIGHT / 2))
+    e2e_log "question centre $((QX + QWIDTH / 2)),$((QY + QHEIGHT / 2)); window centre $((MX + MWIDTH / 2)),$((MY + MHEIGHT / 2))"
+    ((dx * dx + dy * dy <= 60 * 60))
+}
+sleep 0.3
+centred_over "$Q" "$W" || fail "the recurring-delete question is not over the main window"
 shot 12-delete-recurring
 e2e_focus "$Q"
 xdotool key alt+y

@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -647,4 +648,96 @@ TEST(Recurrence, AMissedSeriesIsAnsweredOnceAndGoesOnAfterTheReference)
     once.m_nKind = akAlarm;
     EXPECT_EQ(MissedOccurrences(once, now), 1);
     EXPECT_EQ(MissedOccurrences(once, monday - 1), 0);
+}
+
+// ---------------------------------------------------------------------------
+// The first occurrence of a series from the moment the user entered.
+
+struct FirstRow {
+    const char* pszZone;
+    const char* pszName;
+    Rule rule;
+    Local entered;
+    std::optional<Local> expected; // none: no occurrence on or before the end date
+    CDate endDate = CAlarmInfo::GetNeverDate();
+    // FirstOccurrenceAfter with this moment; FirstOccurrenceAtOrAfter when none.
+    std::optional<Local> after = std::nullopt;
+};
+
+TEST(Recurrence, FirstOccurrenceFollowsTheRule)
+{
+    const Rule kMonday{rtWeekly, 1, MO, 0, 0};
+    const Rule kDay14{rtMonthly, 1, 0, 14, 0};
+    const Rule kMarch14{rtYearly, 3, 0, 14, 0};
+    const FirstRow rows[] = {
+        {"UTC", "daily: the entered moment", kDaily3, {1999, 1, 9, 8, 30}, Local{1999, 1, 9, 8, 30}},
+        {"UTC", "weekly on a masked day", kWeeklyMWF, {1999, 1, 6, 8, 30}, Local{1999, 1, 6, 8, 30}},
+        {"UTC", "weekly from Saturday to Monday", kWeeklyMWF, {1999, 1, 9, 8, 30}, Local{1999, 1, 11, 8, 30}},
+        {"UTC", "weekly later in the same week", kMonday, {1999, 1, 3, 8, 30}, Local{1999, 1, 4, 8, 30}},
+        {"UTC", "every 2 weeks counts from the entered week", {rtWeekly, 2, TU | TH, 0, 0}, {1999, 1, 8, 8, 30},
+         Local{1999, 1, 19, 8, 30}},
+        {"UTC", "weekly across a month end", kMonday, {1999, 1, 30, 8, 30}, Local{1999, 2, 1, 8, 30}},
+        {"UTC", "weekly across a year end", kMonday, {1998, 12, 31, 8, 30}, Local{1999, 1, 4, 8, 30}},
+        {"UTC", "monthly day later this month", kDay14, {1999, 3, 10, 9, 0}, Local{1999, 3, 14, 9, 0}},
+        {"UTC", "monthly day on the entered day", kDay14, {1999, 3, 14, 9, 0}, Local{1999, 3, 14, 9, 0}},
+        {"UTC", "monthly day passed this month", kDay14, {1999, 3, 20, 9, 0}, Local{1999, 4, 14, 9, 0}},
+        {"UTC", "every 3 months counts from the entered month", {rtMonthly, 3, 0, 14, 0}, {1999, 3, 20, 9, 0},
+         Local{1999, 6, 14, 9, 0}},
+        {"UTC", "day 31 in a 30-day month goes to the next 31st", kMonthly31, {1999, 4, 10, 9, 0},
+         Local{1999, 5, 31, 9, 0}},
+        {"UTC", "last Friday later this month", kMonthlyLastFriday, {1999, 4, 2, 9, 0}, Local{1999, 4, 30, 9, 0}},
+        {"UTC", "last Friday on the entered day", kMonthlyLastFriday, {1999, 12, 31, 9, 0},
+         Local{1999, 12, 31, 9, 0}},
+        {"UTC", "second Tuesday across a year end", {rtMonthly, 1, TU, 0, woSecond}, {1999, 12, 20, 9, 0},
+         Local{2000, 1, 11, 9, 0}},
+        {"UTC", "yearly later this year", kMarch14, {2027, 1, 2, 7, 0}, Local{2027, 3, 14, 7, 0}},
+        {"UTC", "yearly passed this year", kMarch14, {2027, 3, 20, 7, 0}, Local{2028, 3, 14, 7, 0}},
+        {"UTC", "yearly first Monday of September, passed", {rtYearly, 9, MO, 0, woFirst}, {1999, 9, 7, 7, 0},
+         Local{2000, 9, 4, 7, 0}},
+        {"UTC", "yearly February 29 outside a leap year", kYearlyFeb29, {2001, 1, 10, 7, 0},
+         Local{2001, 3, 29, 7, 0}},
+        {"UTC", "end date before the first occurrence", kMonday, {1999, 1, 9, 8, 30}, std::nullopt,
+         DateOf(1999, 1, 10)},
+        {"UTC", "end date on the first occurrence", kMonday, {1999, 1, 9, 8, 30}, Local{1999, 1, 11, 8, 30},
+         DateOf(1999, 1, 11)},
+        {"UTC", "yearly, end date this year", kMarch14, {2027, 3, 20, 7, 0}, std::nullopt, DateOf(2027, 12, 31)},
+        {"UTC", "weekly without a day", {rtWeekly, 1, 0, 0, 0}, {1999, 1, 9, 8, 30}, std::nullopt},
+        {"America/New_York", "weekly onto the spring change keeps 08:30", {rtWeekly, 1, SU, 0, 0},
+         {1999, 4, 3, 8, 30}, Local{1999, 4, 4, 8, 30}},
+        {"America/New_York", "weekly across the autumn change", {rtWeekly, 1, MO, 0, 0}, {1999, 10, 30, 8, 30},
+         Local{1999, 11, 1, 8, 30}},
+        {"Europe/Berlin", "monthly onto the spring change", {rtMonthly, 1, 0, 28, 0}, {1999, 3, 27, 8, 30},
+         Local{1999, 3, 28, 8, 30}},
+        {"Europe/Berlin", "yearly last Sunday of October", {rtYearly, 10, SU, 0, woLast}, {1999, 7, 1, 8, 30},
+         Local{1999, 10, 31, 8, 30}},
+        // The series from the entered moment, its first occurrence after a later moment.
+        {"UTC", "after: weekly, next masked day after now", kWeeklyMWF, {1999, 1, 4, 8, 30},
+         Local{1999, 1, 11, 8, 30}, CAlarmInfo::GetNeverDate(), Local{1999, 1, 9, 12, 0}},
+        {"UTC", "after: every 2 weeks keeps the entered week's phase", {rtWeekly, 2, MO, 0, 0},
+         {1999, 1, 4, 8, 30}, Local{1999, 1, 18, 8, 30}, CAlarmInfo::GetNeverDate(), Local{1999, 1, 5, 8, 0}},
+        {"UTC", "after: last Friday earlier today", kMonthlyLastFriday, {1999, 1, 29, 8, 0},
+         Local{1999, 2, 26, 8, 0}, CAlarmInfo::GetNeverDate(), Local{1999, 1, 29, 10, 0}},
+        {"UTC", "after: an occurrence at that very moment has passed", kDaily3, {1999, 1, 4, 8, 30},
+         Local{1999, 1, 7, 8, 30}, CAlarmInfo::GetNeverDate(), Local{1999, 1, 4, 8, 30}},
+        {"UTC", "after: an earlier moment changes nothing", kMonday, {1999, 1, 9, 8, 30},
+         Local{1999, 1, 11, 8, 30}, CAlarmInfo::GetNeverDate(), Local{1999, 1, 1, 0, 0}},
+        {"UTC", "after: none left before the end date", kMonday, {1999, 1, 4, 8, 30}, std::nullopt,
+         DateOf(1999, 1, 10), Local{1999, 1, 5, 8, 0}},
+    };
+    for (const FirstRow& row : rows) {
+        ScopedTimeZone tz(row.pszZone);
+        SCOPED_TRACE(std::string(row.pszZone) + ": " + row.pszName);
+        CAlarmInfo alarm = Recurring(row.rule, CTime(), row.endDate);
+        const CTime entered = row.entered.Moment();
+        CTime first(7);
+        const bool bFound = row.after ? FirstOccurrenceAfter(alarm, entered, row.after->Moment(), first)
+                                      : FirstOccurrenceAtOrAfter(alarm, entered, first);
+        ASSERT_EQ(bFound, row.expected.has_value()) << Text(first);
+        if (row.expected) {
+            const CTime expected = row.expected->Moment();
+            EXPECT_EQ(first, expected) << Text(first) << " instead of " << Text(expected);
+        } else {
+            EXPECT_EQ(first, CTime(7)) << "left as it was";
+        }
+    }
 }

@@ -86,3 +86,39 @@ TEST(QtMessageBox, NoCanBeTheDefaultAndEscAnswersNo)
     EXPECT_EQ(seen.defaultButton, QMessageBox::Yes);
     EXPECT_EQ(ShowAndAnswer(MbIcon::Exclamation, MbButtons::OkCancel, seen, PressEscape), IDCANCEL);
 }
+
+// Two questions in a row: when the second comes no window is active yet
+// (the window manager gives the focus back later); it stands over the window
+// the first stood over, not in the middle of the screen.
+TEST(QtMessageBox, ASecondBoxGoesOverTheWindowOfTheFirst)
+{
+    QWidget window;
+    window.resize(400, 300);
+    window.show();
+    window.activateWindow();
+    QApplication::setActiveWindow(&window);
+    CQtMessageBox box;
+    QWidget* pParents[3] = {};
+    auto answer = [&](int n, bool bDeactivate) {
+        std::function<void()> poll;
+        poll = [&, n, bDeactivate] {
+            auto* pBox = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!pBox)
+                return QTimer::singleShot(5, poll);
+            pParents[n] = pBox->parentWidget();
+            pBox->button(QMessageBox::Yes)->click();
+            if (bDeactivate)
+                QApplication::setActiveWindow(nullptr);
+        };
+        QTimer::singleShot(0, poll);
+        box.Show("Question", "Caption", MbIcon::Question, MbButtons::YesNo);
+    };
+    answer(0, true);
+    answer(1, true);
+    EXPECT_EQ(pParents[0], &window);
+    EXPECT_EQ(pParents[1], &window);
+    // A window no longer shown is no parent.
+    window.hide();
+    answer(2, false);
+    EXPECT_EQ(pParents[2], nullptr);
+}

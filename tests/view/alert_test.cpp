@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -333,6 +336,51 @@ TEST_F(AlertTest, AnUnansweredAlertStopsRingingAfterItsTimeAndMaySnoozeItself)
             EXPECT_TRUE(p->m_bOccurred);
         }
         EXPECT_FALSE(View().Alerts().RingingTimer().isActive());
+        m_pDoc->GetAlarmList().clear();
+        m_pDoc->AlarmsChanged();
+    }
+}
+
+// A description edited in the alert stays with the record wherever it goes
+// on: the snooze, a series' next occurrence, a one-time alarm kept done.
+// Closed with Esc, the alert keeps nothing of it.
+TEST_F(AlertTest, AnEditedDescriptionIsKeptWithTheRecord)
+{
+    enum Answer { kDontRemind, kRemindAgain, kEsc };
+    struct Case {
+        const char* pszName;
+        AlarmKind nKind;
+        Answer answer;
+        const char* pszDescription; // afterwards
+        const char* pszSeries;      // m_strBaseDescription afterwards
+        CTime due;                  // afterwards
+    };
+    const Case cases[] = {
+        {"series, don't remind: the next occurrence", akRecurring, kDontRemind, "Standup in room 4", "Standup in room 4",
+         CTime(2026, 3, 12, 8, 30, 0)},
+        {"series, remind again: the reminder", akRecurring, kRemindAgain, "Standup in room 4", "Standup",
+         CTime(2026, 3, 11, 10, 5, 0)},
+        {"one-time, don't remind: kept done", akAlarm, kDontRemind, "Standup in room 4", "Standup in room 4",
+         CTime(2026, 3, 11, 8, 30, 0)},
+        {"series, Esc: dropped", akRecurring, kEsc, "Standup", "Standup", CTime(2026, 3, 12, 8, 30, 0)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CAlarmInfo* p = Add(MakeRecord(c.nKind, CTime(2026, 3, 11, 8, 30, 0), "Standup"));
+        View().withRealDialog = [&](CAlarmAlertDlg& dlg) {
+            auto* pText = dlg.GetDlgItem<QPlainTextEdit>(IDC_ALERT_DESCRIPTION);
+            ASSERT_NE(pText, nullptr);
+            pText->setPlainText(QStringLiteral("Standup in room 4"));
+            if (c.answer == kEsc)
+                return static_cast<QDialog&>(dlg).reject();
+            if (c.answer == kRemindAgain)
+                dlg.GetDlgItem<QRadioButton>(IDC_REMIND_AGAIN)->click();
+            dlg.GetDlgItem<QPushButton>(IDOK)->click();
+        };
+        View().Engine().CheckDueAlarms();
+        EXPECT_EQ(p->m_strDescription, c.pszDescription);
+        EXPECT_EQ(p->m_strBaseDescription, c.pszSeries);
+        EXPECT_EQ(p->m_time, c.due);
         m_pDoc->GetAlarmList().clear();
         m_pDoc->AlarmsChanged();
     }

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QItemSelectionModel>
 #include <QMap>
+#include <QTest>
 
 #include <cstdio>
 #include <filesystem>
@@ -207,7 +208,8 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     EXPECT_TRUE(Saved().empty());
 
     // One-time and recurring: the general question, then the recurring one
-    // for the recurring alarm only. No keeps it, its row deselected.
+    // for the recurring alarm only. No keeps it; it took the place of the
+    // deleted row and is the one selected.
     CAlarmInfo* pOnce = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "once"));
     CAlarmInfo* pSeries = Add(MakeRecord(akRecurring, CTime(2026, 3, 12, 17, 0, 0), "series"));
     View().RefillList(kNoRecord);
@@ -222,7 +224,7 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     EXPECT_EQ(m_messages.shown[1].icon, MbIcon::Exclamation);
     EXPECT_EQ(m_messages.shown[1].buttons, MbButtons::YesNo);
     EXPECT_EQ(Descriptions(), Strings{"series"});
-    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
+    EXPECT_EQ(View().GetSelectedIds(), std::vector<RecordId>{Id(pSeries)});
 
     // One row asks the singular question; No leaves everything.
     Select({pSeries});
@@ -234,6 +236,48 @@ TEST_F(CommandsTest, DeleteAsksOnceForOneTimeAlarmsAndAgainForEachRecurringOne)
     m_messages.answers = {IDYES, IDYES};
     View().Commands().OnDelete();
     EXPECT_TRUE(m_pDoc->GetAlarmList().empty());
+}
+
+// After a delete the row that took the first deleted one's place is selected
+// and current (the last row when the deleted ones were at the end), so the
+// commands on a selection stay at hand; a kept row keeps no selection.
+TEST_F(CommandsTest, DeleteSelectsTheRowThatTookTheDeletedOnesPlace)
+{
+    CAlarmInfo* a = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "a"));
+    CAlarmInfo* b = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 9, 0, 0), "b"));
+    CAlarmInfo* c = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 10, 0, 0), "c"));
+    CAlarmInfo* d = Add(MakeRecord(akAlarm, CTime(2026, 3, 12, 11, 0, 0), "d"));
+    CAlarmInfo* e = Add(MakeRecord(akRecurring, CTime(2026, 3, 12, 12, 0, 0), "e"));
+    CommandView& view = View();
+    auto current = [&] {
+        const QModelIndex index = view.selectionModel()->currentIndex();
+        return index.isValid() ? view.GetListModel()->IdAt(index.row()) : kNoRecord;
+    };
+    const RecordId idC = Id(c), idE = Id(e);
+
+    Select({b});
+    view.Commands().OnDelete();
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{idC});
+    EXPECT_EQ(current(), idC);
+
+    // Two apart: the place of the first.
+    Select({a, d});
+    view.Commands().OnDelete();
+    EXPECT_EQ(Descriptions(), (Strings{"c", "e"}));
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{idC});
+
+    // The recurring one kept, at the end: the last row is selected.
+    Select({c, e});
+    m_messages.answers = {IDYES, IDNO};
+    view.Commands().OnDelete();
+    EXPECT_EQ(Descriptions(), Strings{"e"});
+    EXPECT_EQ(view.GetSelectedIds(), std::vector<RecordId>{idE});
+    EXPECT_EQ(current(), idE);
+
+    // Nothing deleted: nothing selected.
+    m_messages.answers = {IDYES, IDNO};
+    view.Commands().OnDelete();
+    EXPECT_TRUE(view.GetSelectedIds().empty());
 }
 
 TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemovesAFinishedOne)
@@ -253,13 +297,14 @@ TEST_F(CommandsTest, DeletingAReminderReturnsItToItsSeriesOrWithAutoDeleteRemove
               "removes ONLY this \"Remind me again\" alarm.  All recurring alarms will continue to be scheduled.");
     EXPECT_EQ(m_messages.shown[1].icon, MbIcon::Information);
     EXPECT_EQ(m_messages.shown[1].buttons, MbButtons::OkCancel);
-    // Back in its series at the next occurrence, its row kept and deselected.
+    // Back in its series at the next occurrence, its row kept; as the last
+    // row left after the other's delete, it is the one selected.
     EXPECT_EQ(Descriptions(), Strings{"Standup"});
     EXPECT_EQ(pReminder->m_nKind, akRecurring);
     EXPECT_EQ(pReminder->m_time, CTime(2026, 3, 12, 9, 0, 0));
     EXPECT_FALSE(pReminder->m_bOccurred);
     EXPECT_GE(View().GetListModel()->RowOf(Id(pReminder)), 0);
-    EXPECT_EQ(int(View().GetSelectedIds().size()), 0);
+    EXPECT_EQ(View().GetSelectedIds(), std::vector<RecordId>{Id(pReminder)});
     EXPECT_EQ(Cell(pReminder, lcDate), "03/12/2026");
     ASSERT_EQ(Saved().size(), 1u);
     EXPECT_EQ(Saved()[0].m_nKind, akRecurring);
@@ -512,10 +557,13 @@ TEST_F(CommandsTest, EnableRulesFollowTheFirstSelectedRowAndTheCount)
         return s;
     };
     EXPECT_EQ(enabled(), always);
+    // A timer is modified as any record is.
     Select({pRunning});
-    EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_STOP}));
+    EXPECT_EQ(enabled(),
+              with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY, ID_TIMER_STOP}));
     Select({pStopped});
-    EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_START}));
+    EXPECT_EQ(enabled(),
+              with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY, ID_TIMER_START}));
     Select({pAlarm});
     EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY}));
     Select({pAlarm, pRunning});
@@ -524,7 +572,8 @@ TEST_F(CommandsTest, EnableRulesFollowTheFirstSelectedRowAndTheCount)
     // Stopping and starting turn the rules over at once; a rebuild clears them.
     Select({pRunning});
     actions[ID_TIMER_STOP]->trigger();
-    EXPECT_EQ(enabled(), with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_TIMER_START}));
+    EXPECT_EQ(enabled(),
+              with({ID_EDIT_CUT, ID_EDIT_COPY, ID_ALARM_DELETE, ID_ALARM_TEST, ID_ALARM_MODIFY, ID_TIMER_START}));
     actions[ID_TIMER_START]->trigger();
     EXPECT_TRUE(actions[ID_TIMER_STOP]->isEnabled());
     view.RefillList(kNoRecord);
@@ -640,10 +689,7 @@ TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)
     pView->AttachToFrame(&frame);
     pView->RefillList(Id(pTimer));
     EXPECT_TRUE(frame.CommandAction(ID_TIMER_STOP)->isEnabled());
-    EXPECT_FALSE(frame.CommandAction(ID_ALARM_MODIFY)->isEnabled());
-    EXPECT_FALSE(frame.OnCommand(ID_ALARM_MODIFY));
-    // A double click opens a timer's editor all the same.
-    pView->Commands().OnModify();
+    EXPECT_TRUE(frame.OnCommand(ID_ALARM_MODIFY));
     EXPECT_TRUE(frame.OnCommand(ID_COUNTDOWN_NEW));
     ASSERT_EQ(pView->dialogs.size(), 2u);
     EXPECT_EQ(pView->dialogs[0].strClass, "CModifyTimerDlg");
@@ -652,6 +698,61 @@ TEST_F(CommandsTest, TheFrameCommandsReachTheViewWithTheirRules)
     EXPECT_TRUE(frame.OnCommand(ID_ALARM_DELETE));
     EXPECT_TRUE(m_pDoc->GetAlarmList().empty());
     EXPECT_FALSE(frame.CommandAction(ID_ALARM_DELETE)->isEnabled());
+}
+
+// Enter on the focused row, the Modify command and a double click open the
+// same editor for every kind of record, a timer's as well.
+TEST_F(CommandsTest, EnterOnARowOpensItsEditorAsADoubleClickDoes)
+{
+    struct Case {
+        CAlarmInfo record;
+        const char* pszDialog;
+    };
+    CAlarmInfo stopped = MakeRecord(akTimer, CTime(2026, 3, 11, 8, 0, 0), "stopped timer", true);
+    stopped.m_baseTime = CTime(2026, 3, 11, 8, 5, 0);
+    const Case cases[] = {
+        {MakeRecord(akTimer, CTime(2026, 3, 11, 9, 0, 0), "running timer"), "CModifyTimerDlg"},
+        {stopped, "CModifyTimerDlg"},
+        {MakeRecord(akAlarm, CTime(2026, 3, 12, 8, 0, 0), "alarm"), "CAlarmDlg"},
+        {MakeRecord(akCountdown, CTime(2026, 3, 11, 10, 30, 0), "countdown"), "CAlarmDlg"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.record.m_strDescription);
+        m_pDoc->DeleteContents();
+        const RecordId id = m_pDoc->AddAlarm(c.record);
+        CMainFrame frame(m_pDoc.get());
+        auto* pView = new CommandView(m_pDoc.get(), Seams(), m_messages);
+        frame.SetClientView(pView);
+        pView->AttachToFrame(&frame);
+        pView->RefillList(id);
+        frame.show();
+        frame.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&frame));
+        pView->setFocus();
+        EXPECT_TRUE(frame.CommandAction(ID_ALARM_MODIFY)->isEnabled());
+        // What the editor is opened with, and OK taken as an answer: the
+        // record changes as a double click would change it.
+        pView->answer = [](QDialog& dlg) {
+            if (auto* pTimer = qobject_cast<CModifyTimerDlg*>(&dlg))
+                pTimer->m_strDescription += " (key)";
+            else if (auto* pAlarm = qobject_cast<CAlarmDlg*>(&dlg))
+                pAlarm->m_strDescription += " (key)";
+            return IDOK;
+        };
+        QTest::keyClick(pView, Qt::Key_Return);
+        QTest::keyClick(pView, Qt::Key_Enter, Qt::KeypadModifier);
+        frame.CommandAction(ID_ALARM_MODIFY)->trigger();
+        pView->answer = nullptr;
+        pView->Commands().OnModify(); // the double click's way
+        ASSERT_EQ(pView->dialogs.size(), 4u);
+        for (const SeenDialog& seen : pView->dialogs)
+            EXPECT_EQ(seen.strClass, c.pszDialog);
+        const CAlarmInfo* pAfter = m_pDoc->FindAlarm(id);
+        ASSERT_NE(pAfter, nullptr);
+        EXPECT_EQ(pAfter->m_strDescription, c.record.m_strDescription + " (key) (key) (key)");
+        EXPECT_EQ(pAfter->m_bOccurred, c.record.m_bOccurred);
+        frame.close();
+    }
 }
 
 } // namespace
