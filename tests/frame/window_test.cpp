@@ -9,6 +9,8 @@
 
 #include <QCloseEvent>
 #include <QDeadlineTimer>
+#include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,6 +18,7 @@
 #include <QMimeData>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QWindow>
 
@@ -105,47 +108,122 @@ public:
     }
 };
 
-TEST_F(FrameTest, WhereNothingUnminimizesBringingUpMapsTheWindowAgain)
+// The environment's activation token as it was, put back at the end.
+struct ActivationTokenKept {
+    ActivationTokenKept() : bHad(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")), saved(qgetenv("XDG_ACTIVATION_TOKEN"))
+    {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+    ~ActivationTokenKept()
+    {
+        if (bHad)
+            qputenv("XDG_ACTIVATION_TOKEN", saved);
+        else
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+    bool bHad;
+    QByteArray saved;
+};
+
+TEST_F(FrameTest, WhereActivationTakesATokenTheWindowOnScreenIsNeverMappedAgain)
 {
-    MakeFrame(false); // no tray, so minimizing leaves the window minimized
-    frame->SetRemapsToRestore(true);
+    ActivationTokenKept kept;
+    MakeFrame(false);
+    frame->SetActivatesByToken(true);
     frame->ShowAtStartup();
-    frame->activateWindow();
     Flush();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     HideCounter hides;
     frame->installEventFilter(&hides);
+    QWindow* pSurface = frame->windowHandle();
 
-    // The active window is only raised.
-    frame->ActivateFrame(CMainFrame::kSwShowNormal);
-    Flush();
-    EXPECT_EQ(hides.nHides, 0);
-
-    // A minimized one (an alert, a second start) is unmapped and shown again,
-    // and the second start's activation token goes to the window system.
-    const bool bHadToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
-    const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
-    frame->showMinimized();
-    Flush();
-    ASSERT_TRUE(frame->isMinimized());
+    // A second start and an alert bring the window forward as it is; the
+    // second start's token goes to the window system with the request.
     frame->OnActivateInstance("token-of-the-second-start");
-    Flush();
-    EXPECT_EQ(hides.nHides, 1);
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-second-start");
-    if (bHadToken)
-        qputenv("XDG_ACTIVATION_TOKEN", saved);
-    else
-        qunsetenv("XDG_ACTIVATION_TOKEN");
-
-    frame->showMinimized();
-    Flush();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     frame->ActivateFrame(CMainFrame::kSwShowNormal);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_EQ(hides.nHides, 0);
+    EXPECT_EQ(frame->windowHandle(), pSurface);
+    frame->removeEventFilter(&hides);
+
+    // Where the variable is not read, it is not set.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    frame->SetActivatesByToken(false);
+    frame->OnActivateInstance("token-nobody-reads");
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+}
+
+TEST_F(FrameTest, BringingUpGivesTheFocusToTheModalDialogOverTheWindow)
+{
+    for (const bool bByToken : {false, true}) {
+        SCOPED_TRACE(bByToken ? "activation by token" : "activation by request");
+        ActivationTokenKept kept;
+        frame.reset();
+        tray.reset();
+        MakeFrame();
+        frame->SetActivatesByToken(bByToken);
+        frame->ShowAtStartup();
+        Flush();
+        QDialog dialog(frame.get());
+        dialog.setModal(true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+        frame->OnActivateInstance("token");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    }
+}
+
+TEST_F(FrameTest, WithoutANotificationAreaOrMinimizingTheCloseBoxAsksToExit)
+{
+    MakeFrame(false);
+    frame->SetActivatesByToken(true);
+    int nExits = 0;
+    QObject::connect(frame.get(), &CMainFrame::exitConfirmed, [&] { ++nExits; });
+    frame->ShowAtStartup();
     Flush();
-    EXPECT_EQ(hides.nHides, 2);
+    const auto* pNote = frame->findChild<QLabel*>("noTrayPane");
+    ASSERT_NE(pNote, nullptr);
+    EXPECT_TRUE(pNote->isVisible());
+    EXPECT_EQ(pNote->text(), "No notification area: alarms need this window, so closing it asks whether to exit.");
+
+    box.answers = {IDNO};
+    ClickCloseBox(*frame);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, kExitQuestion);
+    EXPECT_EQ(box.shown[0].caption, "Exit");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(frame->isMinimized());
-    frame->removeEventFilter(&hides);
+    EXPECT_EQ(nExits, 0);
+
+    box.answers = {IDYES};
+    ClickCloseBox(*frame);
+    EXPECT_EQ(box.shown.size(), 2u);
+    EXPECT_EQ(nExits, 1);
+    EXPECT_TRUE(frame->isHidden());
+
+    // With a notification area the close box only hides, asking nothing.
+    frame.reset();
+    tray.reset(); // (a tray host made while another lives is unset when that one goes)
+    MakeFrame();
+    frame->SetActivatesByToken(true);
+    frame->ShowAtStartup();
+    Flush();
+    ClickCloseBox(*frame);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(box.shown.size(), 2u);
 }
 
 TEST_F(FrameTest, StartMinimizedHidesOnlyWhenTheTrayIsThere)
