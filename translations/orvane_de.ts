@@ -525,6 +525,11 @@ Nein exportiert alle Alarme der Liste.</numerusform>
         <extracomment>The caption of the exit question</extracomment>
         <translation>Beenden</translation>
     </message>
+    <message>
+        <source>No notification area: alarms need this window, so closing it asks whether to exit.</source>
+        <extracomment>The status bar without a notification area where no window can be minimized (Wayland)</extracomment>
+        <translation>Kein Infobereich: Alarme brauchen dieses Fenster, daher fragt das Schließen, ob Orvane beendet werden soll.</translation>
+    </message>
 </context>
 <context>
     <name>CMissedAlarmsDlg</name>

@@ -525,6 +525,11 @@ Non exporte toutes les alarmes de la liste.</numerusform>
         <extracomment>The caption of the exit question</extracomment>
         <translation>Quitter</translation>
     </message>
+    <message>
+        <source>No notification area: alarms need this window, so closing it asks whether to exit.</source>
+        <extracomment>The status bar without a notification area where no window can be minimized (Wayland)</extracomment>
+        <translation>Pas de zone de notification&#xa0;: les alarmes ont besoin de cette fenêtre, la fermer demande s’il faut quitter.</translation>
+    </message>
 </context>
 <context>
     <name>CMissedAlarmsDlg</name>
