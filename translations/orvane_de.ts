@@ -309,6 +309,38 @@ Diesen Alarm löschen?</translation>
     </message>
 </context>
 <context>
+    <name>CCalendarCommands</name>
+    <message>
+        <source>iCalendar Files (*.ics *.ical)</source>
+        <extracomment>The file type of the Import and Export file dialogs</extracomment>
+        <translation>iCalendar-Dateien (*.ics *.ical)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>The title of the file dialog of File &gt; Import...</extracomment>
+        <translation>Importieren</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export only the %n selected alarm(s)?
+
+No exports every alarm of the list.</source>
+        <extracomment>Asked by File &gt; Export... when some alarms are selected: %n is how many</extracomment>
+        <translation>
+            <numerusform>Nur den %n ausgewählten Alarm exportieren?
+
+Nein exportiert alle Alarme der Liste.</numerusform>
+            <numerusform>Nur die %n ausgewählten Alarme exportieren?
+
+Nein exportiert alle Alarme der Liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of the file dialog of File &gt; Export...</extracomment>
+        <translation>Exportieren</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarWnd</name>
     <message>
         <source>%1 %2</source>
@@ -492,6 +524,11 @@ Diesen Alarm löschen?</translation>
         <source>Exit</source>
         <extracomment>The caption of the exit question</extracomment>
         <translation>Beenden</translation>
+    </message>
+    <message>
+        <source>No notification area: alarms need this window, so closing it asks whether to exit.</source>
+        <extracomment>The status bar without a notification area where no window can be minimized (Wayland)</extracomment>
+        <translation>Kein Infobereich: Alarme brauchen dieses Fenster, daher fragt das Schließen, ob Orvane beendet werden soll.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +895,138 @@ laufende Orvane versagt hat.
     </message>
 </context>
 <context>
+    <name>IcalCommands</name>
+    <message>
+        <source>--import and --export go alone</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>--import und --export stehen allein</translation>
+    </message>
+    <message>
+        <source>no iCalendar file (.ics) was named</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>es wurde keine iCalendar-Datei (.ics) genannt</translation>
+    </message>
+    <message>
+        <source>too many file names</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>zu viele Dateinamen</translation>
+    </message>
+    <message>
+        <source>--with-events goes with --import</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>--with-events gehört zu --import</translation>
+    </message>
+    <message>
+        <source>       orvane --export FILE.ics [DATAFILE]
+       orvane --import FILE.ics [--with-events] [DATAFILE]
+</source>
+        <extracomment>The forms of the command line for iCalendar files, for --help: orvane and the words beginning with -- are typed as they stand; FILE.ics and DATAFILE stand for what is typed in their place</extracomment>
+        <translation>        orvane --export DATEI.ics [DATENDATEI]
+        orvane --import DATEI.ics [--with-events] [DATENDATEI]
+</translation>
+    </message>
+    <message>
+        <source>--export writes every alarm to an iCalendar file; --import adds the alarms
+of one (with --with-events also its events and to-dos without a reminder)
+and says what it skipped; a FILE.ics given alone is imported the same way.
+While Orvane runs, the imported alarms go to it.
+</source>
+        <extracomment>What --help says about the iCalendar commands</extracomment>
+        <translation>--export schreibt alle Alarme in eine iCalendar-Datei; --import fügt die
+Alarme einer solchen hinzu (mit --with-events auch ihre Termine und Aufgaben
+ohne Erinnerung) und sagt, was es übersprungen hat; eine DATEI.ics allein
+wird ebenso importiert. Während Orvane läuft, gehen die importierten Alarme
+an das laufende Programm.
+</translation>
+    </message>
+</context>
+<context>
+    <name>IcalExport</name>
+    <message numerus="yes">
+        <source>%n alarm(s) exported to %1.</source>
+        <extracomment>After an export to an iCalendar file: %n is the number of alarms written, %1 the file&apos;s name</extracomment>
+        <translation>
+            <numerusform>%n Alarm nach %1 exportiert.</numerusform>
+            <numerusform>%n Alarme nach %1 exportiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timer(s) left out: a timer is no calendar item.</source>
+        <translation>
+            <numerusform>%n Stoppuhr ausgelassen: eine Stoppuhr ist kein Kalendereintrag.</numerusform>
+            <numerusform>%n Stoppuhren ausgelassen: eine Stoppuhr ist kein Kalendereintrag.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IcalImport</name>
+    <message numerus="yes">
+        <source>%n alarm(s) imported from %1.</source>
+        <extracomment>After an import from an iCalendar file: %n is the number of alarms added, %1 the file&apos;s name</extracomment>
+        <translation>
+            <numerusform>%n Alarm aus %1 importiert.</numerusform>
+            <numerusform>%n Alarme aus %1 importiert.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them repeat in a way Orvane cannot follow and were imported at their next occurrence only.</source>
+        <extracomment>After an import, below the number imported: %n of those are repeating events imported once</extracomment>
+        <translation>
+            <numerusform>%n davon wiederholt sich auf eine Weise, der Orvane nicht folgen kann, und wurde nur mit seinem nächsten Termin importiert.</numerusform>
+            <numerusform>%n davon wiederholen sich auf eine Weise, der Orvane nicht folgen kann, und wurden nur mit ihrem nächsten Termin importiert.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%n already in the list</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n schon in der Liste</translation>
+    </message>
+    <message>
+        <source>%n with no alarm still to come</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n ohne noch kommenden Alarm</translation>
+    </message>
+    <message>
+        <source>%n without a date and time Orvane can use</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n ohne Datum und Uhrzeit, die Orvane verwenden kann</translation>
+    </message>
+    <message>
+        <source>%n event(s) or to-do(s) without a reminder</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n Termin(e) oder Aufgabe(n) ohne Erinnerung</translation>
+    </message>
+    <message>
+        <source>%n that the running Orvane did not take</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n, die das laufende Orvane nicht angenommen hat</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <extracomment>The heading of the lines that say which items of an iCalendar file were not imported</extracomment>
+        <translation>Übersprungen:</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n event(s) or to-do(s) without a reminder.
+
+Import them too, each as an alarm at its start?</source>
+        <extracomment>%1 is an iCalendar file&apos;s name, %n how many of its events and to-dos have no reminder</extracomment>
+        <translation>
+            <numerusform>%1 enthält %n Termin oder Aufgabe ohne Erinnerung.
+
+Auch importieren, als Alarm zu seinem Beginn?</numerusform>
+            <numerusform>%1 enthält %n Termine oder Aufgaben ohne Erinnerung.
+
+Auch diese importieren, jeden als Alarm zu seinem Beginn?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no iCalendar data; nothing was imported.</source>
+        <extracomment>%1 is the name of a file given to import</extracomment>
+        <translation>%1 enthält keine iCalendar-Daten; nichts wurde importiert.</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>Unable to write the alarm list.</source>
@@ -1033,6 +1202,16 @@ laufende Orvane versagt hat.
         <source>&amp;About Orvane...</source>
         <extracomment>An item in menu Help. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
         <translation>Inf&amp;o über Orvane...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Exp&amp;ort...</source>
+        <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>E&amp;xportieren...</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1541,26 @@ laufende Orvane versagt hat.
         <source>Toggle StatusBar</source>
         <extracomment>The tooltip of the toolbar button of command 59393</extracomment>
         <translation>Statusleiste ein/aus</translation>
+    </message>
+    <message>
+        <source>Add the alarms of an iCalendar file (.ics)</source>
+        <extracomment>The status bar&apos;s line while the item of command 32840 is pointed at</extracomment>
+        <translation>Fügt die Alarme einer iCalendar-Datei (.ics) hinzu</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>The tooltip of the toolbar button of command 32840</extracomment>
+        <translation>Importieren</translation>
+    </message>
+    <message>
+        <source>Write the selected alarms, or all of them, to an iCalendar file (.ics)</source>
+        <extracomment>The status bar&apos;s line while the item of command 32841 is pointed at</extracomment>
+        <translation>Schreibt die ausgewählten Alarme oder alle in eine iCalendar-Datei (.ics)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The tooltip of the toolbar button of command 32841</extracomment>
+        <translation>Exportieren</translation>
     </message>
 </context>
 <context>

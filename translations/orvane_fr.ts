@@ -309,6 +309,38 @@ Supprimer cette alarme&#xa0;?</translation>
     </message>
 </context>
 <context>
+    <name>CCalendarCommands</name>
+    <message>
+        <source>iCalendar Files (*.ics *.ical)</source>
+        <extracomment>The file type of the Import and Export file dialogs</extracomment>
+        <translation>Fichiers iCalendar (*.ics *.ical)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>The title of the file dialog of File &gt; Import...</extracomment>
+        <translation>Importer</translation>
+    </message>
+    <message numerus="yes">
+        <source>Export only the %n selected alarm(s)?
+
+No exports every alarm of the list.</source>
+        <extracomment>Asked by File &gt; Export... when some alarms are selected: %n is how many</extracomment>
+        <translation>
+            <numerusform>Exporter seulement l’alarme sélectionnée (%n) ?
+
+Non exporte toutes les alarmes de la liste.</numerusform>
+            <numerusform>Exporter seulement les %n alarmes sélectionnées ?
+
+Non exporte toutes les alarmes de la liste.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The title of the file dialog of File &gt; Export...</extracomment>
+        <translation>Exporter</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarWnd</name>
     <message>
         <source>%1 %2</source>
@@ -492,6 +524,11 @@ Supprimer cette alarme&#xa0;?</translation>
         <source>Exit</source>
         <extracomment>The caption of the exit question</extracomment>
         <translation>Quitter</translation>
+    </message>
+    <message>
+        <source>No notification area: alarms need this window, so closing it asks whether to exit.</source>
+        <extracomment>The status bar without a notification area where no window can be minimized (Wayland)</extracomment>
+        <translation>Pas de zone de notification&#xa0;: les alarmes ont besoin de cette fenêtre, la fermer demande s’il faut quitter.</translation>
     </message>
 </context>
 <context>
@@ -858,6 +895,138 @@ données ou l’Orvane en cours a échoué.
     </message>
 </context>
 <context>
+    <name>IcalCommands</name>
+    <message>
+        <source>--import and --export go alone</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>--import et --export s’emploient seuls</translation>
+    </message>
+    <message>
+        <source>no iCalendar file (.ics) was named</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>aucun fichier iCalendar (.ics) n’a été nommé</translation>
+    </message>
+    <message>
+        <source>too many file names</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>trop de noms de fichiers</translation>
+    </message>
+    <message>
+        <source>--with-events goes with --import</source>
+        <extracomment>A command line error, after &quot;orvane: &quot;</extracomment>
+        <translation>--with-events va avec --import</translation>
+    </message>
+    <message>
+        <source>       orvane --export FILE.ics [DATAFILE]
+       orvane --import FILE.ics [--with-events] [DATAFILE]
+</source>
+        <extracomment>The forms of the command line for iCalendar files, for --help: orvane and the words beginning with -- are typed as they stand; FILE.ics and DATAFILE stand for what is typed in their place</extracomment>
+        <translation>        orvane --export FICHIER.ics [FICHIER-DE-DONNÉES]
+        orvane --import FICHIER.ics [--with-events] [FICHIER-DE-DONNÉES]
+</translation>
+    </message>
+    <message>
+        <source>--export writes every alarm to an iCalendar file; --import adds the alarms
+of one (with --with-events also its events and to-dos without a reminder)
+and says what it skipped; a FILE.ics given alone is imported the same way.
+While Orvane runs, the imported alarms go to it.
+</source>
+        <extracomment>What --help says about the iCalendar commands</extracomment>
+        <translation>--export écrit toutes les alarmes dans un fichier iCalendar ; --import ajoute
+les alarmes d’un tel fichier (avec --with-events aussi ses événements et
+tâches sans rappel) et dit ce qu’il a ignoré ; un FICHIER.ics donné seul est
+importé de la même façon. Quand Orvane tourne, les alarmes importées lui
+sont envoyées.
+</translation>
+    </message>
+</context>
+<context>
+    <name>IcalExport</name>
+    <message numerus="yes">
+        <source>%n alarm(s) exported to %1.</source>
+        <extracomment>After an export to an iCalendar file: %n is the number of alarms written, %1 the file&apos;s name</extracomment>
+        <translation>
+            <numerusform>%n alarme exportée vers %1.</numerusform>
+            <numerusform>%n alarmes exportées vers %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timer(s) left out: a timer is no calendar item.</source>
+        <translation>
+            <numerusform>%n chronomètre laissé de côté : un chronomètre n’est pas un élément de calendrier.</numerusform>
+            <numerusform>%n chronomètres laissés de côté : un chronomètre n’est pas un élément de calendrier.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>IcalImport</name>
+    <message numerus="yes">
+        <source>%n alarm(s) imported from %1.</source>
+        <extracomment>After an import from an iCalendar file: %n is the number of alarms added, %1 the file&apos;s name</extracomment>
+        <translation>
+            <numerusform>%n alarme importée de %1.</numerusform>
+            <numerusform>%n alarmes importées de %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of them repeat in a way Orvane cannot follow and were imported at their next occurrence only.</source>
+        <extracomment>After an import, below the number imported: %n of those are repeating events imported once</extracomment>
+        <translation>
+            <numerusform>%n d’entre elles se répète d’une façon qu’Orvane ne peut suivre et n’a été importée qu’à sa prochaine occurrence.</numerusform>
+            <numerusform>%n d’entre elles se répètent d’une façon qu’Orvane ne peut suivre et n’ont été importées qu’à leur prochaine occurrence.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%n already in the list</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n déjà dans la liste</translation>
+    </message>
+    <message>
+        <source>%n with no alarm still to come</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n sans alarme encore à venir</translation>
+    </message>
+    <message>
+        <source>%n without a date and time Orvane can use</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n sans date ni heure qu’Orvane puisse utiliser</translation>
+    </message>
+    <message>
+        <source>%n event(s) or to-do(s) without a reminder</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n événement(s) ou tâche(s) sans rappel</translation>
+    </message>
+    <message>
+        <source>%n that the running Orvane did not take</source>
+        <extracomment>A line of the import&apos;s summary, under &quot;Skipped:&quot;</extracomment>
+        <translation>%n que l’Orvane en cours n’a pas acceptés</translation>
+    </message>
+    <message>
+        <source>Skipped:</source>
+        <extracomment>The heading of the lines that say which items of an iCalendar file were not imported</extracomment>
+        <translation>Ignorés :</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 holds %n event(s) or to-do(s) without a reminder.
+
+Import them too, each as an alarm at its start?</source>
+        <extracomment>%1 is an iCalendar file&apos;s name, %n how many of its events and to-dos have no reminder</extracomment>
+        <translation>
+            <numerusform>%1 contient %n événement ou tâche sans rappel.
+
+L’importer aussi, comme alarme à son début ?</numerusform>
+            <numerusform>%1 contient %n événements ou tâches sans rappel.
+
+Les importer aussi, chacun comme alarme à son début ?</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 holds no iCalendar data; nothing was imported.</source>
+        <extracomment>%1 is the name of a file given to import</extracomment>
+        <translation>%1 ne contient aucune donnée iCalendar ; rien n’a été importé.</translation>
+    </message>
+</context>
+<context>
     <name>ListCommand</name>
     <message>
         <source>Unable to write the alarm list.</source>
@@ -1033,6 +1202,16 @@ données ou l’Orvane en cours a échoué.
         <source>&amp;About Orvane...</source>
         <extracomment>An item in menu Help. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
         <translation>À &amp;propos d&apos;Orvane...</translation>
+    </message>
+    <message>
+        <source>I&amp;mport...</source>
+        <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>Im&amp;porter...</translation>
+    </message>
+    <message>
+        <source>Exp&amp;ort...</source>
+        <extracomment>An item in menu File. The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Exporter...</translation>
     </message>
 </context>
 <context>
@@ -1362,6 +1541,26 @@ données ou l’Orvane en cours a échoué.
         <source>Toggle StatusBar</source>
         <extracomment>The tooltip of the toolbar button of command 59393</extracomment>
         <translation>Afficher/masquer la barre d&apos;état</translation>
+    </message>
+    <message>
+        <source>Add the alarms of an iCalendar file (.ics)</source>
+        <extracomment>The status bar&apos;s line while the item of command 32840 is pointed at</extracomment>
+        <translation>Ajoute les alarmes d’un fichier iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <extracomment>The tooltip of the toolbar button of command 32840</extracomment>
+        <translation>Importer</translation>
+    </message>
+    <message>
+        <source>Write the selected alarms, or all of them, to an iCalendar file (.ics)</source>
+        <extracomment>The status bar&apos;s line while the item of command 32841 is pointed at</extracomment>
+        <translation>Écrit les alarmes sélectionnées, ou toutes, dans un fichier iCalendar (.ics)</translation>
+    </message>
+    <message>
+        <source>Export</source>
+        <extracomment>The tooltip of the toolbar button of command 32841</extracomment>
+        <translation>Exporter</translation>
     </message>
 </context>
 <context>

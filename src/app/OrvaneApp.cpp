@@ -239,10 +239,9 @@ void COrvaneApp::CreateMainFrame()
     // (view ranges, printing and print setup).
     auto* pView = new COrvaneView(m_pDoc.get(), m_seams);
     pView->AttachToFrame(m_pFrame.get());
-    if (m_bFirstStart) {
+    if (m_bFirstStart)
         m_pFrame->SizeForFirstStart();
-        new CColumnFitter(*pView, *m_pDoc);
-    }
+    new CColumnFitter(*pView, *m_pDoc, m_bFirstStart);
     m_pFrame->SetClientView(pView);
     connect(m_pFrame.get(), &CMainFrame::aboutRequested, this, &COrvaneApp::OnAppAbout);
     connect(m_pFrame.get(), &CMainFrame::filesDropped, this, [this](const QStringList& paths) {

@@ -53,8 +53,14 @@ public:
     {
         const qreal dpr = pPainter->device() ? pPainter->device()->devicePixelRatioF() : 1.0;
         QPixmap pm = pixmap(rect.size() * dpr, mode, state);
+        if (pm.isNull())
+            return;
         pm.setDevicePixelRatio(dpr);
-        pPainter->drawPixmap(rect, pm);
+        // Drawn at the device's pixels, never stretched: a place of other
+        // proportions than the drawing gets it centred.
+        QRectF target(QPointF(), pm.deviceIndependentSize());
+        target.moveCenter(QRectF(rect).center());
+        pPainter->drawPixmap(target, pm, QRectF(pm.rect()));
     }
 
     QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }

@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShowEvent>
+#include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <array>
@@ -270,6 +274,41 @@ void CAlarmDlg::OnWeekdayCheck(int nId)
     }
     if (auto* pBox = GetDlgItem<QCheckBox>(nId))
         pBox->setChecked(true);
+}
+
+void CAlarmDlg::showEvent(QShowEvent* pEvent)
+{
+    CDialog::showEvent(pEvent);
+    if (pEvent->spontaneous() || !QGuiApplication::platformName().startsWith(QLatin1String("wayland")) ||
+        height() >= m_nFullHeight || !screen() || !windowHandle())
+        return;
+    // The compositor centres a dialog (so assumed); grown, would it still fit?
+    const QRect rcFree = screen()->availableGeometry();
+    const int nExtra = frameGeometry().height() - height();
+    const int nTop = rcFree.top() + (rcFree.height() - height() - nExtra) / 2;
+    if (nTop + m_nFullHeight + nExtra <= rcFree.bottom() + 1)
+        return;
+    m_nCollapsedHeight = height();
+    setFixedHeight(m_nFullHeight);
+    if (!m_bCollapseOnExpose)
+        windowHandle()->installEventFilter(this);
+    m_bCollapseOnExpose = true;
+}
+
+bool CAlarmDlg::eventFilter(QObject* pWatched, QEvent* pEvent)
+{
+    if (m_bCollapseOnExpose && pWatched == windowHandle() && pEvent->type() == QEvent::Expose &&
+        windowHandle()->isExposed()) {
+        m_bCollapseOnExpose = false;
+        windowHandle()->removeEventFilter(this);
+        // After the first frame at the full height has gone to the compositor.
+        QTimer::singleShot(0, this, [this] {
+            const QWidget* pWhen = GetDlgItem<QWidget>(IDC_ALARM_WHEN_GROUP);
+            if (pWhen && pWhen->isHidden()) // the user did not open the area meanwhile
+                setFixedHeight(m_nCollapsedHeight);
+        });
+    }
+    return CDialog::eventFilter(pWatched, pEvent);
 }
 
 void CAlarmDlg::FollowDate()

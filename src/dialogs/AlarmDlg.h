@@ -125,6 +125,8 @@ protected:
     bool DoDataExchange(bool bSaveAndValidate) override;
     void OnOK() override;
     void OnCommand(int nId) override;
+    void showEvent(QShowEvent* pEvent) override;
+    bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 
     void OnRecurring();
     void OnWhen(int nWhen);
@@ -142,6 +144,13 @@ protected:
     void FollowDate();
 
 private:
+    // Where the compositor places the dialog once, by the size it first
+    // shows with, and the dialog then grows down from there (Wayland): when
+    // the recurrence area opened later would run past the bottom of the
+    // screen, the dialog first shows at its full height, to be placed for
+    // it, and closes the area again once it is on the screen.
+    bool m_bCollapseOnExpose = false;
+    int m_nCollapsedHeight = 0;
     bool IsExpanded() const;
     void ShowItem(int nId, bool bShow);
     void EnableItem(int nId, bool bEnable);

@@ -2,12 +2,14 @@
 #include "frame/HelpManual.h"
 
 #include "frame/ResourceTables.h"
+#include "platform/MessageBox.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -66,8 +68,53 @@ QString HelpManualPath()
     return strInstalled.isEmpty() ? CachedManual() : strInstalled;
 }
 
-bool OpenHelpManual()
+namespace {
+
+void ReportManualNotShown(const QString& strPath)
+{
+    if (strPath.isEmpty())
+        AfxMessageBox(TrText(kHelpManualContext, kNoManualMessage), MbButtons::Ok, MbIcon::Information);
+    else
+        AfxMessageBox(TrText(kHelpManualContext, kManualElsewhereMessage) + "\n" + strPath.toStdString(),
+                      MbButtons::Ok, MbIcon::Information);
+}
+
+} // namespace
+
+void ShowHelpManual()
 {
     const QString strPath = HelpManualPath();
-    return !strPath.isEmpty() && QDesktopServices::openUrl(QUrl::fromLocalFile(strPath));
+    if (strPath.isEmpty()) {
+        ReportManualNotShown(strPath);
+        return;
+    }
+    const QUrl url = QUrl::fromLocalFile(strPath);
+    const QString strOpener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (strOpener.isEmpty()) {
+        // The desktop's own ways, if it has any.
+        if (!QDesktopServices::openUrl(url))
+            ReportManualNotShown(strPath);
+        return;
+    }
+    // The opener may stay until the browser it started closes; it belongs to
+    // no window, so that the program's end leaves it (and the browser)
+    // running instead of killing it.
+    auto* pOpener = new QProcess;
+    pOpener->setProgram(strOpener);
+    pOpener->setArguments({QString::fromUtf8(url.toEncoded())});
+    pOpener->setProcessChannelMode(QProcess::ForwardedChannels);
+    pOpener->setStandardInputFile(QProcess::nullDevice());
+    QObject::connect(pOpener, &QProcess::finished, pOpener,
+                     [pOpener, strPath](int nExitCode, QProcess::ExitStatus status) {
+                         pOpener->deleteLater();
+                         if (status != QProcess::NormalExit || nExitCode != 0)
+                             ReportManualNotShown(strPath);
+                     });
+    QObject::connect(pOpener, &QProcess::errorOccurred, pOpener, [pOpener, strPath](QProcess::ProcessError error) {
+        if (error != QProcess::FailedToStart)
+            return; // the end of a started opener comes as finished
+        pOpener->deleteLater();
+        ReportManualNotShown(strPath);
+    });
+    pOpener->start();
 }

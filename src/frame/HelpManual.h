@@ -16,5 +16,8 @@ inline constexpr const char* kNoManualMessage = ORVANE_TR_NOOP("HelpManual", "Th
 
 // The manual's index.html on disk; empty when it cannot be found or written.
 QString HelpManualPath();
-// Asks the desktop to show the manual; false when that fails.
-bool OpenHelpManual();
+// Asks the desktop to show the manual. The desktop's opener (xdg-open) runs
+// without the program waiting for it; when no browser shows the manual (no
+// opener, or one that cannot start or ends with an error) a message says
+// where the manual is, at once or when the opener has ended.
+void ShowHelpManual();

@@ -13,7 +13,9 @@
 #include "frame/WindowPlacement.h"
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
+#include "platform/AppId.h"
 #include "platform/MessageBox.h"
+#include "platform/QtWaylandActivation.h"
 #include "platform/Translate.h"
 
 #include <QAction>
@@ -55,7 +57,15 @@ CMainFrame::CMainFrame(COrvaneDoc* pDoc, QWidget* pParent)
     : QMainWindow(pParent), m_pDoc(pDoc), m_wndTray(this)
 {
     setObjectName(QStringLiteral("CMainFrame"));
-    m_bRemapToRestore = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    m_bActivateByToken = QGuiApplication::platformName().startsWith(QLatin1String("wayland"));
+    m_activationWait.setSingleShot(true);
+    m_activationWait.setInterval(kActivationWaitMs);
+    connect(&m_activationWait, &QTimer::timeout, this, &CMainFrame::OnActivationRefused);
+    // The wait ends as soon as the window that asked has the focus.
+    connect(qApp, &QApplication::focusWindowChanged, this, [this] {
+        if (m_pActivationTarget && m_pActivationTarget->isActiveWindow())
+            m_activationWait.stop();
+    });
     if (QApplication::windowIcon().isNull())
         setWindowIcon(CSystemTray::LoadTrayIcon(IDI_TRAY_NORMAL));
     PreCreateWindow();
@@ -181,9 +191,10 @@ void CMainFrame::CreateStatusBar()
     m_pMessagePane = new QLabel(tr("Ready"), this);
     m_pMessagePane->setObjectName(QStringLiteral("messagePane"));
     statusBar()->addWidget(m_pMessagePane, 1);
-    m_pNoTrayPane = new QLabel(tr("No notification area: alarms need this window, so closing it minimizes it."), this);
+    m_pNoTrayPane = new QLabel(this);
     m_pNoTrayPane->setObjectName(QStringLiteral("noTrayPane"));
     m_pNoTrayPane->setVisible(false);
+    UpdateNoTrayPane();
     statusBar()->addWidget(m_pNoTrayPane);
     m_pKeyPanes = new CKeyStatePanes(this);
     statusBar()->addPermanentWidget(m_pKeyPanes);
@@ -265,6 +276,21 @@ void CMainFrame::AddTrayIcon()
     m_pNoTrayPane->setVisible(!m_bTrayAvailable);
 }
 
+void CMainFrame::SetActivatesByToken(bool bByToken)
+{
+    m_bActivateByToken = bByToken;
+    UpdateNoTrayPane();
+}
+
+void CMainFrame::UpdateNoTrayPane()
+{
+    if (m_bActivateByToken)
+        //: The status bar without a notification area where no window can be minimized (Wayland)
+        m_pNoTrayPane->setText(tr("No notification area: alarms need this window, so closing it asks whether to exit."));
+    else
+        m_pNoTrayPane->setText(tr("No notification area: alarms need this window, so closing it minimizes it."));
+}
+
 void CMainFrame::SetNormalTrayTip(const QString& strTip, bool bShowNow)
 {
     m_strNormalTrayTip = strTip;
@@ -291,8 +317,9 @@ bool CMainFrame::OnCommand(int nCommandId)
     return true;
 }
 
-void CMainFrame::ActivateFrame(int nCmdShow)
+void CMainFrame::ActivateFrame(int nCmdShow, const QString& strActivationToken)
 {
+    m_strActivationToken = strActivationToken;
     const int n = m_nHiddenActivations--;
     if (m_nHiddenActivations < 0)
         m_nHiddenActivations = 0;
@@ -300,9 +327,11 @@ void CMainFrame::ActivateFrame(int nCmdShow)
         nCmdShow = kSwHide;
     switch (nCmdShow) {
     case kSwHide:
+        m_strActivationToken.clear();
         hide();
         return;
     case kSwShowMinimized:
+        m_strActivationToken.clear();
         showMinimized();
         return;
     case kSwShowNormal:
@@ -316,12 +345,9 @@ void CMainFrame::ActivateFrame(int nCmdShow)
 
 void CMainFrame::BringUp(bool bNormal)
 {
-    // Where the window system tells no program whether its window is minimized
-    // and lets none take it back, a window that is not the active one is
-    // unmapped and mapped again: that brings it back from minimized and
-    // forward from under others.
-    if (m_bRemapToRestore && isVisible() && !isActiveWindow())
-        hide();
+    // A window on the screen stays the one it is, in its place: only a
+    // hidden one is mapped. Where the window system lets no program
+    // un-minimize its window, the activation request is what brings it back.
     const bool bMapping = isHidden();
     if (bNormal)
         showNormal();
@@ -330,7 +356,7 @@ void CMainFrame::BringUp(bool bNormal)
         show();
     }
     raise();
-    if (m_bRemapToRestore && bMapping && windowHandle() && !windowHandle()->isExposed()) {
+    if (m_bActivateByToken && bMapping && windowHandle() && !windowHandle()->isExposed()) {
         // An activation request for a surface not yet on the screen is
         // dropped by the compositor: it is made once the window is exposed.
         if (!m_bActivateOnExpose)
@@ -338,7 +364,45 @@ void CMainFrame::BringUp(bool bNormal)
         m_bActivateOnExpose = true;
         return;
     }
-    activateWindow();
+    RequestActivation(KeyboardTarget());
+}
+
+QWidget* CMainFrame::KeyboardTarget()
+{
+    // A modal dialog blocks the window under it: the keys go to the dialog.
+    QWidget* pModal = QApplication::activeModalWidget();
+    return pModal && pModal->isVisible() ? pModal->window() : this;
+}
+
+void CMainFrame::RequestActivation(QWidget* pTarget)
+{
+    // Qt's Wayland plugin sends the token in XDG_ACTIVATION_TOKEN with the
+    // next activation request (and then clears it): Qt 6.4 has no other way
+    // to hand it one. Without one it asks for a token of its own only while
+    // the program has the focus; otherwise the program asks the compositor
+    // for one. Elsewhere the variable is not read, so it is not set.
+    if (m_bActivateByToken && m_strActivationToken.isEmpty() && QGuiApplication::focusWindow() == nullptr)
+        m_strActivationToken = QString::fromStdString(RequestWaylandActivationToken(kAppId));
+    if (m_bActivateByToken && !m_strActivationToken.isEmpty())
+        qputenv("XDG_ACTIVATION_TOKEN", m_strActivationToken.toUtf8());
+    m_strActivationToken.clear();
+    if (pTarget != this)
+        pTarget->raise();
+    pTarget->activateWindow();
+    if (pTarget->isActiveWindow()) {
+        m_activationWait.stop();
+        return;
+    }
+    // The compositor or window manager may refuse (the window is on a
+    // workspace not shown, or focus stealing is prevented).
+    m_pActivationTarget = pTarget;
+    m_activationWait.start();
+}
+
+void CMainFrame::OnActivationRefused()
+{
+    if (m_pActivationTarget && !m_pActivationTarget->isActiveWindow())
+        QApplication::alert(m_pActivationTarget);
 }
 
 bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
@@ -347,7 +411,7 @@ bool CMainFrame::eventFilter(QObject* pWatched, QEvent* pEvent)
         windowHandle()->isExposed()) {
         m_bActivateOnExpose = false;
         windowHandle()->removeEventFilter(this);
-        activateWindow();
+        RequestActivation(KeyboardTarget());
     }
     return QMainWindow::eventFilter(pWatched, pEvent);
 }
@@ -368,12 +432,7 @@ void CMainFrame::StartMinimized()
 
 void CMainFrame::OnActivateInstance(const QString& strActivationToken)
 {
-    // Qt's Wayland plugin sends the token in XDG_ACTIVATION_TOKEN with the
-    // next activation request (and then clears it): Qt 6.4 has no other way
-    // to hand it one. Elsewhere the variable is not read.
-    if (!strActivationToken.isEmpty())
-        qputenv("XDG_ACTIVATION_TOKEN", strActivationToken.toUtf8());
-    ActivateFrame(-1);
+    ActivateFrame(-1, strActivationToken);
 }
 
 void CMainFrame::OnOpen()
@@ -427,15 +486,7 @@ void CMainFrame::OnDestroy()
 
 void CMainFrame::OnHelp()
 {
-    if (OpenHelpManual())
-        return;
-    // No browser could be started: say where the manual is.
-    const QString strPath = HelpManualPath();
-    if (strPath.isEmpty())
-        AfxMessageBox(TrText(kHelpManualContext, kNoManualMessage), MbButtons::Ok, MbIcon::Information);
-    else
-        AfxMessageBox(TrText(kHelpManualContext, kManualElsewhereMessage) + "\n" + strPath.toStdString(),
-                      MbButtons::Ok, MbIcon::Information);
+    ShowHelpManual();
 }
 
 int CMainFrame::OnTrayNotification(int nIconId, int nMouseMsg)
@@ -454,12 +505,15 @@ void CMainFrame::HideToTray()
 void CMainFrame::closeEvent(QCloseEvent* pEvent)
 {
     // The close box, the window menu's Close and Alt+F4 only hide the window:
-    // only a confirmed exit closes it.
-    if (m_bExitConfirmed) {
+    // only a confirmed exit closes it. Where there is neither a notification
+    // area to hide to nor a minimizing the program can undo, closing is
+    // exiting, asked first as File > Exit asks.
+    if (m_bExitConfirmed || (!m_bTrayAvailable && m_bActivateByToken && OnClose())) {
         pEvent->accept();
         return;
     }
-    HideToTray();
+    if (m_bTrayAvailable || !m_bActivateByToken)
+        HideToTray();
     pEvent->ignore();
 }
 

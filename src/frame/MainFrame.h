@@ -8,7 +8,9 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 #include <QStringList>
+#include <QTimer>
 
 class COrvaneDoc;
 class CKeyStatePanes;
@@ -44,8 +46,11 @@ public:
 
     // nCmdShow: -1 restores and raises; kSwHide hides; kSwShowNormal shows
     // restored; kSwShowMinimized minimizes. The first two requests made
-    // during start-up are carried out as hide requests.
-    void ActivateFrame(int nCmdShow = -1);
+    // during start-up are carried out as hide requests. Bringing the window
+    // up activates the modal dialog open over it, when there is one (the
+    // keys go there); strActivationToken is the Wayland activation token to
+    // ask for the focus with (a second start's, a notification's), if any.
+    void ActivateFrame(int nCmdShow = -1, const QString& strActivationToken = QString());
     // Runs a command as if chosen from the menu; false when it is unknown or disabled.
     bool OnCommand(int nCommandId);
     // The exit confirmation; true when the user answered Yes (rect stored, exitConfirmed sent).
@@ -68,15 +73,23 @@ public:
     // True when a notification area hosts our icon, so the window may hide.
     bool CanHide() const { return m_bTrayAvailable; }
     int HiddenActivations() const { return m_nHiddenActivations; }
-    // Whether bringing the window up maps it again (hide, then show) instead of
-    // restoring it: for window systems that let no program un-minimize its
-    // window (Wayland); taken from the platform, tests set it.
-    bool RemapsToRestore() const { return m_bRemapToRestore; }
-    void SetRemapsToRestore(bool bRemap) { m_bRemapToRestore = bRemap; }
+    // Whether the window system is one where the focus is asked for with an
+    // activation token and where a minimized window is nothing the program
+    // can see or undo (Wayland): the window is then never unmapped to bring
+    // it back, and without a notification area the close box asks to exit
+    // (there is nothing to minimize to). Taken from the platform, tests set it.
+    bool ActivatesByToken() const { return m_bActivateByToken; }
+    void SetActivatesByToken(bool bByToken);
+    // Where the keys go when the window is brought up: the modal dialog open
+    // over the program, else the window itself.
+    QWidget* KeyboardTarget();
 
     static constexpr int kSwHide = 0;
     static constexpr int kSwShowNormal = 1;
     static constexpr int kSwShowMinimized = 2;
+    // How long an activation request may take before the window asks for
+    // attention instead.
+    static constexpr int kActivationWaitMs = 1000;
 
 signals:
     void aboutRequested();                   // command 57664 (menu and tray "&About...")
@@ -107,6 +120,12 @@ private:
     void HideToTray();
     // Shows the window restored, in front and active, even from minimized.
     void BringUp(bool bNormal);
+    // Asks for the focus for the window (with the pending activation token);
+    // where it does not come, the window asks for the user's attention.
+    void RequestActivation(QWidget* pTarget);
+    void OnActivationRefused();
+    // The no-tray note of the status bar, for what the close box does here.
+    void UpdateNoTrayPane();
 
     COrvaneDoc* m_pDoc;
     // Before m_wndTray: constructing it already sends the frame events.
@@ -122,7 +141,13 @@ private:
     bool m_bTrayAvailable = false;
     bool m_bTrayStarted = false;
     bool m_bExitConfirmed = false;
-    bool m_bRemapToRestore = false;
+    bool m_bActivateByToken = false;
     // A window mapped again asks for the focus once it is on the screen.
     bool m_bActivateOnExpose = false;
+    // The token the next activation request hands on (Wayland).
+    QString m_strActivationToken;
+    // Runs from an activation request until the focus comes; at its end the
+    // window that asked demands attention instead.
+    QTimer m_activationWait;
+    QPointer<QWidget> m_pActivationTarget;
 };

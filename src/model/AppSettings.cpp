@@ -74,6 +74,16 @@ void SaveColumnWidths(const int nWidths[3])
         GetProfile().WriteProfileInt(kSectionWindowPos, kColumnEntries[i], nWidths[i]);
 }
 
+int LoadSizedColumns()
+{
+    return GetProfile().GetProfileInt(kSectionWindowPos, "SizedColumns", 0);
+}
+
+void SaveSizedColumns(int nColumns)
+{
+    GetProfile().WriteProfileInt(kSectionWindowPos, "SizedColumns", nColumns);
+}
+
 void LoadWindowRect(CRect& rect)
 {
     IProfile& profile = GetProfile();

@@ -36,6 +36,10 @@ void LoadSettings(AppSettings& settings);
 void SaveSettings(const AppSettings& settings);
 void LoadColumnWidths(int nWidths[3]);
 void SaveColumnWidths(const int nWidths[3]);
+// The columns whose width the user has set, one bit a column (1 << index);
+// those keep their width when the program fits the others to their texts.
+int LoadSizedColumns();
+void SaveSizedColumns(int nColumns);
 // Whether the window's rectangle or a column width has been stored yet
 // (false at a first start).
 bool WindowPosStored();

@@ -32,6 +32,8 @@ bool CQtNotifications::Connect()
     QDBusConnection bus = QDBusConnection::sessionBus();
     m_bConnected = bus.isConnected();
     if (m_bConnected) {
+        bus.connect(kService, kPath, kInterface, QStringLiteral("ActivationToken"), this,
+                    SLOT(OnActivationToken(uint, QString)));
         bus.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
                     SLOT(OnActionInvoked(uint, QString)));
         bus.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
@@ -43,7 +45,7 @@ bool CQtNotifications::Connect()
 CQtNotifications::~CQtNotifications() { CloseAlert(); }
 
 void CQtNotifications::ShowAlert(const std::string& strSummary, const std::string& strBody,
-                                 std::function<void()> onActivate, std::function<void()> onDismiss)
+                                 ActivateHandler onActivate, std::function<void()> onDismiss)
 {
     CloseAlert();
     m_bOpen = true;
@@ -101,6 +103,7 @@ void CQtNotifications::CloseAlert()
     m_bOpen = false;
     m_onActivate = nullptr;
     m_onDismiss = nullptr;
+    m_strActivationToken.clear();
     if (m_nShownId != 0)
         CloseNotification(m_nShownId);
     m_nShownId = 0;
@@ -115,16 +118,27 @@ void CQtNotifications::CloseNotification(uint nId)
     QDBusConnection::sessionBus().asyncCall(message);
 }
 
+void CQtNotifications::OnActivationToken(uint nId, const QString& strToken)
+{
+    if (nId != 0 && nId == m_nShownId)
+        m_strActivationToken = strToken;
+}
+
 void CQtNotifications::OnActionInvoked(uint nId, const QString& strAction)
 {
     if (nId == 0 || nId != m_nShownId)
         return;
-    // A copy: the action may close the alert, which clears the callbacks.
-    const std::function<void()> action = strAction == kDefaultAction   ? m_onActivate
-                                         : strAction == kDismissAction ? m_onDismiss
-                                                                       : nullptr;
-    if (action)
-        action();
+    // The token belongs to this action alone.
+    const std::string strToken = m_strActivationToken.toStdString();
+    m_strActivationToken.clear();
+    // Copies: the action may close the alert, which clears the callbacks.
+    if (strAction == kDefaultAction) {
+        if (const ActivateHandler activate = m_onActivate)
+            activate(strToken);
+    } else if (strAction == kDismissAction) {
+        if (const std::function<void()> dismiss = m_onDismiss)
+            dismiss();
+    }
 }
 
 void CQtNotifications::OnNotificationClosed(uint nId, uint)

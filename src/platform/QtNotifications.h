@@ -2,7 +2,9 @@
 #pragma once
 // Notifications through the freedesktop notification service
 // (org.freedesktop.Notifications on the session D-Bus), with asynchronous
-// calls only: the GUI thread never waits for the service.
+// calls only: the GUI thread never waits for the service. A server that
+// sends ActivationToken before ActionInvoked (version 1.2 of the
+// specification) hands the click's token on to the program's window.
 
 #include "Notifications.h"
 
@@ -15,11 +17,12 @@ public:
     CQtNotifications();
     ~CQtNotifications() override;
 
-    void ShowAlert(const std::string& strSummary, const std::string& strBody, std::function<void()> onActivate,
+    void ShowAlert(const std::string& strSummary, const std::string& strBody, ActivateHandler onActivate,
                    std::function<void()> onDismiss) override;
     void CloseAlert() override;
 
 private slots:
+    void OnActivationToken(uint nId, const QString& strToken);
     void OnActionInvoked(uint nId, const QString& strAction);
     void OnNotificationClosed(uint nId, uint nReason);
 
@@ -35,6 +38,9 @@ private:
     unsigned m_nAlert = 0;
     bool m_bOpen = false;
     uint m_nShownId = 0;
-    std::function<void()> m_onActivate;
+    // The token the server sent for the shown notification's next action
+    // (it comes just before ActionInvoked).
+    QString m_strActivationToken;
+    ActivateHandler m_onActivate;
     std::function<void()> m_onDismiss;
 };

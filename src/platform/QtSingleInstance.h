@@ -6,6 +6,12 @@
 // token ($XDG_ACTIVATION_TOKEN) when the second start was given one. Only
 // messages from the same user are heard.
 //
+// The wire, one line per connection:
+//   <kActivateInstanceMessage> [" " <token>] "\n"
+// the token printable ASCII without blanks, at most 255 bytes. A line
+// without a token (an older start's, or one launched without a token) wakes
+// the same; the window then asks the compositor for a token itself.
+//
 // The add-alarm request is a message of its own: the line
 // "Orvane Add Alarm Request <n>" (n in decimal, at most kMaxAddRequestBytes)
 // followed by n bytes. The owner passes them to its add handler, writes the

@@ -97,11 +97,8 @@ std::optional<AlertResult> CAlertPresenter::PresentAlert(const CAlarmInfo& alarm
     // forward, its Dismiss is the dialog's Esc.
     const QString strTitle = strCaption.empty() ? dlg.windowTitle() : QString::fromStdString(strCaption);
     ShowNotification(strTitle, dlg.m_strDateTime + "\n" + dlg.m_strDescription,
-                     [this, &dlg] {
-                         BringUpMainWindow();
-                         dlg.raise();
-                         dlg.activateWindow();
-                     },
+                     // The dialog is the modal one: the focus goes to it.
+                     [this](const std::string& strToken) { BringUpMainWindow(strToken); },
                      [&dlg] { static_cast<QDialog&>(dlg).reject(); });
     m_pOpenAlert = &dlg;
     m_bMaySnooze = bMaySnooze;
@@ -157,11 +154,8 @@ std::optional<MissedAnswer> CAlertPresenter::PresentMissed(const std::vector<con
     const QString strIntro = QCoreApplication::translate(
         "CAlertPresenter", "%n alarms went off while nobody could answer them:", nullptr, int(dlg.m_entries.size()));
     ShowNotification(dlg.windowTitle(), strIntro.toStdString() + strSummary,
-                     [this, &dlg] {
-                         BringUpMainWindow();
-                         dlg.raise();
-                         dlg.activateWindow();
-                     },
+                     // The dialog is the modal one: the focus goes to it.
+                     [this](const std::string& strToken) { BringUpMainWindow(strToken); },
                      [&dlg] { static_cast<QDialog&>(dlg).accept(); });
     const int nResult = m_view.RunCommandDialog(dlg);
     m_view.Seams().notifications.CloseAlert();
@@ -189,7 +183,8 @@ void CAlertPresenter::StartRinging(const CAlarmInfo& alarm)
     //: The title of the desktop notification of an alarm going off
     ShowNotification(QCoreApplication::translate("CAlertPresenter", "Alarm"),
                      alarm.GetDueText(doc.GetDisplayFormats()) + "\n" + alarm.m_strDescription,
-                     [this] { BringUpMainWindow(); }, [this] { PlayAlarmSound(false); });
+                     [this](const std::string& strToken) { BringUpMainWindow(strToken); },
+                     [this] { PlayAlarmSound(false); });
 }
 
 void CAlertPresenter::StopRinging()
@@ -202,7 +197,7 @@ void CAlertPresenter::StopRinging()
 }
 
 void CAlertPresenter::ShowNotification(const QString& strTitle, const CString& strBody,
-                                       std::function<void()> onActivate, std::function<void()> onDismiss)
+                                       INotifications::ActivateHandler onActivate, std::function<void()> onDismiss)
 {
     m_view.Seams().notifications.ShowAlert(strTitle.toStdString(), strBody, std::move(onActivate),
                                            std::move(onDismiss));
@@ -233,15 +228,12 @@ void CAlertPresenter::KillTimer(int nIDEvent)
     m_view.KillTimer(nIDEvent);
 }
 
-void CAlertPresenter::BringUpMainWindow()
+void CAlertPresenter::BringUpMainWindow(const std::string& strActivationToken)
 {
-    if (CMainFrame* pFrame = GetMainFrame()) {
-        pFrame->ActivateFrame(CMainFrame::kSwShowNormal);
-        if (pFrame->isVisible()) {
-            pFrame->raise();
-            pFrame->activateWindow();
-        }
-    }
+    // The window and, when one is open over it, the modal dialog (an alert,
+    // the Options): that one takes the focus.
+    if (CMainFrame* pFrame = GetMainFrame())
+        pFrame->ActivateFrame(CMainFrame::kSwShowNormal, QString::fromStdString(strActivationToken));
 }
 
 void CAlertPresenter::StartAlertEffects()

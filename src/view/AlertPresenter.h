@@ -6,6 +6,7 @@
 // the list after an answer.
 
 #include "model/AlarmScreen.h"
+#include "platform/Notifications.h"
 
 #include <QIcon>
 #include <QTimer>
@@ -53,9 +54,10 @@ public:
 private:
     void SetTray(int nIconResource, const QString& strTip);
     // The desktop notification of an alert titled strTitle.
-    void ShowNotification(const QString& strTitle, const CString& strBody, std::function<void()> onActivate,
+    void ShowNotification(const QString& strTitle, const CString& strBody, INotifications::ActivateHandler onActivate,
                           std::function<void()> onDismiss);
-    void BringUpMainWindow();
+    // strActivationToken: the Wayland activation token to ask for the focus with, if any.
+    void BringUpMainWindow(const std::string& strActivationToken = {});
     CMainFrame* GetMainFrame() const;
 
     COrvaneView& m_view;

@@ -1,26 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "view/ColumnFitter.h"
 
+#include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
 #include "view/AlarmRowText.h"
+#include "view/ListHeader.h"
 
 #include <QEvent>
 #include <QFontMetrics>
-#include <QHeaderView>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTreeView>
 
 #include <algorithm>
 
-CColumnFitter::CColumnFitter(QTreeView& list, const COrvaneDoc& doc) : QObject(&list), m_list(list), m_doc(doc)
+CColumnFitter::CColumnFitter(QTreeView& list, const COrvaneDoc& doc, bool bFirstStart)
+    : QObject(&list), m_list(list), m_doc(doc), m_nFittedDateFormat(doc.m_nDateFormat),
+      m_nFittedTimeFormat(doc.m_nTimeFormat), m_bFitOnShow(bFirstStart), m_nUserSized(LoadSizedColumns())
 {
-    connect(m_list.header(), &QHeaderView::sectionResized, this, [this] {
-        if (!m_bSizing)
-            m_bFillLastColumn = false;
-    });
+    if (auto* pHeader = qobject_cast<CListHeader*>(m_list.header()))
+        connect(pHeader, &CListHeader::sectionSizedByUser, this, &CColumnFitter::OnSizedByUser);
+    if (m_list.model())
+        connect(m_list.model(), &QAbstractItemModel::modelReset, this, &CColumnFitter::FitColumnsToFormats);
     m_list.installEventFilter(this);
     m_list.viewport()->installEventFilter(this);
-    if (m_list.isVisible())
+    if (m_bFitOnShow && m_list.isVisible())
         FitColumnsToContents();
 }
 
@@ -29,41 +33,67 @@ bool CColumnFitter::eventFilter(QObject* pWatched, QEvent* pEvent)
     if (pWatched == &m_list && pEvent->type() == QEvent::Show && m_bFitOnShow)
         FitColumnsToContents();
     else if (pWatched == m_list.viewport() && pEvent->type() == QEvent::Resize && m_bFillLastColumn)
-        FillLastColumn(); // the width the rows have now
+        FillLastColumn(m_nFittedWidths[m_list.header()->logicalIndex(kListColumnCount - 1)]); // the width the rows have now
     return QObject::eventFilter(pWatched, pEvent);
+}
+
+int CColumnFitter::FittedWidth(int nColumn) const
+{
+    // A cell as the list's items lay it out: the text, and in the Date
+    // column its picture, with the style's margins.
+    QStyleOptionViewItem option;
+    option.initFrom(&m_list);
+    option.widget = &m_list;
+    option.font = m_list.font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.decorationSize = m_list.iconSize();
+    option.features = QStyleOptionViewItem::HasDisplay;
+    if (nColumn == lcDate)
+        option.features |= QStyleOptionViewItem::HasDecoration;
+    int nWidth = m_list.header()->sectionSizeHint(nColumn);
+    // The samples stand for the rows: measuring each row would format them
+    // all, which a big file makes slow.
+    for (const CString& strText : ColumnSampleTexts(nColumn, m_doc.GetDisplayFormats())) {
+        option.text = QString::fromStdString(strText);
+        nWidth = std::max(nWidth, m_list.style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), &m_list).width());
+    }
+    return nWidth;
 }
 
 void CColumnFitter::FitColumnsToContents()
 {
     m_bFitOnShow = false;
-    QHeaderView* pHeader = m_list.header();
-    // A cell's width for a text, as an item view lays a cell out: the text,
-    // and in the Date column its picture, each with the focus frame's
-    // margins on both sides.
-    const int nMargin = m_list.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &m_list) + 1;
-    const QFontMetrics metrics(m_list.font());
-    auto cellWidth = [&](int nColumn, const CString& strText) {
-        int nWidth = metrics.horizontalAdvance(QString::fromStdString(strText)) + 2 * nMargin;
-        if (nColumn == lcDate)
-            nWidth += m_list.iconSize().width() + 2 * nMargin;
-        return nWidth;
-    };
-    m_bSizing = true;
+    TakeFormats();
     for (int i = 0; i < kListColumnCount; ++i) {
-        // The samples stand for the rows: measuring each row would format
-        // them all, which a big file makes slow to start.
-        int nWidth = pHeader->sectionSizeHint(i);
-        for (const CString& strText : ColumnSampleTexts(i, m_doc.GetDisplayFormats()))
-            nWidth = std::max(nWidth, cellWidth(i, strText));
-        m_nFittedWidths[i] = nWidth;
-        pHeader->resizeSection(i, nWidth);
+        m_nFittedWidths[i] = FittedWidth(i);
+        m_list.header()->resizeSection(i, m_nFittedWidths[i]);
     }
-    m_bSizing = false;
     m_bFillLastColumn = true;
-    FillLastColumn();
+    FillLastColumn(m_nFittedWidths[m_list.header()->logicalIndex(kListColumnCount - 1)]);
 }
 
-void CColumnFitter::FillLastColumn()
+void CColumnFitter::FitColumnsToFormats()
+{
+    // A fit still to come at the show measures the formats of then.
+    if (m_bFitOnShow || !TakeFormats())
+        return;
+    QHeaderView* pHeader = m_list.header();
+    for (int i : {lcDate, lcTime}) {
+        if (!IsUserSized(i)) {
+            m_nFittedWidths[i] = FittedWidth(i);
+            pHeader->resizeSection(i, m_nFittedWidths[i]);
+        }
+    }
+    const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
+    if (m_bFillLastColumn)
+        FillLastColumn(m_nFittedWidths[nLast]);
+    else if (!IsUserSized(nLast))
+        FillLastColumn(pHeader->sectionSize(nLast)); // only ever wider: nothing it shows is cut
+}
+
+void CColumnFitter::FillLastColumn(int nMinimum)
 {
     QHeaderView* pHeader = m_list.header();
     const int nLast = pHeader->logicalIndex(kListColumnCount - 1);
@@ -72,7 +102,23 @@ void CColumnFitter::FillLastColumn()
         if (i != nLast)
             nTaken += pHeader->sectionSize(i);
     }
-    m_bSizing = true;
-    pHeader->resizeSection(nLast, std::max(m_nFittedWidths[nLast], m_list.viewport()->width() - nTaken));
-    m_bSizing = false;
+    pHeader->resizeSection(nLast, std::max(nMinimum, m_list.viewport()->width() - nTaken));
+}
+
+void CColumnFitter::OnSizedByUser(int nColumn)
+{
+    m_bFillLastColumn = false;
+    if (IsUserSized(nColumn))
+        return;
+    m_nUserSized |= 1 << nColumn;
+    SaveSizedColumns(m_nUserSized);
+}
+
+bool CColumnFitter::TakeFormats()
+{
+    if (m_doc.m_nDateFormat == m_nFittedDateFormat && m_doc.m_nTimeFormat == m_nFittedTimeFormat)
+        return false;
+    m_nFittedDateFormat = m_doc.m_nDateFormat;
+    m_nFittedTimeFormat = m_doc.m_nTimeFormat;
+    return true;
 }

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -40,27 +41,40 @@ std::vector<CString> ListingLines(const COrvaneDoc& doc)
     return lines;
 }
 
+namespace {
+
+// One line of text, broken where it would not fit nWidth.
+void FitListingLine(const QString& text, const QFont& font, const QFontMetrics& metrics, QPaintDevice* pDevice,
+                    int nWidth, QStringList& fitted)
+{
+    if (nWidth <= 0 || metrics.horizontalAdvance(text) <= nWidth) {
+        fitted << text;
+        return;
+    }
+    QTextLayout layout(text, font, pDevice);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(nWidth);
+        fitted << text.mid(line.textStart(), line.textLength()).trimmed();
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
 QStringList FitListingLines(const std::vector<CString>& lines, const QFont& font, QPaintDevice* pDevice, int nWidth)
 {
     QStringList fitted;
     fitted.reserve(qsizetype(lines.size()));
     const QFontMetrics metrics(font, pDevice);
+    // A description of several lines prints each of them under the first.
+    static const QRegularExpression lineBreak(QStringLiteral("\\r\\n|\\r|\\n"));
     for (const CString& strLine : lines) {
-        const QString text = QString::fromStdString(strLine);
-        if (nWidth <= 0 || metrics.horizontalAdvance(text) <= nWidth) {
-            fitted << text;
-            continue;
-        }
-        QTextLayout layout(text, font, pDevice);
-        QTextOption option;
-        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(nWidth);
-            fitted << text.mid(line.textStart(), line.textLength()).trimmed();
-        }
-        layout.endLayout();
+        for (const QString& text : QString::fromStdString(strLine).split(lineBreak))
+            FitListingLine(text, font, metrics, pDevice, nWidth, fitted);
     }
     return fitted;
 }

@@ -35,8 +35,9 @@ int ListingPageCount(const ListingLayout& layout, qsizetype nLines);
 // formats, in document order.
 std::vector<CString> ListingLines(const COrvaneDoc& doc);
 // The lines as drawn in a font on a device whose pages are nWidth wide from
-// the layout's left edge: each line, broken after a blank where possible
-// (anywhere else when a word alone is too wide) wherever it would not fit.
+// the layout's left edge: each line, broken at its own line breaks (a
+// description of several lines) and after a blank where possible (anywhere
+// else when a word alone is too wide) wherever it would not fit.
 QStringList FitListingLines(const std::vector<CString>& lines, const QFont& font, QPaintDevice* pDevice,
                             int nWidth);
 

@@ -3,140 +3,24 @@
 # as the compositor, waybar as the tray host, mako for notifications and
 # PulseAudio on a null sink. The window shows, the icon docks in waybar, an
 # alarm goes off on time with its sound and the alert dialog focused, a
-# second start brings back a window that was put away (with its activation
-# token), the tray menu is the one waybar shows, and Exit ends the program.
+# second start brings forward the window as it is (with its activation
+# token, or one the program asks for), the tray menu is the one waybar
+# shows, and Exit ends the program.
 # The CAP / NUM / SCRL panes are hidden (nothing tells the lock state here);
 # an alarm over another program's fullscreen window reaches the user through
 # its notification; the stored window size comes back, the position is left
 # to sway. Screenshots go to docs/. Without sway and its companions it
 # fails.
 set -u
-ORVANE=${1:-}
-[[ -x "$ORVANE" ]] || { echo "FAIL: usage: bash $0 /path/to/orvane" >&2; exit 1; }
-for tool in sway swaymsg waybar mako makoctl wtype grim dbus-run-session busctl pulseaudio pactl python3 convert; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "FAIL: $tool is not installed (scripts/install-deps test installs the Wayland session)" >&2
-        exit 1
-    fi
-done
 HERE=$(cd "$(dirname "$0")" && pwd)
 DOCS=$(cd "$HERE/../.." && pwd)/docs
-
-# sway does not run as root: the session then runs as nobody, with copies of
-# what it needs in a folder that user can read.
-T=$(mktemp -d /tmp/orvane-wayland.XXXXXX)
-cleanup() { rm -rf "$T"; }
-trap cleanup EXIT
-chmod 755 "$T"
-mkdir -p "$T/home" "$T/run" "$T/shots"
-cp "$ORVANE" "$T/orvane"
-cp "$HERE/alert_support.bash" "$T/alert_support.bash"
-chmod 755 "$T/orvane"
-chmod 644 "$T/alert_support.bash"
-chmod 700 "$T/run"
-as_user=()
-if [[ $(id -u) -eq 0 ]]; then
-    chown -R 65534:65534 "$T"
-    as_user=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
-fi
+source "$HERE/wayland_support.bash"
+wayland_prepare "${1:-}"
 
 cat >"$T/session.sh" <<'SESSION'
-set -u
 T=$1
-export HOME=$T/home XDG_RUNTIME_DIR=$T/run XDG_CONFIG_HOME=$T/home/.config XDG_DATA_HOME=$T/home/.local/share
-export XDG_CACHE_HOME=$T/home/.cache NO_AT_BRIDGE=1
-export WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1
-unset DISPLAY QT_QPA_PLATFORM WAYLAND_DISPLAY XDG_ACTIVATION_TOKEN
-PIDS=()
-stop_all() {
-    local i
-    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do kill "${PIDS[i]}" 2>/dev/null; done
-    for ((i = ${#PIDS[@]} - 1; i >= 0; i--)); do wait "${PIDS[i]}" 2>/dev/null; done
-    PIDS=()
-}
-trap stop_all EXIT
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- orvane log (last lines)" >&2
-    grep -v '^\[' "$T/orvane.log" 2>/dev/null | tail -n 20 >&2
-    exit 1
-}
-wait_for() {
-    local n=$(($1 * 10)); shift
-    while ((n-- > 0)); do "$@" >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-source "$T/alert_support.bash"
-
-cat >"$T/sway.conf" <<CONF
-output HEADLESS-1 resolution 1280x1024
-exec waybar
-CONF
-sway -c "$T/sway.conf" >"$T/sway.log" 2>&1 &
-PIDS+=($!)
-wayland_up() { ls "$XDG_RUNTIME_DIR"/wayland-[0-9] && ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock; }
-wait_for 20 wayland_up || fail "sway did not start: $(tail -n 5 "$T/sway.log")"
-export WAYLAND_DISPLAY=$(basename "$(ls "$XDG_RUNTIME_DIR"/wayland-[0-9] | head -n1)")
-export SWAYSOCK=$(ls "$XDG_RUNTIME_DIR"/sway-ipc.*.sock | head -n1)
-pulseaudio -n --load="module-null-sink sink_name=nullsink" --load=module-native-protocol-unix \
-    --exit-idle-time=-1 --daemonize=no >"$T/pulse.log" 2>&1 &
-PIDS+=($!)
-# Critical notifications (an alarm's) in the overlay layer, the one sway
-# still draws over a fullscreen window, as a user who wants alarms there
-# sets mako up.
-mkdir -p "$XDG_CONFIG_HOME/mako"
-printf '[urgency=critical]\nlayer=overlay\n' >"$XDG_CONFIG_HOME/mako/config"
-mako >"$T/mako.log" 2>&1 &
-PIDS+=($!)
-# The headless seat has no keyboard of its own: one wtype kept waiting gives
-# it one for the whole session, so the keys each later wtype sends arrive
-# whole (a keyboard that appears with a key already down loses the press).
-wtype -s 3600000 -k Shift_L >/dev/null 2>&1 &
-PIDS+=($!)
-watcher() {
-    busctl --user get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher \
-        org.kde.StatusNotifierWatcher "$@"
-}
-wait_for 20 sh -c 'busctl --user get-property org.kde.StatusNotifierWatcher /StatusNotifierWatcher org.kde.StatusNotifierWatcher IsStatusNotifierHostRegistered | grep -q true' \
-    || fail "waybar's tray did not come up"
-wait_for 10 pactl info || fail "no sound server"
-
-# The program's windows in sway's tree: "focused visible name" per line.
-windows() {
-    swaymsg -t get_tree | python3 -c '
-import json, sys
-pid = int(sys.argv[1])
-def walk(n):
-    if n.get("pid") == pid and n.get("type") in ("con", "floating_con"):
-        print("%d %d %s" % (n.get("focused", False), n.get("visible", False), n.get("name")))
-    for c in n.get("nodes", []) + n.get("floating_nodes", []):
-        walk(c)
-walk(json.load(sys.stdin))' "$APP"
-}
-# The main window's client area on the screen and sway's id of it: "x y width height id".
-main_rect() {
-    swaymsg -t get_tree | python3 -c '
-import json, sys
-pid = int(sys.argv[1])
-def walk(n):
-    if n.get("pid") == pid and str(n.get("name")).endswith(" - Orvane"):
-        r, w = n["rect"], n["window_rect"]
-        print(r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"], n["id"])
-        sys.exit(0)
-    for c in n.get("nodes", []) + n.get("floating_nodes", []):
-        walk(c)
-walk(json.load(sys.stdin))
-sys.exit(1)' "$APP"
-}
-main_shown() { windows | grep -q '^[01] 1 .* - Orvane$'; }
-main_focused() { windows | grep -q '^1 1 .* - Orvane$'; }
-main_gone() { ! windows | grep -q ' - Orvane$'; }
-main_off_screen() { ! main_shown; }
-main_unfocused() { ! main_focused; }
-alert_focused() { windows | grep -q '^1 1 Alarm$'; }
-box_focused() { windows | grep -q '^1 1 Exit$'; }
-sound_playing() { [[ -n "$(pactl list short sink-inputs)" ]]; }
-alive() { kill -0 "$APP" 2>/dev/null; }
+source "$T/wayland_support.bash"
+wayland_session_start
 
 mkdir -p "$XDG_CONFIG_HOME/Quillmar"
 alert_make_wav "$T/tone.wav" 6
@@ -223,15 +107,29 @@ wtype -k Escape 2>>"$T/wtype.log" || fail "wtype: $(cat "$T/wtype.log")"
 wait_for 10 sh -c '! swaymsg -t get_tree | grep -q "\"name\": \"Alarm\""' || fail "Escape did not dismiss the alert"
 wait_for 10 sh -c '[ -z "$(pactl list short sink-inputs)" ]' || fail "the sound went on after the alert"
 
-# A window put away: sway has no minimizing; its scratchpad is what takes a
-# window off the screen. A second start brings it back, focused, and hands
-# on the activation token it was launched with.
-swaymsg "[pid=$APP] move scratchpad" >/dev/null
+# A window on a workspace not shown (sway has no minimizing): a second
+# start launched with an activation token has sway mark it urgent, and back
+# on its workspace it is the same window in its place, never mapped again.
+read -r _ _ _ _ con < <(main_rect)
+main_urgent() { swaymsg -t get_tree | python3 -c '
+import json, sys
+def walk(n):
+    if n.get("id") == int(sys.argv[1]) and n.get("urgent"):
+        sys.exit(0)
+    for c in n.get("nodes", []) + n.get("floating_nodes", []):
+        walk(c)
+walk(json.load(sys.stdin))
+sys.exit(1)' "$con"; }
+swaymsg workspace 2 >/dev/null
 wait_for 10 main_off_screen || fail "the window did not leave the screen: $(windows)"
-XDG_ACTIVATION_TOKEN=e2e-activation-token "$T/orvane" >"$T/second.log" 2>&1 || fail "the second start failed"
-wait_for 10 main_focused || fail "a second start did not bring the window back: $(windows)"
+with_activation_token "$T/orvane" >"$T/second.log" 2>&1 || fail "the second start failed"
+wait_for 10 main_urgent || fail "a second start did not mark the window on another workspace urgent: $(windows)"
+swaymsg workspace 1 >/dev/null
+wait_for 10 main_shown || fail "the window is not on its workspace: $(windows)"
+[[ "$(main_rect | awk '{print $5}')" == "$con" ]] || fail "the window was mapped again: $(main_rect), was id $con"
 
-# A window behind another one's focus comes forward too. The terminal is
+# A window behind another one's focus comes forward too, from a second start
+# without a token (the program asks the compositor for one). The terminal is
 # given a command: the session's user (nobody, under root) has no login shell.
 if command -v foot >/dev/null 2>&1; then
     foot sleep 3600 >"$T/foot.log" 2>&1 &
@@ -304,10 +202,9 @@ APP=$!
 PIDS+=($APP)
 wait_for 15 main_shown || fail "the main window did not show again: $(windows)"
 grep -q 'wl_registry@.*\.bind(.*"xdg_wm_base"' "$T/orvane-debug.log" || fail "Orvane did not run as a Wayland client"
-swaymsg "[pid=$APP] move scratchpad" >/dev/null
-wait_for 10 main_off_screen || fail "the window did not leave the screen: $(windows)"
+swaymsg '[app_id="foot"] focus' >/dev/null
+wait_for 10 main_unfocused || fail "the other window took no focus: $(windows)"
 XDG_ACTIVATION_TOKEN=e2e-activation-token "$T/orvane" >>"$T/second.log" 2>&1 || fail "the second start failed"
-wait_for 10 main_focused || fail "a second start did not bring the window back: $(windows)"
 token_sent() { grep -F 'xdg_activation_v1@' "$T/orvane-debug.log" | grep -qF 'activate("e2e-activation-token"'; }
 wait_for 5 token_sent || fail "the activation token was not handed to the compositor"
 kill -TERM "$APP"
@@ -432,18 +329,12 @@ wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
 echo "session checks done"
 SESSION
 
-chmod 644 "$T/session.sh"
-"${as_user[@]}" dbus-run-session -- bash "$T/session.sh" "$T" 2>&1
+wayland_run_session
 rc=$?
 if [[ $rc -eq 0 ]]; then
     mkdir -p "$DOCS"
     cp "$T/shots/wayland-main-window.png" "$T/shots/wayland-alert.png" "$T/shots/wayland-alert-over-fullscreen.png" \
         "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
     echo PASS
-else
-    # The logs of a failed run stay for a look.
-    keep=$(mktemp -d /tmp/orvane-wayland-failed.XXXXXX)
-    cp "$T"/*.log "$T"/shots/*.png "$keep/" 2>/dev/null
-    echo "logs kept in $keep" >&2
 fi
 exit $rc

@@ -8,15 +8,21 @@
 #include "model/AppSettings.h"
 
 #include <QCloseEvent>
+#include <QDeadlineTimer>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMimeData>
 #include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QWindow>
+
+#include <functional>
 
 namespace {
 
@@ -102,47 +108,122 @@ public:
     }
 };
 
-TEST_F(FrameTest, WhereNothingUnminimizesBringingUpMapsTheWindowAgain)
+// The environment's activation token as it was, put back at the end.
+struct ActivationTokenKept {
+    ActivationTokenKept() : bHad(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN")), saved(qgetenv("XDG_ACTIVATION_TOKEN"))
+    {
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+    ~ActivationTokenKept()
+    {
+        if (bHad)
+            qputenv("XDG_ACTIVATION_TOKEN", saved);
+        else
+            qunsetenv("XDG_ACTIVATION_TOKEN");
+    }
+    bool bHad;
+    QByteArray saved;
+};
+
+TEST_F(FrameTest, WhereActivationTakesATokenTheWindowOnScreenIsNeverMappedAgain)
 {
-    MakeFrame(false); // no tray, so minimizing leaves the window minimized
-    frame->SetRemapsToRestore(true);
+    ActivationTokenKept kept;
+    MakeFrame(false);
+    frame->SetActivatesByToken(true);
     frame->ShowAtStartup();
-    frame->activateWindow();
     Flush();
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     HideCounter hides;
     frame->installEventFilter(&hides);
+    QWindow* pSurface = frame->windowHandle();
 
-    // The active window is only raised.
-    frame->ActivateFrame(CMainFrame::kSwShowNormal);
-    Flush();
-    EXPECT_EQ(hides.nHides, 0);
-
-    // A minimized one (an alert, a second start) is unmapped and shown again,
-    // and the second start's activation token goes to the window system.
-    const bool bHadToken = qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN");
-    const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
-    frame->showMinimized();
-    Flush();
-    ASSERT_TRUE(frame->isMinimized());
+    // A second start and an alert bring the window forward as it is; the
+    // second start's token goes to the window system with the request.
     frame->OnActivateInstance("token-of-the-second-start");
-    Flush();
-    EXPECT_EQ(hides.nHides, 1);
-    EXPECT_TRUE(frame->isVisible());
-    EXPECT_FALSE(frame->isMinimized());
     EXPECT_EQ(qgetenv("XDG_ACTIVATION_TOKEN"), "token-of-the-second-start");
-    if (bHadToken)
-        qputenv("XDG_ACTIVATION_TOKEN", saved);
-    else
-        qunsetenv("XDG_ACTIVATION_TOKEN");
-
-    frame->showMinimized();
-    Flush();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     frame->ActivateFrame(CMainFrame::kSwShowNormal);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_EQ(hides.nHides, 0);
+    EXPECT_EQ(frame->windowHandle(), pSurface);
+    frame->removeEventFilter(&hides);
+
+    // Where the variable is not read, it is not set.
+    qunsetenv("XDG_ACTIVATION_TOKEN");
+    frame->SetActivatesByToken(false);
+    frame->OnActivateInstance("token-nobody-reads");
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_ACTIVATION_TOKEN"));
+}
+
+TEST_F(FrameTest, BringingUpGivesTheFocusToTheModalDialogOverTheWindow)
+{
+    for (const bool bByToken : {false, true}) {
+        SCOPED_TRACE(bByToken ? "activation by token" : "activation by request");
+        ActivationTokenKept kept;
+        frame.reset();
+        tray.reset();
+        MakeFrame();
+        frame->SetActivatesByToken(bByToken);
+        frame->ShowAtStartup();
+        Flush();
+        QDialog dialog(frame.get());
+        dialog.setModal(true);
+        dialog.show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+
+        frame->OnActivateInstance("token");
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+        EXPECT_EQ(QApplication::activeWindow(), &dialog);
+    }
+}
+
+TEST_F(FrameTest, WithoutANotificationAreaOrMinimizingTheCloseBoxAsksToExit)
+{
+    MakeFrame(false);
+    frame->SetActivatesByToken(true);
+    int nExits = 0;
+    QObject::connect(frame.get(), &CMainFrame::exitConfirmed, [&] { ++nExits; });
+    frame->ShowAtStartup();
     Flush();
-    EXPECT_EQ(hides.nHides, 2);
+    const auto* pNote = frame->findChild<QLabel*>("noTrayPane");
+    ASSERT_NE(pNote, nullptr);
+    EXPECT_TRUE(pNote->isVisible());
+    EXPECT_EQ(pNote->text(), "No notification area: alarms need this window, so closing it asks whether to exit.");
+
+    box.answers = {IDNO};
+    ClickCloseBox(*frame);
+    ASSERT_EQ(box.shown.size(), 1u);
+    EXPECT_EQ(box.shown[0].text, kExitQuestion);
+    EXPECT_EQ(box.shown[0].caption, "Exit");
     EXPECT_TRUE(frame->isVisible());
     EXPECT_FALSE(frame->isMinimized());
-    frame->removeEventFilter(&hides);
+    EXPECT_EQ(nExits, 0);
+
+    box.answers = {IDYES};
+    ClickCloseBox(*frame);
+    EXPECT_EQ(box.shown.size(), 2u);
+    EXPECT_EQ(nExits, 1);
+    EXPECT_TRUE(frame->isHidden());
+
+    // With a notification area the close box only hides, asking nothing.
+    frame.reset();
+    tray.reset(); // (a tray host made while another lives is unset when that one goes)
+    MakeFrame();
+    frame->SetActivatesByToken(true);
+    frame->ShowAtStartup();
+    Flush();
+    ClickCloseBox(*frame);
+    EXPECT_TRUE(frame->isHidden());
+    EXPECT_EQ(box.shown.size(), 2u);
 }
 
 TEST_F(FrameTest, StartMinimizedHidesOnlyWhenTheTrayIsThere)
@@ -278,24 +359,60 @@ TEST_F(FrameTest, DroppedFilesAreHandedOnInOrder)
     EXPECT_EQ(got, QStringList({"/tmp/b.ovd", "/tmp/a.ovd"}));
 }
 
-class UrlCatcher : public QObject {
-    Q_OBJECT
+namespace {
+
+// xdg-open for the length of a test: a shell script of the given body alone
+// on PATH, or no xdg-open at all for an empty body.
+class FakeOpener {
 public:
-    QList<QUrl> urls;
-public slots:
-    void Open(const QUrl& url) { urls << url; }
+    explicit FakeOpener(const QString& strBody = {}) : m_strOldPath(qgetenv("PATH"))
+    {
+        if (!strBody.isEmpty()) {
+            QFile script(m_dir.filePath(QStringLiteral("xdg-open")));
+            EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+            script.write(strBody.toUtf8());
+            script.close();
+            script.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        }
+        qputenv("PATH", QFile::encodeName(m_dir.path()));
+    }
+    ~FakeOpener() { qputenv("PATH", m_strOldPath); }
+    QString FilePath(const QString& strName) const { return m_dir.filePath(strName); }
+
+private:
+    QTemporaryDir m_dir;
+    QByteArray m_strOldPath;
 };
+
+// Runs the event loop until the condition holds, for ten seconds at most.
+bool WaitFor(const std::function<bool()>& condition)
+{
+    QDeadlineTimer deadline(10000);
+    while (!condition() && !deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return condition();
+}
+
+} // namespace
 
 TEST_F(FrameTest, HelpCommandsOpenTheManual)
 {
     MakeFrame();
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler("file", &catcher, "Open");
+    QTemporaryDir log;
+    const QString strLog = log.filePath(QStringLiteral("opened"));
+    const FakeOpener opener(QStringLiteral("#!/bin/sh\necho \"$1\" >>'%1'\n").arg(strLog));
     for (int nId : {ID_HELP_INDEX, ID_HELP, ID_HELP_FINDER, ID_DEFAULT_HELP})
         EXPECT_TRUE(frame->OnCommand(nId)) << nId;
-    QDesktopServices::unsetUrlHandler("file");
-    ASSERT_EQ(catcher.urls.size(), 4);
-    QFile manual(catcher.urls[0].toLocalFile());
+    QStringList urls;
+    ASSERT_TRUE(WaitFor([&] {
+        QFile file(strLog);
+        urls = file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).split(u'\n', Qt::SkipEmptyParts)
+                                              : QStringList();
+        return urls.size() == 4;
+    }));
+    Flush();
+    EXPECT_TRUE(box.shown.empty());
+    QFile manual(QUrl(urls[0]).toLocalFile());
     ASSERT_TRUE(manual.open(QIODevice::ReadOnly));
     const QByteArray text = manual.readAll();
     EXPECT_TRUE(text.contains("Orvane"));
@@ -314,13 +431,28 @@ TEST_F(FrameTest, HelpCommandsOpenTheManual)
 TEST_F(FrameTest, HelpWithoutABrowserSaysWhereTheManualIs)
 {
     MakeFrame();
-    // The offscreen platform starts no browser: the desktop cannot open the file.
-    ASSERT_FALSE(QDesktopServices::openUrl(QUrl::fromLocalFile(HelpManualPath())));
-    EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
-    ASSERT_EQ(box.shown.size(), 1u);
-    EXPECT_EQ(box.shown[0].text, std::string(kManualElsewhereMessage) + "\n" + HelpManualPath().toStdString());
-    EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
-    EXPECT_TRUE(QFile::exists(HelpManualPath()));
+    const std::string strExpected = std::string(kManualElsewhereMessage) + "\n" + HelpManualPath().toStdString();
+    // No xdg-open, and the offscreen platform starts no browser of its own.
+    {
+        const FakeOpener none;
+        EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
+        ASSERT_EQ(box.shown.size(), 1u);
+        EXPECT_EQ(box.shown[0].text, strExpected);
+        EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
+        EXPECT_TRUE(QFile::exists(HelpManualPath()));
+    }
+    // An xdg-open that finds no browser, one that cannot be started, one that
+    // is killed: the same message once it has ended, the window working meanwhile.
+    for (const char* pszOpener : {"#!/bin/sh\nexit 1\n", "#!/no/such/shell\n", "#!/bin/sh\nkill -9 $$\n"}) {
+        box.shown.clear();
+        const FakeOpener failing(QString::fromLatin1(pszOpener));
+        EXPECT_TRUE(frame->OnCommand(ID_HELP_INDEX));
+        EXPECT_TRUE(box.shown.empty()) << pszOpener;
+        ASSERT_TRUE(WaitFor([&] { return !box.shown.empty(); })) << pszOpener;
+        Flush();
+        ASSERT_EQ(box.shown.size(), 1u) << pszOpener;
+        EXPECT_EQ(box.shown[0].text, strExpected) << pszOpener;
+        EXPECT_EQ(box.shown[0].icon, MbIcon::Information);
+    }
 }
 
-#include "window_test.moc"

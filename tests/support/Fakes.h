@@ -240,7 +240,7 @@ public:
 // Desktop notifications recorded; the test plays the user's click and Dismiss.
 class FakeNotifications : public INotifications {
 public:
-    void ShowAlert(const std::string& strSummary, const std::string& strBody, std::function<void()> onActivate,
+    void ShowAlert(const std::string& strSummary, const std::string& strBody, ActivateHandler onActivate,
                    std::function<void()> onDismiss) override
     {
         shown.push_back({strSummary, strBody});
@@ -259,7 +259,8 @@ public:
         std::string strSummary, strBody;
     };
     std::vector<Shown> shown;
-    std::function<void()> activate, dismiss;
+    ActivateHandler activate;
+    std::function<void()> dismiss;
     bool bOpen = false;
     int nCloses = 0;
 };

@@ -258,7 +258,7 @@ TEST_F(AlertTest, ClickingTheNotificationRaisesTheDialogAndDismissIsEsc)
         other.activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(&other));
         ASSERT_TRUE(notifications.activate);
-        notifications.activate();
+        notifications.activate("");
         bRaised = QTest::qWaitForWindowActive(&dlg);
         // Dismiss: the dialog closes as with Esc, not to remind again.
         notifications.dismiss();

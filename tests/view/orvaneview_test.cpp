@@ -350,6 +350,42 @@ TEST_F(OrvaneViewTest, AttachedToTheFrameItAnswersTheViewAndPrintCommands)
     EXPECT_EQ(pMenu->actions()[6], frame.CommandAction(ID_ALARM_TEST));
 }
 
+namespace {
+
+// The user drags the right edge of a column's header by dx pixels.
+void DragColumnEdge(QTreeView& view, int nColumn, int dx)
+{
+    QHeaderView* pHeader = view.header();
+    const QPoint from(pHeader->sectionViewportPosition(nColumn) + pHeader->sectionSize(nColumn) - 1,
+                      pHeader->height() / 2);
+    const QPoint to = from + QPoint(dx, 0);
+    auto send = [pHeader](QEvent::Type type, QPoint pt, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, pt, pHeader->viewport()->mapToGlobal(pt), Qt::LeftButton, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pHeader->viewport(), &event);
+    };
+    send(QEvent::MouseMove, from, Qt::NoButton);
+    send(QEvent::MouseButtonPress, from, Qt::LeftButton);
+    send(QEvent::MouseMove, (from + to) / 2, Qt::LeftButton);
+    send(QEvent::MouseMove, to, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::NoButton);
+}
+
+// The width the list itself finds its rows need in a column.
+int NeededWidth(const QAbstractItemView& view, int nColumn)
+{
+    return view.sizeHintForColumn(nColumn);
+}
+
+int TotalWidth(const QTreeView& view)
+{
+    int nTotal = 0;
+    for (int i = 0; i < kListColumnCount; ++i)
+        nTotal += view.header()->sectionSize(i);
+    return nTotal;
+}
+
+} // namespace
+
 TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTheWidth)
 {
     m_pDoc->m_nDateFormat = 2; // "Wednesday, September 23, 2026"
@@ -357,7 +393,7 @@ TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTh
     COrvaneView& view = View();
     view.header()->moveSection(2, 0); // Description first: Time is the last column shown
     view.resize(700, 300);
-    new CColumnFitter(view, *m_pDoc);
+    new CColumnFitter(view, *m_pDoc, true);
     EXPECT_EQ(view.header()->sectionSize(0), 100); // nothing happens before the list shows
     view.show();
 
@@ -366,27 +402,81 @@ TEST_F(OrvaneViewTest, AFirstStartFitsTheColumnsToTheFormatsAndTheLastOneFillsTh
     EXPECT_GT(view.header()->sectionSize(lcDate), nLongest + view.iconSize().width());
     EXPECT_GE(view.header()->sectionSize(lcDescription), view.header()->sectionSizeHint(lcDescription));
     EXPECT_GT(view.header()->sectionSize(lcTime), metrics.horizontalAdvance(QStringLiteral("10:58 PM")));
-    int nTotal = 0;
-    for (int i = 0; i < kListColumnCount; ++i)
-        nTotal += view.header()->sectionSize(i);
-    EXPECT_EQ(nTotal, view.viewport()->width());
+    EXPECT_EQ(TotalWidth(view), view.viewport()->width());
 
     // The window made wider (a compositor sizing it after it shows): the
     // last column still takes the rest.
     view.resize(1000, 300);
-    nTotal = 0;
-    for (int i = 0; i < kListColumnCount; ++i)
-        nTotal += view.header()->sectionSize(i);
-    EXPECT_EQ(nTotal, view.viewport()->width());
+    EXPECT_EQ(TotalWidth(view), view.viewport()->width());
 
     // Once the user sizes a column, what they made of them stays.
-    view.header()->resizeSection(lcDate, 90);
+    DragColumnEdge(view, lcDate, -40);
+    const int nDateWidth = view.header()->sectionSize(lcDate);
     const int nTimeWidth = view.header()->sectionSize(lcTime);
+    EXPECT_LT(nDateWidth, nLongest);
     view.resize(700, 300);
     view.hide();
     view.show();
-    EXPECT_EQ(view.header()->sectionSize(lcDate), 90);
+    EXPECT_EQ(view.header()->sectionSize(lcDate), nDateWidth);
     EXPECT_EQ(view.header()->sectionSize(lcTime), nTimeWidth);
+}
+
+TEST_F(OrvaneViewTest, OtherFormatsFitTheDateAndTimeColumnsAgainUnlessTheUserSizedThem)
+{
+    // Rows with the widest texts of each form: the list's own measure of
+    // them is what the columns must hold.
+    for (int nHour : {0, 10, 12, 22, 23})
+        Add(MakeRecord(akAlarm, CTime(2026, 9, 23, nHour, 58, 0), "row"));
+    m_pDoc->m_nDateFormat = 5; // "09/23/26"
+    m_pDoc->m_nTimeFormat = 2; // "22:58"
+    m_profile.WriteProfileInt("WindowPos", "Col2Width", 30); // narrow, as a fit to "22:58" might leave it
+    COrvaneView& view = View();
+    view.resize(700, 300);
+    new CColumnFitter(view, *m_pDoc, false); // a later start: the stored widths stand
+    view.show();
+    view.RefillList(kNoRecord);
+    EXPECT_EQ(view.header()->sectionSize(lcTime), 30);
+    const int nDescription = view.header()->sectionSize(lcDescription);
+
+    // The Options sheet's choices: 12-hour times, then long and short dates.
+    m_pDoc->m_nTimeFormat = 1; // "10:58 PM"
+    m_pDoc->m_nDateFormat = 2; // "Wednesday, September 23, 2026"
+    view.RefillList(kNoRecord);
+    QApplication::processEvents();
+    ASSERT_EQ(Cell(3, lcTime), "10:58 PM");
+    EXPECT_GE(view.header()->sectionSize(lcTime), NeededWidth(view, lcTime));
+    EXPECT_GE(view.header()->sectionSize(lcDate), NeededWidth(view, lcDate));
+    EXPECT_GE(view.header()->sectionSize(lcDescription), nDescription);
+    const int nLongDate = view.header()->sectionSize(lcDate);
+
+    m_pDoc->m_nDateFormat = 4; // "09/23/2026"
+    view.RefillList(kNoRecord);
+    EXPECT_LT(view.header()->sectionSize(lcDate), nLongDate - 50);
+    EXPECT_GE(view.header()->sectionSize(lcDate), NeededWidth(view, lcDate));
+    EXPECT_EQ(TotalWidth(view), view.viewport()->width()); // the last column took the room freed
+
+    // A column the user sized keeps its width, also in a later start's list.
+    DragColumnEdge(view, lcTime, 25);
+    const int nUserTime = view.header()->sectionSize(lcTime);
+    EXPECT_EQ(m_profile.GetProfileInt("WindowPos", "SizedColumns", 0), 1 << lcTime);
+    m_pDoc->m_nTimeFormat = 2;
+    m_pDoc->m_nDateFormat = 2;
+    view.RefillList(kNoRecord);
+    EXPECT_EQ(view.header()->sectionSize(lcTime), nUserTime);
+    EXPECT_GE(view.header()->sectionSize(lcDate), NeededWidth(view, lcDate));
+
+    m_pView.reset();
+    COrvaneView& later = View();
+    later.resize(700, 300);
+    new CColumnFitter(later, *m_pDoc, false);
+    later.show();
+    const int nStoredTime = later.header()->sectionSize(lcTime);
+    m_pDoc->m_nTimeFormat = 1;
+    m_pDoc->m_nDateFormat = 5;
+    later.RefillList(kNoRecord);
+    EXPECT_EQ(later.header()->sectionSize(lcTime), nStoredTime);
+    EXPECT_GE(later.header()->sectionSize(lcDate), NeededWidth(later, lcDate));
+    EXPECT_LT(later.header()->sectionSize(lcDate), nLongDate - 50);
 }
 
 TEST_F(OrvaneViewTest, CtrlCIsTheCopyCommandOnlyNotTheViewsOwnCellCopy)

@@ -97,6 +97,48 @@ TEST_F(PrintingTest, EveryRecordInDocumentOrderOverSeveralPages)
         EXPECT_EQ(pages[p].size(), pages[0].size()) << "page " << p << " is full";
 }
 
+TEST_F(PrintingTest, EveryLineOfADescriptionPrintsUnderTheFirstOverSeveralPages)
+{
+    Add(MakeRecord(akAlarm, CTime(2026, 4, 1, 9, 0, 0), "Dentist appointment\r\nBring the card"));
+    for (int i = 0; i < 120; ++i)
+        Add(MakeRecord(akAlarm, CTime(2026, 4, 2, 9, 0, 0) + i * 60, "Item " + std::to_string(i) + "\nnote " +
+                                                                          std::to_string(i) + "\rend " + std::to_string(i)));
+    const auto pPrinter = PdfPrinter();
+    ASSERT_TRUE(PrintListing(*pPrinter, *m_pDoc));
+
+    const std::vector<QStringList> pages = PdfPages();
+    ASSERT_GE(pages.size(), 3u);
+    EXPECT_EQ(int(pages.size()), ListingPageCount(*pPrinter, *m_pDoc));
+    QStringList printed;
+    for (const QStringList& page : pages)
+        printed << page;
+    ASSERT_EQ(printed.size(), 2 + 3 * 120);
+    EXPECT_EQ(printed[0].toStdString(), "09:00 04/01/2026 Dentist appointment");
+    EXPECT_EQ(printed[1].toStdString(), "Bring the card");
+    for (int i = 0; i < 120; ++i) {
+        EXPECT_TRUE(printed[2 + 3 * i].endsWith(QStringLiteral(" Item %1").arg(i))) << i;
+        EXPECT_EQ(printed[3 + 3 * i], QStringLiteral("note %1").arg(i));
+        EXPECT_EQ(printed[4 + 3 * i], QStringLiteral("end %1").arg(i));
+    }
+    for (std::size_t p = 0; p + 1 < pages.size(); ++p)
+        EXPECT_EQ(pages[p].size(), pages[0].size()) << "page " << p << " is full";
+
+    // The following lines start where the first one does.
+    QProcess process;
+    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), PdfPath(), QStringLiteral("-")});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QStringList raw = QString::fromUtf8(process.readAllStandardOutput()).split(u'\n');
+    auto indentOf = [&raw](const QString& strText) {
+        for (const QString& line : raw) {
+            if (line.trimmed().startsWith(strText))
+                return line.indexOf(strText);
+        }
+        return qsizetype(-1);
+    };
+    EXPECT_GE(indentOf(QStringLiteral("Bring the card")), 0);
+    EXPECT_EQ(indentOf(QStringLiteral("Bring the card")), indentOf(QStringLiteral("09:00")));
+}
+
 TEST_F(PrintingTest, APageRangePrintsOnlyThosePages)
 {
     for (int i = 0; i < 200; ++i)
