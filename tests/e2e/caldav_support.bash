@@ -91,7 +91,8 @@ caldav_restart() {
 
 caldav_make_calendar() {
     /usr/bin/python3 - "$CALDAV_BASE" "$CALDAV_USER" "$CALDAV_PASSWORD" "$1" <<'PY'
-import sys, caldav
+import sys, warnings, caldav
+warnings.filterwarnings("ignore", message="Unverified HTTPS request")
 base, user, password, name = sys.argv[1:]
 client = caldav.DAVClient(url=base, username=user, password=password, ssl_verify_cert=False)
 cal = client.principal().make_calendar(name=name, cal_id=name)
@@ -119,7 +120,8 @@ caldav_keyring() {
 
 caldav_py() {
     /usr/bin/python3 - "$1" "$CALDAV_USER" "$CALDAV_PASSWORD" <<PY
-import sys, caldav
+import sys, warnings, caldav
+warnings.filterwarnings("ignore", message="Unverified HTTPS request")
 cal = caldav.DAVClient(url=sys.argv[1], username=sys.argv[2], password=sys.argv[3],
                        ssl_verify_cert=False).calendar(url=sys.argv[1])
 $(cat)
