@@ -110,7 +110,8 @@ std::string SerializeSyncState(const SyncState& state)
     out += "token\t" + Escape(state.strSyncToken) + "\n";
     for (const SyncEntry& e : state.entries) {
         out += "entry\t" + Escape(e.strUid) + "\t" + Escape(e.strHref) + "\t" + Escape(e.strEtag) + "\t" +
-               Hex(e.nSyncedHash) + "\t" + Hex(e.nLocalHash) + "\t" + (e.bDeletedHere ? "deleted" : "kept") + "\n";
+               Hex(e.nSyncedHash) + "\t" + Hex(e.nLocalHash) + "\t" + (e.bDeletedHere ? "deleted" : "kept") + "\t" +
+               Escape(e.strResource) + "\n";
     }
     for (const ForeignResource& f : state.foreign)
         out += "foreign\t" + Escape(f.strHref) + "\t" + Escape(f.strEtag) + "\n";
@@ -137,11 +138,12 @@ bool ParseSyncState(const std::string& strText, SyncState& state)
             bToken = Unescape(f[1], read.strSyncToken);
             if (!bToken)
                 return false;
-        } else if (f[0] == "entry" && f.size() == 7) {
+        } else if (f[0] == "entry" && (f.size() == 7 || f.size() == 8)) { // older files keep no resource
             SyncEntry e;
             if (!Unescape(f[1], e.strUid) || e.strUid.empty() || !Unescape(f[2], e.strHref) ||
                 !Unescape(f[3], e.strEtag) || !ParseHex(f[4], e.nSyncedHash) || !ParseHex(f[5], e.nLocalHash) ||
-                (f[6] != "deleted" && f[6] != "kept") || read.FindUid(e.strUid) || read.FindHref(e.strHref))
+                (f[6] != "deleted" && f[6] != "kept") || (f.size() == 8 && !Unescape(f[7], e.strResource)) ||
+                read.FindUid(e.strUid) || read.FindHref(e.strHref))
                 return false;
             e.bDeletedHere = f[6] == "deleted";
             read.entries.push_back(std::move(e));

@@ -19,6 +19,7 @@ struct SyncEntry {
     std::uint64_t nSyncedHash = 0; // the record as both sides last held it (0: never both)
     std::uint64_t nLocalHash = 0;  // the record as it is here now
     bool bDeletedHere = false;     // the record went here; the resource is to go too
+    std::string strResource;       // the resource as last read or written; empty: none kept
 
     bool IsOnServer() const { return !strHref.empty(); }
     // A change here that the server has not had yet.

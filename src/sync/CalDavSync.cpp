@@ -220,10 +220,11 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
             continue; // gone meanwhile: the next listing says so
         const DavResponse& x = *found->second;
         const std::string strEtag = x.strEtag.toStdString();
+        const std::string strResource = x.strCalendarData.toStdString();
         SyncEntry* pEntry = step.strUid.empty() ? m_state.FindHref(step.strHref) : m_state.FindUid(step.strUid);
         CAlarmInfo theirs(CAlarmInfo::ForLoading{});
         std::string strUid;
-        if (!m_codec.FromICalendar(x.strCalendarData.toStdString(), theirs, strUid)) {
+        if (!m_codec.FromICalendar(strResource, theirs, strUid)) {
             // Nothing of it to come here. A record it stood for keeps what
             // changed here (and sends it); one unchanged here is done with.
             if (!pEntry) {
@@ -253,6 +254,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
             if (pMine && m_codec.FromICalendar(m_codec.ToICalendar(*pMine, pEntry->strUid), mine, strMineUid) &&
                 StoredRecordHash(mine) == nTheirs) {
                 pEntry->strEtag = strEtag;
+                pEntry->strResource = strResource;
                 pEntry->nSyncedHash = pEntry->nLocalHash;
                 continue;
             }
@@ -263,7 +265,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
                 strUid = step.strHref; // a UID each entry has of its own
             const RecordId id = AddHere(theirs, strUid);
             const std::uint64_t nHash = StoredRecordHash(*m_doc.FindAlarm(id));
-            m_state.entries.push_back({strUid, step.strHref, strEtag, nHash, nHash, false});
+            m_state.entries.push_back({strUid, step.strHref, strEtag, nHash, nHash, false, strResource});
             break;
         }
         case FetchOutcome::replaceHere: {
@@ -318,6 +320,9 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
             break;
         }
         }
+        // What other programs put on it is kept when the record goes back.
+        if (SyncEntry* pRead = m_state.FindHref(step.strHref))
+            pRead->strResource = strResource;
     }
     if (m_bDocChanged)
         m_doc.SaveBatch(); // one save for them all
@@ -372,12 +377,15 @@ void CalDavSync::SendNext()
     if (!pAlarm)
         return End({DavError::badAnswer, 0, {}});
     const std::uint64_t nSent = entry.nLocalHash;
-    const QByteArray ics = QByteArray::fromStdString(m_codec.ToICalendar(*pAlarm, strUid));
-    m_client.Put(url, ics, Q(entry.strEtag), [this, strUid, strHref, nSent](const DavResult& r, const QString& strEtag) {
+    const std::string strSent = m_codec.ToICalendar(*pAlarm, strUid, entry.strResource);
+    const QByteArray ics = QByteArray::fromStdString(strSent);
+    m_client.Put(url, ics, Q(entry.strEtag), [this, strUid, strHref, nSent, strSent](const DavResult& r,
+                                                                                   const QString& strEtag) {
         SyncEntry* pEntry = m_state.FindUid(strUid);
         if (r.Ok() && pEntry) {
             pEntry->strHref = strHref;
             pEntry->strEtag = strEtag.toStdString();
+            pEntry->strResource = strSent;
             pEntry->nSyncedHash = nSent;
             Save();
             return SendNext();

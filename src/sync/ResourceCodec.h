@@ -13,8 +13,11 @@ public:
     virtual bool IsCalendarItem(const CAlarmInfo& alarm) const = 0;
     // A new UID for a record that was never on the calendar.
     virtual std::string NewUid(const CAlarmInfo& alarm) const = 0;
-    // The resource's text: one calendar object carrying strUid.
-    virtual std::string ToICalendar(const CAlarmInfo& alarm, const std::string& strUid) const = 0;
+    // The resource's text: one calendar object carrying strUid. Given the
+    // resource as last read (strPrevious), what the record says is written
+    // into it and what other programs put there stays.
+    virtual std::string ToICalendar(const CAlarmInfo& alarm, const std::string& strUid,
+                                    const std::string& strPrevious = {}) const = 0;
     // The record a resource gives here and the resource's UID; false when it
     // gives none (nothing of it still to come, or nothing Orvane can hold).
     virtual bool FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const = 0;
@@ -26,6 +29,7 @@ class CIcalResourceCodec : public IResourceCodec {
 public:
     bool IsCalendarItem(const CAlarmInfo& alarm) const override;
     std::string NewUid(const CAlarmInfo& alarm) const override;
-    std::string ToICalendar(const CAlarmInfo& alarm, const std::string& strUid) const override;
+    std::string ToICalendar(const CAlarmInfo& alarm, const std::string& strUid,
+                            const std::string& strPrevious = {}) const override;
     bool FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const override;
 };

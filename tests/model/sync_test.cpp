@@ -14,7 +14,7 @@ namespace {
 SyncEntry Entry(const std::string& uid, const std::string& href, const std::string& etag, std::uint64_t synced,
                 std::uint64_t local, bool deleted = false)
 {
-    return SyncEntry{uid, href, etag, synced, local, deleted};
+    return SyncEntry{uid, href, etag, synced, local, deleted, {}};
 }
 
 std::string UidOf(RecordId id) { return "new-" + std::to_string(std::uint64_t(id)); }
@@ -152,10 +152,14 @@ TEST(SyncStateFile, RoundTripsAndRejectsWhatItDidNotWrite)
     state.strCalendarUrl = "https://dav.example/cal/";
     state.strSyncToken = "http://radicale.org/ns/sync/ab%c\td";
     state.entries = {Entry("a\n1", "/cal/a b.ics", "\"e1\"", 0xFFFFFFFFFFFFFFFFull, 0), Entry("b", "", "", 0, 2, true)};
+    state.entries[0].strResource = "BEGIN:VCALENDAR\r\nX-NOTE:50%\r\n\tfolded\r\nEND:VCALENDAR\r\n";
     state.foreign = {{"/cal/x%.ics", "\"f\""}};
     SyncState read;
     ASSERT_TRUE(ParseSyncState(SerializeSyncState(state), read));
     EXPECT_EQ(read, state);
+    // A file written before resources were kept beside the entries.
+    ASSERT_TRUE(ParseSyncState("OrvaneSync 1\nurl\t\ntoken\t\nentry\ta\t/h/a\te\t1\t1\tkept\n", read));
+    EXPECT_EQ(read.entries.at(0).strResource, "");
 
     const std::string good = SerializeSyncState(state);
     const std::string bad[] = {

@@ -285,4 +285,25 @@ TEST_F(CalDavSyncTest, ARefusedWriteReadsAgainAndKeepsBoth)
     EXPECT_EQ(ServerTexts(), "Report (mine)\nReport (theirs)\n");
 }
 
+TEST_F(CalDavSyncTest, WhatAnotherProgramPutOnTheEventOutlivesAChangeHere)
+{
+    auto a = Make("a.ovd");
+    a->doc.AddAlarm(Alarm(1, "Dentist"));
+    ASSERT_TRUE(a->Sync().Ok());
+    ASSERT_EQ(server.Python("e = cal.events()[0]\n"
+                            "e.vobject_instance.vevent.add('location').value = 'Room 4'\n"
+                            "e.vobject_instance.vevent.add('x-other-app').value = 'kept'\n"
+                            "e.save(); print('ok')\n"),
+              "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+    a->Rename("Dentist", "Dentist at ten");
+    ASSERT_TRUE(a->Sync().Ok());
+    // And again, from the resource as this program wrote it last.
+    a->Rename("Dentist at ten", "Dentist at eleven");
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(server.Python("v = cal.events()[0].vobject_instance.vevent\n"
+                            "print(v.summary.value, v.location.value, v.x_other_app.value, len(v.contents['valarm']))\n"),
+              "Dentist at eleven Room 4 kept 1\n");
+}
+
 } // namespace
