@@ -122,7 +122,7 @@ snooze_hm=$(date -d "@$(((snoozed_at / 60 + 1) * 60))" +%H:%M)
 e2e_wait 5 eval 'listing b "$dataB" | grep -q "^$snooze_hm .* Call from the calendar$"' ||
     e2e_fail "B has no reminder at $snooze_hm: $(listing b "$dataB")"
 e2e_wait 75 eval 'listing a "$dataA" | grep -q "^$snooze_hm .* Call from the calendar$"' ||
-    e2e_fail "B's reminder did not reach A: $(listing a "$dataA"); the calendar: $(server_texts); the server: $(tail -n 30 "$E2E_TMP/dav/radicale.log")"
+    e2e_fail "B's reminder did not reach A: $(listing a "$dataA"); the calendar: $(server_texts); A: $(cat "$E2E_TMP/orvane-a.log"); B: $(cat "$E2E_TMP/orvane-b.log"); the server: $(tail -n 30 "$E2E_TMP/dav/radicale.log")"
 
 if grep -rqs "Pw-7c1e9" "$E2E_TMP/a/config" "$E2E_TMP/b/config" "$E2E_TMP/.a.ovd.sync" \
         "$E2E_TMP/b/data/Quillmar/Orvane/.Orvane.ovd.sync"; then

@@ -304,6 +304,18 @@ TEST_F(CalDavSyncTest, WhatAnotherProgramPutOnTheEventOutlivesAChangeHere)
     EXPECT_EQ(server.Python("v = cal.events()[0].vobject_instance.vevent\n"
                             "print(v.summary.value, v.location.value, v.x_other_app.value, len(v.contents['valarm']))\n"),
               "Dentist at eleven Room 4 kept 1\n");
+
+    // A daily event of theirs, its start in UTC, written back from here.
+    std::string daily = TheirEvent("theirs-daily", "Standup", 1);
+    daily.insert(daily.find("SUMMARY:"), "RRULE:FREQ=DAILY\r\nLOCATION:Hall\r\n");
+    ASSERT_EQ(server.Python("cal.save_event(\"\"\"" + daily + "\"\"\")\nprint('ok')\n"), "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+    a->Rename("Standup", "Standup moved");
+    const DavResult written = a->Sync();
+    EXPECT_TRUE(written.Ok()) << written.nHttpStatus;
+    EXPECT_EQ(server.Python("v = cal.event_by_uid('theirs-daily').vobject_instance.vevent\n"
+                            "print(v.summary.value, v.location.value, v.rrule.value)\n"),
+              "Standup moved Hall FREQ=DAILY\n");
 }
 
 } // namespace
