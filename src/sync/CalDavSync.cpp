@@ -224,7 +224,13 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         SyncEntry* pEntry = step.strUid.empty() ? m_state.FindHref(step.strHref) : m_state.FindUid(step.strUid);
         CAlarmInfo theirs(CAlarmInfo::ForLoading{});
         std::string strUid;
-        if (!m_codec.FromICalendar(strResource, theirs, strUid)) {
+        bool bRead = m_codec.FromICalendar(strResource, theirs, strUid);
+        // A change to a record here whose moment came while it was on its
+        // way (a reminder made elsewhere a minute ahead) is still to ring;
+        // one whose moment had passed when it was written was answered there.
+        if (!bRead && pEntry && !pEntry->bDeletedHere)
+            bRead = m_codec.FromICalendarAsWritten(strResource, theirs, strUid);
+        if (!bRead) {
             // Nothing of it to come here. A record it stood for keeps what
             // changed here (and sends it); one unchanged here is done with.
             if (!pEntry) {

@@ -7,7 +7,11 @@
 #include "platform/Clock.h"
 
 #include <QUuid>
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
+#include <ctime>
+#include <span>
 #include <libical/ical.h>
 
 bool CIcalResourceCodec::IsCalendarItem(const CAlarmInfo& alarm) const
@@ -28,6 +32,11 @@ constexpr icalproperty_kind kRecordProperties[] = {ICAL_DTSTART_PROPERTY, ICAL_D
                                                    ICAL_EXDATE_PROPERTY, ICAL_RDATE_PROPERTY,
                                                    ICAL_SUMMARY_PROPERTY, ICAL_DESCRIPTION_PROPERTY,
                                                    ICAL_DTSTAMP_PROPERTY};
+// What it says of a series that keeps its dates there.
+constexpr icalproperty_kind kTextProperties[] = {ICAL_SUMMARY_PROPERTY, ICAL_DESCRIPTION_PROPERTY,
+                                                 ICAL_DTSTAMP_PROPERTY};
+// Occurrences looked through for the record's next one.
+constexpr int kMaxOccurrences = 100000;
 
 std::string Text(icalcomponent* calendar)
 {
@@ -61,15 +70,72 @@ void RemoveAll(icalcomponent* component, icalproperty_kind kind)
     }
 }
 
+// The moment a time stands for; false for a date or a floating time.
+bool MomentOf(const icaltimetype& time, std::time_t& moment)
+{
+    if (icaltime_is_null_time(time) || time.is_date || time.zone == nullptr)
+        return false;
+    moment = icaltime_as_timet_with_zone(time, time.zone);
+    return true;
+}
+
+std::string RuleText(icalproperty* rrule)
+{
+    icalrecurrencetype rule = icalproperty_get_rrule(rrule);
+    char* psz = icalrecurrencetype_as_string_r(&rule);
+    std::string text = psz != nullptr ? psz : "";
+    std::free(psz);
+    return text;
+}
+
+// Whether the record is the series there, moved on to one of its
+// occurrences: the same one rule, its start an occurrence of theirs.
+bool FollowsSeries(icalcomponent* theirs, icalcomponent* mine)
+{
+    icalproperty* theirRule = icalcomponent_get_first_property(theirs, ICAL_RRULE_PROPERTY);
+    icalproperty* myRule = icalcomponent_get_first_property(mine, ICAL_RRULE_PROPERTY);
+    if (!theirRule || !myRule || icalcomponent_get_next_property(theirs, ICAL_RRULE_PROPERTY) ||
+        RuleText(theirRule).empty() || RuleText(theirRule) != RuleText(myRule))
+        return false;
+    const icaltimetype start = icalcomponent_get_dtstart(theirs);
+    std::time_t tStart = 0;
+    std::time_t tNext = 0;
+    if (!MomentOf(start, tStart) || !MomentOf(icalcomponent_get_dtstart(mine), tNext) || tNext < tStart)
+        return false;
+    icalrecur_iterator* it = icalrecur_iterator_new(icalproperty_get_rrule(theirRule), start);
+    if (!it)
+        return false;
+    bool bFound = false;
+    for (int n = 0; n < kMaxOccurrences; ++n) {
+        icaltimetype occurrence = icalrecur_iterator_next(it);
+        if (occurrence.zone == nullptr)
+            occurrence.zone = start.zone;
+        std::time_t t = 0;
+        if (!MomentOf(occurrence, t) || t > tNext)
+            break;
+        if (t == tNext) {
+            bFound = true;
+            break;
+        }
+    }
+    icalrecur_iterator_free(it);
+    return bFound;
+}
+
 // The record's properties, alarms and time zones from fresh written into
 // the event of previous; false when previous holds no event to write into.
+// A series the record still follows keeps its start, rule and dates: an
+// answered occurrence moves the record on, not the series.
 bool Patch(icalcomponent* previous, icalcomponent* fresh, const std::string& strUid)
 {
     icalcomponent* into = EventOf(previous, strUid);
     icalcomponent* from = EventOf(fresh, strUid);
     if (!into || !from)
         return false;
-    for (const icalproperty_kind kind : kRecordProperties) {
+    const bool bKeepDates = FollowsSeries(into, from);
+    const auto kinds = bKeepDates ? std::span<const icalproperty_kind>(kTextProperties)
+                                  : std::span<const icalproperty_kind>(kRecordProperties);
+    for (const icalproperty_kind kind : kinds) {
         RemoveAll(into, kind);
         for (icalproperty* p = icalcomponent_get_first_property(from, kind); p;
              p = icalcomponent_get_next_property(from, kind))
@@ -82,6 +148,8 @@ bool Patch(icalcomponent* previous, icalcomponent* fresh, const std::string& str
     for (icalcomponent* alarm = icalcomponent_get_first_component(from, ICAL_VALARM_COMPONENT); alarm;
          alarm = icalcomponent_get_next_component(from, ICAL_VALARM_COMPONENT))
         icalcomponent_add_component(into, icalcomponent_new_clone(alarm));
+    if (bKeepDates)
+        return true;
     for (icalcomponent* zone = icalcomponent_get_first_component(fresh, ICAL_VTIMEZONE_COMPONENT); zone;
          zone = icalcomponent_get_next_component(fresh, ICAL_VTIMEZONE_COMPONENT)) {
         icalproperty* id = icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY);
@@ -118,9 +186,10 @@ std::string CIcalResourceCodec::ToICalendar(const CAlarmInfo& alarm, const std::
     return text;
 }
 
-bool CIcalResourceCodec::FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const
+namespace {
+bool FirstAlarm(const std::string& strText, const CTime& now, CAlarmInfo& alarm, std::string& strUid)
 {
-    const CalendarRead read = ReadCalendar(strText, CTime(std::int32_t(GetClock().Now())));
+    const CalendarRead read = ReadCalendar(strText, now);
     for (const CalendarItem& item : read.items) {
         if (item.outcome == CalendarItem::Outcome::alarm) {
             alarm = item.alarm;
@@ -129,4 +198,43 @@ bool CIcalResourceCodec::FromICalendar(const std::string& strText, CAlarmInfo& a
         }
     }
     return false;
+}
+
+// The latest DTSTAMP or LAST-MODIFIED of the resource's items; 0: none.
+std::time_t WrittenAt(const std::string& strText)
+{
+    icalcomponent* calendar = icalparser_parse_string(strText.c_str());
+    if (!calendar)
+        return 0;
+    std::time_t latest = 0;
+    for (icalcomponent* item = icalcomponent_get_first_component(calendar, ICAL_ANY_COMPONENT); item;
+         item = icalcomponent_get_next_component(calendar, ICAL_ANY_COMPONENT)) {
+        const icalcomponent_kind kind = icalcomponent_isa(item);
+        if (kind != ICAL_VEVENT_COMPONENT && kind != ICAL_VTODO_COMPONENT)
+            continue;
+        if (icalproperty* p = icalcomponent_get_first_property(item, ICAL_DTSTAMP_PROPERTY))
+            latest = std::max(latest, icaltime_as_timet_with_zone(icalproperty_get_dtstamp(p),
+                                                                  icaltimezone_get_utc_timezone()));
+        if (icalproperty* p = icalcomponent_get_first_property(item, ICAL_LASTMODIFIED_PROPERTY))
+            latest = std::max(latest, icaltime_as_timet_with_zone(icalproperty_get_lastmodified(p),
+                                                                  icaltimezone_get_utc_timezone()));
+    }
+    icalcomponent_free(calendar);
+    return latest;
+}
+} // namespace
+
+bool CIcalResourceCodec::FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const
+{
+    return FirstAlarm(strText, CTime(std::int32_t(GetClock().Now())), alarm, strUid);
+}
+
+bool CIcalResourceCodec::FromICalendarAsWritten(const std::string& strText, CAlarmInfo& alarm,
+                                                std::string& strUid) const
+{
+    const std::time_t written = WrittenAt(strText);
+    const std::time_t now = std::time_t(GetClock().Now());
+    if (written <= 0 || written >= now || written > INT32_MAX)
+        return false;
+    return FirstAlarm(strText, CTime(std::int32_t(written)), alarm, strUid);
 }

@@ -21,6 +21,12 @@ public:
     // The record a resource gives here and the resource's UID; false when it
     // gives none (nothing of it still to come, or nothing Orvane can hold).
     virtual bool FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const = 0;
+    // As FromICalendar, but with the moments read as of when the resource was
+    // written (its DTSTAMP, or LAST-MODIFIED when later): a moment that came
+    // after it was written, though before now, is still to ring; false when
+    // none was still to come then, or the resource says nothing of it.
+    virtual bool FromICalendarAsWritten(const std::string& strText, CAlarmInfo& alarm,
+                                        std::string& strUid) const = 0;
 };
 
 // The codec on the iCalendar mapping (libical), in the user's time zone,
@@ -32,4 +38,5 @@ public:
     std::string ToICalendar(const CAlarmInfo& alarm, const std::string& strUid,
                             const std::string& strPrevious = {}) const override;
     bool FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const override;
+    bool FromICalendarAsWritten(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const override;
 };

@@ -318,4 +318,75 @@ TEST_F(CalDavSyncTest, WhatAnotherProgramPutOnTheEventOutlivesAChangeHere)
               "Standup moved Hall FREQ=DAILY\n");
 }
 
+// A record changed elsewhere to a moment that has passed by the time it is
+// read here: written before that moment (a reminder made a minute ahead),
+// it is still to ring here; written after it (answered there), it is done.
+TEST_F(CalDavSyncTest, AMomentPassedOnTheWayStillRingsOneAnsweredThereIsDone)
+{
+    auto a = Make("a.ovd");
+    ASSERT_EQ(server.Python("cal.save_event(\"\"\"" + TheirEvent("theirs-1", "Call Bob", 1) + "\"\"\")\nprint('ok')\n"),
+              "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+    const std::time_t moment = std::time(nullptr) / 60 * 60 - 60;
+    const auto utc = [](std::time_t t) {
+        char sz[32];
+        std::strftime(sz, sizeof sz, "%Y%m%dT%H%M%SZ", std::gmtime(&t));
+        return std::string(sz);
+    };
+    // The event written again by the other program, at moment, stamped written.
+    const auto change = [&](std::time_t written) {
+        std::string event = TheirEvent("theirs-1", "Call Bob", 1);
+        const std::size_t stamp = event.find("DTSTAMP:") + 8;
+        event.replace(stamp, 16, utc(written));
+        const std::size_t start = event.find("DTSTART:") + 8;
+        event.replace(start, 16, utc(moment));
+        return server.Python("cal.save_event(\"\"\"" + event + "\"\"\")\nprint('ok')\n");
+    };
+    ASSERT_EQ(change(moment - 60), "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+    const CAlarmInfo* pCall = a->doc.FindAlarm(a->Find("Call Bob"));
+    ASSERT_NE(pCall, nullptr);
+    EXPECT_FALSE(pCall->IsOccurred());
+    EXPECT_EQ(pCall->GetTime().GetTime(), moment);
+    EXPECT_FALSE(a->sync.HasQueuedChanges());
+
+    ASSERT_EQ(change(moment + 30), "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+    pCall = a->doc.FindAlarm(a->Find("Call Bob"));
+    ASSERT_NE(pCall, nullptr);
+    EXPECT_TRUE(pCall->IsOccurred());
+}
+
+// A series written back from here keeps its start there while the record
+// follows it (an answered occurrence, a new text); a new time here moves it.
+TEST_F(CalDavSyncTest, ASeriesKeepsItsStartThereUntilItsTimeChangesHere)
+{
+    std::string daily = TheirEvent("theirs-daily", "Standup", -2);
+    daily.insert(daily.find("SUMMARY:"), "RRULE:FREQ=DAILY\r\n");
+    ASSERT_EQ(server.Python("cal.save_event(\"\"\"" + daily + "\"\"\")\nprint('ok')\n"), "ok\n");
+    const auto serverStart = [&] {
+        return server.Python("v = cal.event_by_uid('theirs-daily').vobject_instance.vevent\n"
+                             "print(int(v.dtstart.value.timestamp()), v.rrule.value, v.summary.value)\n");
+    };
+    const std::string before = serverStart();
+    auto a = Make("a.ovd");
+    ASSERT_TRUE(a->Sync().Ok());
+    RecordId id = a->Find("Standup");
+    CAlarmInfo* p = a->doc.BeginChange(id);
+    ASSERT_NE(p, nullptr);
+    const std::int64_t nNext = p->GetTime().GetTime();
+    p->Dismiss(p->GetTime()); // the next occurrence answered: on to the one after
+    p->SetDescription("Standup daily");
+    a->doc.SaveNow();
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(serverStart(), before.substr(0, before.find(' ')) + " FREQ=DAILY Standup daily\n");
+
+    p = a->doc.BeginChange(id);
+    ASSERT_NE(p, nullptr);
+    p->m_time = p->m_baseTime = CTime(std::int32_t(nNext + 3600));
+    a->doc.SaveNow();
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(serverStart(), std::to_string(nNext + 3600) + " FREQ=DAILY Standup daily\n");
+}
+
 } // namespace
