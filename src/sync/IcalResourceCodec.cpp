@@ -11,6 +11,7 @@
 #include <climits>
 #include <cstdlib>
 #include <ctime>
+#include <optional>
 #include <span>
 #include <libical/ical.h>
 
@@ -133,6 +134,13 @@ bool Patch(icalcomponent* previous, icalcomponent* fresh, const std::string& str
     if (!into || !from)
         return false;
     const bool bKeepDates = FollowsSeries(into, from);
+    // An event moved to a new start keeps its length.
+    std::optional<icaldurationtype> length;
+    if (!bKeepDates && !icalcomponent_get_first_property(from, ICAL_DTEND_PROPERTY) &&
+        !icalcomponent_get_first_property(from, ICAL_DURATION_PROPERTY) &&
+        (icalcomponent_get_first_property(into, ICAL_DTEND_PROPERTY) ||
+         icalcomponent_get_first_property(into, ICAL_DURATION_PROPERTY)))
+        length = icalcomponent_get_duration(into);
     const auto kinds = bKeepDates ? std::span<const icalproperty_kind>(kTextProperties)
                                   : std::span<const icalproperty_kind>(kRecordProperties);
     for (const icalproperty_kind kind : kinds) {
@@ -141,6 +149,9 @@ bool Patch(icalcomponent* previous, icalcomponent* fresh, const std::string& str
              p = icalcomponent_get_next_property(from, kind))
             icalcomponent_add_property(into, icalproperty_new_clone(p));
     }
+    if (length && !length->is_neg && !icaldurationtype_is_bad_duration(*length) &&
+        !icaldurationtype_is_null_duration(*length))
+        icalcomponent_add_property(into, icalproperty_new_duration(*length));
     while (icalcomponent* alarm = icalcomponent_get_first_component(into, ICAL_VALARM_COMPONENT)) {
         icalcomponent_remove_component(into, alarm);
         icalcomponent_free(alarm);

@@ -124,7 +124,7 @@ e2e_wait 5 eval 'listing b "$dataB" | grep -q "^$snooze_hm .* Call from the cale
 e2e_wait 75 eval 'listing a "$dataA" | grep -q "^$snooze_hm .* Call from the calendar$"' ||
     e2e_fail "B's reminder did not reach A: $(listing a "$dataA"); the calendar: $(server_texts); A: $(cat "$E2E_TMP/orvane-a.log"); B: $(cat "$E2E_TMP/orvane-b.log"); the server: $(tail -n 30 "$E2E_TMP/dav/radicale.log")"
 # A reads it before or after its moment, as A's minute falls: either way it is still to ring there.
-e2e_log "B's reminder was in A $(($(date +%s) - $(date -d "$snooze_hm" +%s))) s after its moment"
+e2e_log "B's reminder was in A $(($(date +%s) - (snoozed_at / 60 + 1) * 60)) s after its moment"
 
 if grep -rqs "Pw-7c1e9" "$E2E_TMP/a/config" "$E2E_TMP/b/config" "$E2E_TMP/.a.ovd.sync" \
         "$E2E_TMP/b/data/Quillmar/Orvane/.Orvane.ovd.sync"; then

@@ -358,15 +358,17 @@ TEST_F(CalDavSyncTest, AMomentPassedOnTheWayStillRingsOneAnsweredThereIsDone)
 }
 
 // A series written back from here keeps its start there while the record
-// follows it (an answered occurrence, a new text); a new time here moves it.
+// follows it (an answered occurrence, a new text); a new time here moves it,
+// its length with it.
 TEST_F(CalDavSyncTest, ASeriesKeepsItsStartThereUntilItsTimeChangesHere)
 {
     std::string daily = TheirEvent("theirs-daily", "Standup", -2);
-    daily.insert(daily.find("SUMMARY:"), "RRULE:FREQ=DAILY\r\n");
+    daily.insert(daily.find("SUMMARY:"), "RRULE:FREQ=DAILY\r\nDURATION:PT30M\r\n");
     ASSERT_EQ(server.Python("cal.save_event(\"\"\"" + daily + "\"\"\")\nprint('ok')\n"), "ok\n");
     const auto serverStart = [&] {
         return server.Python("v = cal.event_by_uid('theirs-daily').vobject_instance.vevent\n"
-                             "print(int(v.dtstart.value.timestamp()), v.rrule.value, v.summary.value)\n");
+                             "print(int(v.dtstart.value.timestamp()), v.rrule.value, v.summary.value, "
+                             "int(v.duration.value.total_seconds()))\n");
     };
     const std::string before = serverStart();
     auto a = Make("a.ovd");
@@ -379,14 +381,14 @@ TEST_F(CalDavSyncTest, ASeriesKeepsItsStartThereUntilItsTimeChangesHere)
     p->SetDescription("Standup daily");
     a->doc.SaveNow();
     ASSERT_TRUE(a->Sync().Ok());
-    EXPECT_EQ(serverStart(), before.substr(0, before.find(' ')) + " FREQ=DAILY Standup daily\n");
+    EXPECT_EQ(serverStart(), before.substr(0, before.find(' ')) + " FREQ=DAILY Standup daily 1800\n");
 
     p = a->doc.BeginChange(id);
     ASSERT_NE(p, nullptr);
     p->m_time = p->m_baseTime = CTime(std::int32_t(nNext + 3600));
     a->doc.SaveNow();
     ASSERT_TRUE(a->Sync().Ok());
-    EXPECT_EQ(serverStart(), std::to_string(nNext + 3600) + " FREQ=DAILY Standup daily\n");
+    EXPECT_EQ(serverStart(), std::to_string(nNext + 3600) + " FREQ=DAILY Standup daily 1800\n"); // its length kept
 }
 
 } // namespace
