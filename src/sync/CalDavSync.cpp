@@ -212,6 +212,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         byHref[x.strHref.toStdString()] = &x;
     m_bApplying = true;
     m_bDocChanged = false;
+    std::optional<std::multimap<std::uint64_t, std::string>> unsentCopies;
     for (const PlannedStep& step : steps) {
         if (step.step != SyncStep::fetch)
             continue;
@@ -254,11 +255,7 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         // The record here as the calendar would give it back: the same as
         // theirs is no change on either side, however each came to it.
         if (pEntry && !pEntry->bDeletedHere) {
-            const CAlarmInfo* pMine = m_doc.FindAlarm(RecordOf(pEntry->strUid));
-            CAlarmInfo mine(CAlarmInfo::ForLoading{});
-            std::string strMineUid;
-            if (pMine && m_codec.FromICalendar(m_codec.ToICalendar(*pMine, pEntry->strUid), mine, strMineUid) &&
-                StoredRecordHash(mine) == nTheirs) {
+            if (HashAsCalendarGivesBack(*pEntry) == nTheirs) {
                 pEntry->strEtag = strEtag;
                 pEntry->strResource = strResource;
                 pEntry->nSyncedHash = pEntry->nLocalHash;
@@ -269,6 +266,18 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         case FetchOutcome::addHere: {
             if (strUid.empty() || m_state.FindUid(strUid))
                 strUid = step.strHref; // a UID each entry has of its own
+            if (SyncEntry* pCopy = UnsentCopyOf(nTheirs, unsentCopies)) {
+                // The calendar holds this record already (a copy of the same
+                // data file synced from another machine, or imported there):
+                // the record here takes that resource instead of a second one.
+                const RecordId id = RecordOf(pCopy->strUid);
+                pCopy->strUid = strUid;
+                pCopy->strHref = step.strHref;
+                pCopy->strEtag = strEtag;
+                pCopy->nSyncedHash = pCopy->nLocalHash;
+                m_binding[id] = strUid;
+                break;
+            }
             const RecordId id = AddHere(theirs, strUid);
             const std::uint64_t nHash = StoredRecordHash(*m_doc.FindAlarm(id));
             m_state.entries.push_back({strUid, step.strHref, strEtag, nHash, nHash, false, strResource});
@@ -339,6 +348,36 @@ void CalDavSync::ApplyFetched(const std::vector<DavResponse>& fetched, const std
         m_state.strSyncToken = m_strNewToken.toStdString();
     Save();
     SendNext();
+}
+
+std::optional<std::uint64_t> CalDavSync::HashAsCalendarGivesBack(const SyncEntry& entry) const
+{
+    const CAlarmInfo* pMine = m_doc.FindAlarm(RecordOf(entry.strUid));
+    CAlarmInfo mine(CAlarmInfo::ForLoading{});
+    std::string strUid;
+    if (pMine && m_codec.FromICalendar(m_codec.ToICalendar(*pMine, entry.strUid), mine, strUid))
+        return StoredRecordHash(mine);
+    return std::nullopt;
+}
+
+SyncEntry* CalDavSync::UnsentCopyOf(std::uint64_t nHash, std::optional<std::multimap<std::uint64_t, std::string>>& copies)
+{
+    if (!copies) {
+        // Taken once a run: the records here the calendar has not had, by
+        // what the calendar would give back for them.
+        copies.emplace();
+        for (const SyncEntry& e : m_state.entries) {
+            if (!e.IsOnServer() && !e.bDeletedHere)
+                if (const std::optional<std::uint64_t> n = HashAsCalendarGivesBack(e))
+                    copies->emplace(*n, e.strUid);
+        }
+    }
+    const auto it = copies->find(nHash);
+    if (it == copies->end())
+        return nullptr;
+    SyncEntry* pEntry = m_state.FindUid(it->second);
+    copies->erase(it);
+    return pEntry != nullptr && !pEntry->IsOnServer() && !pEntry->bDeletedHere ? pEntry : nullptr;
 }
 
 QUrl CalDavSync::ResourceUrl(const SyncEntry& entry) const

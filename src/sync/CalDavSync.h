@@ -16,6 +16,9 @@
 #include <QObject>
 #include <QStringList>
 #include <QUrl>
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 
 class COrvaneDoc;
@@ -66,6 +69,11 @@ private:
     void Load();
     bool Save();
     QUrl ResourceUrl(const SyncEntry& entry) const;
+    // The entry's record as the calendar would give it back (nullopt: none here).
+    std::optional<std::uint64_t> HashAsCalendarGivesBack(const SyncEntry& entry) const;
+    // An entry not sent yet whose record the calendar would give back as
+    // nHash; each is taken once (copies: found at the first call of a run).
+    SyncEntry* UnsentCopyOf(std::uint64_t nHash, std::optional<std::multimap<std::uint64_t, std::string>>& copies);
     // A record added to the document from the server, bound to strUid.
     RecordId AddHere(const CAlarmInfo& alarm, const std::string& strUid);
 

@@ -192,6 +192,37 @@ TEST_F(CalDavSyncTest, TwoOrvanesAndAChangeOnBothSides)
     EXPECT_EQ(Texts(b->doc), (std::vector<std::string>{"Report (A2)", "Report (both)"}));
 }
 
+// The same data file on two machines, or records already imported into the
+// calendar: the first sync takes the resources that hold them, and a record
+// made alike on both sides before either synced is one record too. Records
+// alike within one file stay two.
+TEST_F(CalDavSyncTest, AFirstSyncTakesTheCopiesTheCalendarHolds)
+{
+    auto a = Make("a.ovd");
+    auto b = Make("b.ovd");
+    for (Orvane* p : {a.get(), b.get()}) {
+        p->doc.AddAlarm(Alarm(1, "Dentist"));
+        p->doc.AddAlarm(Alarm(2, "Gym"));
+        p->doc.AddAlarm(Alarm(2, "Gym"));
+    }
+    b->doc.AddAlarm(Alarm(3, "Only on B"));
+    ASSERT_TRUE(a->Sync().Ok());
+    ASSERT_TRUE(b->Sync().Ok());
+    ASSERT_TRUE(a->Sync().Ok());
+    const std::vector<std::string> all{"Dentist", "Gym", "Gym", "Only on B"};
+    EXPECT_EQ(Texts(a->doc), all);
+    EXPECT_EQ(Texts(b->doc), all);
+    EXPECT_EQ(ServerTexts(), "Dentist\nGym\nGym\nOnly on B\n");
+    EXPECT_FALSE(b->sync.HasQueuedChanges());
+
+    // Each copy now follows the other.
+    b->Rename("Dentist", "Dentist at ten");
+    ASSERT_TRUE(b->Sync().Ok());
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(Texts(a->doc), (std::vector<std::string>{"Dentist at ten", "Gym", "Gym", "Only on B"}));
+    EXPECT_EQ(ServerTexts(), "Dentist at ten\nGym\nGym\nOnly on B\n");
+}
+
 TEST_F(CalDavSyncTest, ChangesMadeWhileTheServerIsAwayWaitOnDisk)
 {
     // First agreed with the server, then the server cannot be reached.
