@@ -341,6 +341,51 @@ Nein exportiert alle Alarme der Liste.</numerusform>
     </message>
 </context>
 <context>
+    <name>CCalendarSync</name>
+    <message>
+        <source>Plain http:// is used only for this computer; use an https:// address.</source>
+        <translation>Unverschlüsseltes http:// gilt nur für diesen Computer; verwenden Sie eine https://-Adresse.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached. Changes made here wait and are sent once it can.</source>
+        <translation>Der Server ist nicht erreichbar. Änderungen von hier warten und werden gesendet, sobald er erreichbar ist.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted by this system.</source>
+        <translation>Das Zertifikat des Servers ist auf diesem System nicht vertrauenswürdig.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or the password.</source>
+        <translation>Der Server hat den Benutzernamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <source>No calendar of events was found at this address.</source>
+        <translation>Unter dieser Adresse wurde kein Kalender mit Terminen gefunden.</translation>
+    </message>
+    <message>
+        <source>The calendar kept changing during the sync; the next sync reads it again.</source>
+        <translation>Der Kalender hat sich während des Abgleichs immer wieder geändert; der nächste Abgleich liest ihn erneut.</translation>
+    </message>
+    <message>
+        <source>The server gave an answer this program cannot use (%1).</source>
+        <extracomment>%1 is the HTTP status the server answered with.</extracomment>
+        <translation>Der Server gab eine Antwort, die dieses Programm nicht verwenden kann (%1).</translation>
+    </message>
+    <message>
+        <source>Last synced %1.</source>
+        <extracomment>%1 is the date and time of the last sync.</extracomment>
+        <translation>Zuletzt abgeglichen: %1.</translation>
+    </message>
+    <message>
+        <source>These alarms were changed both here and on the calendar. Both versions are kept:
+
+%1</source>
+        <translation>Diese Alarme wurden sowohl hier als auch im Kalender geändert. Beide Fassungen bleiben erhalten:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarWnd</name>
     <message>
         <source>%1 %2</source>
@@ -559,6 +604,10 @@ Nein exportiert alle Alarme der Liste.</numerusform>
         <extracomment>The title of the Options sheet (its tabs are the pages&apos; captions, OK and Cancel are Qt&apos;s buttons).</extracomment>
         <translation>Optionen</translation>
     </message>
+    <message>
+        <source>Unable to keep the password in the keyring.</source>
+        <translation>Das Passwort kann nicht im Schlüsselbund gespeichert werden.</translation>
+    </message>
 </context>
 <context>
     <name>COrvaneApp</name>
@@ -682,6 +731,27 @@ Soll sie durch die Alarme ersetzt werden, die Orvane anzeigt? (Nein lässt die D
     <message>
         <source>No sound: alarms go off in silence.</source>
         <translation>Kein Ton: Alarme werden lautlos ausgelöst.</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncPage</name>
+    <message>
+        <source>kept in the keyring</source>
+        <extracomment>Shown in the empty password field of the Sync page.</extracomment>
+        <translation>im Schlüsselbund gespeichert</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted by this system. Trust it only if its fingerprint is %1.</source>
+        <extracomment>%1 is the certificate&apos;s SHA-256 fingerprint.</extracomment>
+        <translation>Das Zertifikat des Servers ist auf diesem System nicht vertrauenswürdig. Vertrauen Sie ihm nur, wenn sein Fingerabdruck %1 lautet.</translation>
+    </message>
+    <message>
+        <source>Enter the calendar&apos;s address, beginning with https:// (http:// only for this computer).</source>
+        <translation>Geben Sie die Adresse des Kalenders ein, beginnend mit https:// (http:// nur für diesen Computer).</translation>
+    </message>
+    <message>
+        <source>Enter the user name of the calendar.</source>
+        <translation>Geben Sie den Benutzernamen für den Kalender ein.</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2195,54 @@ Auch diese importieren, jeden als Alarm zu seinem Beginn?</numerusform>
         <source>and then &amp;remind me again after the alert&apos;s amount</source>
         <extracomment>In the dialog &quot;Sound&quot;: a control (control 1110). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
         <translation>und dann wie im Alarm gewählt &amp;erneut erinnern</translation>
+    </message>
+</context>
+<context>
+    <name>Template 150</name>
+    <message>
+        <source>Sync</source>
+        <extracomment>Title of a dialog or an Options page</extracomment>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <source>&amp;Keep my alarms in step with this calendar</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a control (control 1201). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>Meine Alarme mit diesem Kalender &amp;abgleichen</translation>
+    </message>
+    <message>
+        <source>Calendar or server &amp;URL:</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;URL des Kalenders oder Servers:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Benutzername:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Passwort:</translation>
+    </message>
+    <message>
+        <source>Ask the server e&amp;very</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>Abgleich a&amp;lle</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1)</extracomment>
+        <translation>Minuten</translation>
+    </message>
+    <message>
+        <source>&amp;Trust this certificate</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a control (control 1208). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>Diesem Zertifikat &amp;vertrauen</translation>
+    </message>
+    <message>
+        <source>Timers stay on this computer only.</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1)</extracomment>
+        <translation>Stoppuhren bleiben nur auf diesem Computer.</translation>
     </message>
 </context>
 <context>

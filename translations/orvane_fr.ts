@@ -341,6 +341,51 @@ Non exporte toutes les alarmes de la liste.</numerusform>
     </message>
 </context>
 <context>
+    <name>CCalendarSync</name>
+    <message>
+        <source>Plain http:// is used only for this computer; use an https:// address.</source>
+        <translation>http:// non chiffré ne sert que pour cet ordinateur&#xa0;; utilisez une adresse https://.</translation>
+    </message>
+    <message>
+        <source>The server cannot be reached. Changes made here wait and are sent once it can.</source>
+        <translation>Le serveur est injoignable. Les modifications faites ici attendent et seront envoyées dès qu&apos;il le sera.</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted by this system.</source>
+        <translation>Le certificat du serveur n&apos;est pas reconnu par ce système.</translation>
+    </message>
+    <message>
+        <source>The server refused the user name or the password.</source>
+        <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
+    </message>
+    <message>
+        <source>No calendar of events was found at this address.</source>
+        <translation>Aucun calendrier d&apos;événements n&apos;a été trouvé à cette adresse.</translation>
+    </message>
+    <message>
+        <source>The calendar kept changing during the sync; the next sync reads it again.</source>
+        <translation>Le calendrier a changé sans cesse pendant la synchronisation&#xa0;; la prochaine le relira.</translation>
+    </message>
+    <message>
+        <source>The server gave an answer this program cannot use (%1).</source>
+        <extracomment>%1 is the HTTP status the server answered with.</extracomment>
+        <translation>Le serveur a donné une réponse inutilisable par ce programme (%1).</translation>
+    </message>
+    <message>
+        <source>Last synced %1.</source>
+        <extracomment>%1 is the date and time of the last sync.</extracomment>
+        <translation>Dernière synchronisation&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>These alarms were changed both here and on the calendar. Both versions are kept:
+
+%1</source>
+        <translation>Ces alarmes ont été modifiées ici et dans le calendrier. Les deux versions sont conservées&#xa0;:
+
+%1</translation>
+    </message>
+</context>
+<context>
     <name>CCalendarWnd</name>
     <message>
         <source>%1 %2</source>
@@ -559,6 +604,10 @@ Non exporte toutes les alarmes de la liste.</numerusform>
         <extracomment>The title of the Options sheet (its tabs are the pages&apos; captions, OK and Cancel are Qt&apos;s buttons).</extracomment>
         <translation>Options</translation>
     </message>
+    <message>
+        <source>Unable to keep the password in the keyring.</source>
+        <translation>Impossible de conserver le mot de passe dans le trousseau.</translation>
+    </message>
 </context>
 <context>
     <name>COrvaneApp</name>
@@ -682,6 +731,27 @@ Le remplacer par les alarmes qu&apos;affiche Orvane&#xa0;? (Non garde le fichier
     <message>
         <source>No sound: alarms go off in silence.</source>
         <translation>Aucun son&#xa0;: les alarmes se déclenchent en silence.</translation>
+    </message>
+</context>
+<context>
+    <name>CSyncPage</name>
+    <message>
+        <source>kept in the keyring</source>
+        <extracomment>Shown in the empty password field of the Sync page.</extracomment>
+        <translation>conservé dans le trousseau</translation>
+    </message>
+    <message>
+        <source>The server&apos;s certificate is not trusted by this system. Trust it only if its fingerprint is %1.</source>
+        <extracomment>%1 is the certificate&apos;s SHA-256 fingerprint.</extracomment>
+        <translation>Le certificat du serveur n&apos;est pas reconnu par ce système. Ne lui faites confiance que si son empreinte est %1.</translation>
+    </message>
+    <message>
+        <source>Enter the calendar&apos;s address, beginning with https:// (http:// only for this computer).</source>
+        <translation>Saisissez l&apos;adresse du calendrier, commençant par https:// (http:// seulement pour cet ordinateur).</translation>
+    </message>
+    <message>
+        <source>Enter the user name of the calendar.</source>
+        <translation>Saisissez le nom d&apos;utilisateur du calendrier.</translation>
     </message>
 </context>
 <context>
@@ -2125,6 +2195,54 @@ Les importer aussi, chacun comme alarme à son début ?</numerusform>
         <source>and then &amp;remind me again after the alert&apos;s amount</source>
         <extracomment>In the dialog &quot;Sound&quot;: a control (control 1110). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
         <translation>puis me le &amp;rappeler après le délai de l&apos;alerte</translation>
+    </message>
+</context>
+<context>
+    <name>Template 150</name>
+    <message>
+        <source>Sync</source>
+        <extracomment>Title of a dialog or an Options page</extracomment>
+        <translation>Synchronisation</translation>
+    </message>
+    <message>
+        <source>&amp;Keep my alarms in step with this calendar</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a control (control 1201). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Synchroniser mes alarmes avec ce calendrier</translation>
+    </message>
+    <message>
+        <source>Calendar or server &amp;URL:</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;URL du calendrier ou du serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>User &amp;name:</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Nom d&apos;utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Password:</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Ask the server e&amp;very</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>Interroger le serveur &amp;toutes les</translation>
+    </message>
+    <message>
+        <source>minutes</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1)</extracomment>
+        <translation>minutes</translation>
+    </message>
+    <message>
+        <source>&amp;Trust this certificate</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a control (control 1208). The letter after &amp; is typed with Alt: no two texts shown together may share it</extracomment>
+        <translation>&amp;Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <source>Timers stay on this computer only.</source>
+        <extracomment>In the dialog &quot;Sync&quot;: a ltext (control -1)</extracomment>
+        <translation>Les chronomètres restent sur cet ordinateur uniquement.</translation>
     </message>
 </context>
 <context>
