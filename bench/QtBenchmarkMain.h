@@ -25,7 +25,7 @@ inline ViewSeams BenchSeams()
         bool Play(const std::string&, bool) override { return true; }
         void Stop() override {}
         bool CanPlay(const std::string&, std::string&) override { return true; }
-        void ShowAlert(const std::string&, const std::string&, std::function<void()>, std::function<void()>) override {}
+        void ShowAlert(const std::string&, const std::string&, ActivateHandler, std::function<void()>) override {}
         void CloseAlert() override {}
         ClipboardResult SetText(const std::string&) override { return ClipboardResult::Placed; }
     };

@@ -14,5 +14,9 @@ std::string CalendarText(const std::string& str)
             out += char(c);
         }
     }
+    // libical drops the blanks at the end of every line it reads, so a text
+    // ending in them could not come back as it went out.
+    while (!out.empty() && (out.back() == ' ' || out.back() == '\t'))
+        out.pop_back();
     return out;
 }

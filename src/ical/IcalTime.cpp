@@ -25,6 +25,30 @@ std::string LinkTarget(const char* pszPath)
     return n > 0 ? std::string(sz, std::size_t(n)) : std::string();
 }
 
+// The moment a clock time of its zone stands for. libical takes the second
+// of a clock time that comes twice; RFC 5545 means the first, an offset's
+// change earlier.
+long long FirstMomentOfClockTime(const icaltimetype& time)
+{
+    const long long t = icaltime_as_timet_with_zone(time, time.zone);
+    icaltimezone* zone = const_cast<icaltimezone*>(time.zone);
+    icaltimetype asUtc = time;
+    asUtc.zone = icaltimezone_get_utc_timezone();
+    const long long nFields = icaltime_as_timet(asUtc); // the clock time read as UTC
+    const auto offsetAt = [zone](long long moment) {
+        icaltimetype at = icaltime_from_timet_with_zone(time_t(moment), 0, icaltimezone_get_utc_timezone());
+        return icaltimezone_get_utc_offset_of_utc_time(zone, &at, nullptr);
+    };
+    const long long nEarlier = nFields - offsetAt(t - 12 * 3600);
+    if (nEarlier < t) {
+        const icaltimetype back = icaltime_from_timet_with_zone(time_t(nEarlier), 0, zone);
+        if (back.year == time.year && back.month == time.month && back.day == time.day && back.hour == time.hour &&
+            back.minute == time.minute && back.second == time.second)
+            return nEarlier;
+    }
+    return t;
+}
+
 std::optional<CTime> FromSeconds(long long t)
 {
     if (t < INT32_MIN || t > INT32_MAX)
@@ -65,7 +89,12 @@ icaltimetype ZonedIcalTime(const CTime& time, icaltimezone* zone)
     if (zone == nullptr)
         return UtcIcalTime(time);
     icaltimetype t = FloatingIcalTime(time, false);
-    return icaltime_set_timezone(&t, zone);
+    t = icaltime_set_timezone(&t, zone);
+    // The second of a clock time that comes twice (the hour the clocks go
+    // back) reads as the first: that one is written in UTC.
+    if (MomentOf(t) != std::optional<CTime>(time))
+        return UtcIcalTime(time);
+    return t;
 }
 
 icaltimetype FloatingIcalTime(const CTime& time, bool bDate)
@@ -112,5 +141,5 @@ std::optional<CTime> MomentOf(const icaltimetype& time)
     }
     if (icaltime_is_utc(time))
         return FromSeconds(icaltime_as_timet(time));
-    return FromSeconds(icaltime_as_timet_with_zone(time, time.zone));
+    return FromSeconds(FirstMomentOfClockTime(time));
 }

@@ -2,6 +2,7 @@
 #include "IcalUid.h"
 
 #include "IcalRule.h"
+#include "IcalText.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -38,7 +39,8 @@ std::string StableUid(const CAlarmInfo& alarm)
 {
     Fnv fnv;
     fnv.Add(alarm.GetTime().GetTime());
-    fnv.Add(std::string(alarm.GetDescription()));
+    // The text as a calendar holds it, so that the record read back from one has the same UID.
+    fnv.Add(CalendarText(std::string(alarm.GetDescription())));
     if (alarm.GetKind() == akTimer) {
         fnv.Add("timer");
     } else if (ExportsAsSeries(alarm)) {

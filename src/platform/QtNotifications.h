@@ -3,8 +3,9 @@
 // Notifications through the freedesktop notification service
 // (org.freedesktop.Notifications on the session D-Bus), with asynchronous
 // calls only: the GUI thread never waits for the service. A server that
-// sends ActivationToken before ActionInvoked (version 1.2 of the
-// specification) hands the click's token on to the program's window.
+// sends ActivationToken before ActionInvoked (notification servers of
+// protocol version 1.2 and later) hands the click's token on to the
+// program's window.
 
 #include "Notifications.h"
 

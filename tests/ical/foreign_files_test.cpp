@@ -7,6 +7,7 @@
 #include "ical/IcalExport.h"
 #include "ical/IcalFile.h"
 #include "ical/IcalImport.h"
+#include "ical/IcalUid.h"
 #include "support/Fakes.h"
 
 #include <gtest/gtest.h>
@@ -145,12 +146,41 @@ TEST(ForeignFiles, TextThatIsNoCalendar)
         EXPECT_FALSE(ReadCalendar(pszText, CTime(0)).bCalendar) << pszText;
 }
 
-TEST(ForeignFiles, TextsComeBackWithLineFeedsAndWithoutControlCharacters)
+TEST(ForeignFiles, TextsComeBackWithLineFeedsWithoutControlCharactersOrEndingBlanksUnderTheirUid)
 {
     ScopedTimeZone tz("Europe/Berlin");
     const CTime at(2027, 3, 1, 9, 0, 0);
-    const CAlarmInfo alarm = OneTime(at, "Call\r\nthe plumber\rabout the\x08 sink,\t\"now\"; really\x7f");
+    const CAlarmInfo alarm = OneTime(at, "Call\r\nthe plumber\rabout the\x08 sink,\t\"now\"; really\x7f \t ");
     const CalendarRead read = ReadCalendar(ExportCalendar({&alarm}, at - 60).strText, at - 60);
     ASSERT_EQ(read.items.size(), 1u);
     EXPECT_EQ(std::string(read.items[0].alarm.GetDescription()), "Call\nthe plumber\nabout the sink,\t\"now\"; really");
+    EXPECT_EQ(read.items[0].strUid, StableUid(alarm));
+    EXPECT_EQ(StableUid(read.items[0].alarm), StableUid(alarm));
+}
+
+// The hour the clocks go back comes twice. A clock time in it means the
+// first (RFC 5545); a moment in the second goes out in UTC. Both come back
+// as themselves.
+TEST(ForeignFiles, AClockTimeThatComesTwiceIsTheFirstAndEachMomentComesBack)
+{
+    ScopedTimeZone tz("Europe/Berlin");
+    const CTime now(2027, 10, 1, 12, 0, 0);
+    const CTime first(1824943500);      // 31 October 2027, 02:45 summer time (00:45 UTC)
+    const CTime second(1824943500 + 3600); // 02:45 winter time (01:45 UTC)
+    const CalendarRead theirs = ReadCalendar("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n"
+                                             "BEGIN:VEVENT\r\nUID:twice\r\nDTSTAMP:20270101T000000Z\r\n"
+                                             "DTSTART;TZID=Europe/Berlin:20271031T024500\r\nSUMMARY:Twice\r\n"
+                                             "BEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nEND:VALARM\r\n"
+                                             "END:VEVENT\r\nEND:VCALENDAR\r\n",
+                                             now);
+    ASSERT_EQ(theirs.items.size(), 1u);
+    EXPECT_EQ(theirs.items[0].alarm.GetTime().GetTime(), first.GetTime());
+
+    for (const CTime& at : {first, second}) {
+        const CAlarmInfo alarm = OneTime(at, "Night shift");
+        const CalendarRead read = ReadCalendar(ExportCalendar({&alarm}, now).strText, now);
+        ASSERT_EQ(read.items.size(), 1u);
+        EXPECT_EQ(read.items[0].alarm.GetTime().GetTime(), at.GetTime());
+        EXPECT_EQ(read.items[0].strUid, StableUid(alarm));
+    }
 }
