@@ -244,21 +244,32 @@ void CalDavClient::ListAll(const QUrl& calendar, bool bSyncTokens, ListDone done
 
 void CalDavClient::Fetch(const QUrl& calendar, const QStringList& hrefs, FetchDone done)
 {
-    Send("REPORT", calendar, MultigetBody(hrefs), 1, {}, [calendar, done](const DavResult& r, QNetworkReply* pReply) {
-        if (!r.Ok())
-            return done(r, {});
-        DavMultiStatus ms;
-        if (!ParseMultiStatus(pReply->readAll(), ms))
-            return done({DavError::badAnswer, r.nHttpStatus, {}}, {});
-        std::vector<DavResponse> found;
-        for (DavResponse& x : ms.responses) {
-            if (!x.bFound || x.strCalendarData.isEmpty())
-                continue;
-            x.strHref = NormalHref(calendar, x.strHref);
-            found.push_back(std::move(x));
-        }
-        done(r, found);
-    });
+    FetchPart(calendar, hrefs, 0, std::make_shared<std::vector<DavResponse>>(), std::move(done));
+}
+
+void CalDavClient::FetchPart(const QUrl& calendar, const QStringList& hrefs, qsizetype nFrom,
+                             std::shared_ptr<std::vector<DavResponse>> found, FetchDone done)
+{
+    // A large calendar is read a part at a time: each reply stays small,
+    // whatever the calendar holds.
+    constexpr qsizetype kHrefsPerRequest = 100;
+    if (nFrom >= hrefs.size())
+        return done({}, *found);
+    Send("REPORT", calendar, MultigetBody(hrefs.mid(nFrom, kHrefsPerRequest)), 1, {},
+         [this, calendar, hrefs, nFrom, found, done](const DavResult& r, QNetworkReply* pReply) {
+             if (!r.Ok())
+                 return done(r, {});
+             DavMultiStatus ms;
+             if (!ParseMultiStatus(pReply->readAll(), ms))
+                 return done({DavError::badAnswer, r.nHttpStatus, {}}, {});
+             for (DavResponse& x : ms.responses) {
+                 if (!x.bFound || x.strCalendarData.isEmpty())
+                     continue;
+                 x.strHref = NormalHref(calendar, x.strHref);
+                 found->push_back(std::move(x));
+             }
+             FetchPart(calendar, hrefs, nFrom + kHrefsPerRequest, found, done);
+         });
 }
 
 void CalDavClient::Put(const QUrl& resource, const QByteArray& ics, const QString& strIfMatch, PutDone done)

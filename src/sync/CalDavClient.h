@@ -16,6 +16,7 @@
 #include <QString>
 #include <QUrl>
 #include <functional>
+#include <memory>
 #include <vector>
 
 class QNetworkAccessManager;
@@ -98,6 +99,9 @@ private:
               const QList<std::pair<QByteArray, QByteArray>>& headers, Finished finished);
     void DiscoverFrom(const QUrl& url, int nHops, DiscoverDone done);
     void ListAll(const QUrl& calendar, bool bSyncTokens, ListDone done);
+    // The multiget of hrefs from nFrom on, a part at a time, adding to found.
+    void FetchPart(const QUrl& calendar, const QStringList& hrefs, qsizetype nFrom,
+                   std::shared_ptr<std::vector<DavResponse>> found, FetchDone done);
     bool MayIgnore(const QList<QSslError>& errors) const;
 
     QNetworkAccessManager& m_nam;

@@ -255,11 +255,12 @@ TEST_F(CalDavSyncTest, ChangesMadeWhileTheServerIsAwayWaitOnDisk)
 }
 
 // A calendar of many events comes in with one save of the data file, not
-// one for each: a first sync must not hold the program up.
+// one for each: a first sync must not hold the program up. It is read in
+// parts of 100; every part arrives.
 TEST_F(CalDavSyncTest, ManyEventsComeInWithOneSave)
 {
     std::string code;
-    for (int i = 0; i < 60; ++i)
+    for (int i = 0; i < 250; ++i)
         code += "cal.save_event(\"\"\"" + TheirEvent("many-" + std::to_string(i), "Event " + std::to_string(i), 1 + i % 20) +
                 "\"\"\")\n";
     ASSERT_EQ(server.Python(code + "print('ok')\n"), "ok\n");
@@ -269,9 +270,9 @@ TEST_F(CalDavSyncTest, ManyEventsComeInWithOneSave)
     QElapsedTimer timer;
     timer.start();
     ASSERT_TRUE(a->Sync().Ok());
-    std::printf("60 events in: %lld ms\n", static_cast<long long>(timer.elapsed()));
+    std::printf("250 events in: %lld ms\n", static_cast<long long>(timer.elapsed()));
     a->doc.m_fnAlarmsChanged = nullptr;
-    EXPECT_EQ(a->doc.GetAlarmList().size(), 60u);
+    EXPECT_EQ(a->doc.GetAlarmList().size(), 250u);
     EXPECT_LE(nChanges, 2);
 }
 
