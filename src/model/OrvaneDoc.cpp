@@ -67,14 +67,9 @@ RecordId COrvaneDoc::AddAlarm(const CAlarmInfo& alarm)
 void COrvaneDoc::RemoveAlarm(RecordId id)
 {
     ReadAgainIfChanged();
-    const auto it = m_alarmList.FindPosition(id);
-    if (it == m_alarmList.end())
+    if (m_alarmList.FindPosition(id) == m_alarmList.end())
         return;
-    if (m_pView)
-        m_pView->DeleteRowOf(id);
-    m_alarmList.erase(it);
-    m_bScanned = false; // SaveNow tells the view
-    --m_nNetAdded;
+    EraseAlarm(id); // SaveNow tells the view
     UpdateAllViews();
     SaveNow();
 }

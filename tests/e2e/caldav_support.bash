@@ -100,6 +100,17 @@ print(str(cal.url))
 PY
 }
 
+# The script's server: Radicale with user alice and password $1 (CALDAV_TLS
+# and CALDAV_LOG_LEVEL as for caldav_start), ended with the script, the
+# keyring holding $2 (default: the same password), and a calendar "work"
+# whose URL is in $calendar.
+caldav_server() {
+    caldav_start "$E2E_TMP/dav" alice "$1" || e2e_fail "Radicale did not start"
+    e2e_track "$CALDAV_PID"
+    caldav_keyring "${2:-$1}"
+    calendar=$(caldav_make_calendar work) || e2e_fail "no calendar"
+}
+
 caldav_stop() {
     if [ -n "${CALDAV_PID:-}" ]; then
         kill "$CALDAV_PID" 2>/dev/null || true

@@ -10,10 +10,7 @@ source "$(dirname "$0")/caldav_support.bash"
 e2e_program "${1:-}"
 e2e_start --no-sound --wm
 
-caldav_start "$E2E_TMP/dav" alice Pw-41d0 || e2e_fail "Radicale did not start"
-e2e_track "$CALDAV_PID"
-caldav_keyring Pw-41d0
-calendar=$(caldav_make_calendar work) || e2e_fail "no calendar"
+caldav_server Pw-41d0
 summaries() { caldav_summaries "$calendar"; }
 rows() { caldav_listing a "$data" | sed 's/^.* [0-9]\{4\} //' | sort; }
 

@@ -11,10 +11,7 @@ source "$(dirname "$0")/caldav_support.bash"
 e2e_program "${1:-}"
 e2e_start --no-sound --wm
 
-CALDAV_TLS=1 caldav_start "$E2E_TMP/dav" alice Pw-5b77 || e2e_fail "Radicale did not start"
-e2e_track "$CALDAV_PID"
-caldav_keyring Pw-5b77
-calendar=$(caldav_make_calendar work) || e2e_fail "no calendar"
+CALDAV_TLS=1 caldav_server Pw-5b77
 caldav_atspi
 fingerprint=$(openssl x509 -in "$E2E_TMP/dav/cert.pem" -noout -fingerprint -sha256 | sed 's/.*=//')
 

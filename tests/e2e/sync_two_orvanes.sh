@@ -14,10 +14,7 @@ source "$(dirname "$0")/caldav_support.bash"
 e2e_program "${1:-}"
 e2e_start --no-sound --wm
 
-caldav_start "$E2E_TMP/dav" alice Pw-7c1e9 || e2e_fail "Radicale did not start"
-e2e_track "$CALDAV_PID"
-caldav_keyring Pw-7c1e9
-calendar=$(caldav_make_calendar work) || e2e_fail "no calendar"
+caldav_server Pw-7c1e9
 server_texts() { caldav_summaries "$calendar"; }
 listing() { caldav_listing "$@"; }
 

@@ -10,10 +10,7 @@ source "$(dirname "$0")/caldav_support.bash"
 e2e_program "${1:-}"
 e2e_start --no-sound --wm
 
-CALDAV_LOG_LEVEL=info caldav_start "$E2E_TMP/dav" alice Pw-9e2a || e2e_fail "Radicale did not start"
-e2e_track "$CALDAV_PID"
-caldav_keyring "not-the-password"
-calendar=$(caldav_make_calendar work) || e2e_fail "no calendar"
+CALDAV_LOG_LEVEL=info caldav_server Pw-9e2a "not-the-password"
 caldav_atspi
 requests() { grep -c ' request for ' "$E2E_TMP/dav/radicale.log"; }
 before=$(requests)

@@ -10,20 +10,10 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <cstdlib>
 #include <optional>
 
 namespace {
-
-template <class Pred> bool Await(Pred pred)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!pred() && timer.elapsed() < 10000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return pred();
-}
 
 TEST(QtSecretStore, KeepsReadsAndForgetsThePassword)
 {
@@ -32,26 +22,26 @@ TEST(QtSecretStore, KeepsReadsAndForgetsThePassword)
     QtSecretStore store;
     std::optional<bool> wrote;
     store.WriteSecret(kSyncSecretService, "alice", "s3cret pässword", [&](bool b) { wrote = b; });
-    ASSERT_TRUE(Await([&] { return wrote.has_value(); }));
+    ASSERT_TRUE(SpinUntil([&] { return wrote.has_value(); }, 10000));
     ASSERT_TRUE(*wrote);
 
     std::optional<std::pair<bool, std::string>> read;
     store.ReadSecret(kSyncSecretService, "alice", [&](bool b, const std::string& s) { read.emplace(b, s); });
-    ASSERT_TRUE(Await([&] { return read.has_value(); }));
+    ASSERT_TRUE(SpinUntil([&] { return read.has_value(); }, 10000));
     EXPECT_EQ(*read, (std::pair<bool, std::string>{true, "s3cret pässword"}));
 
     read.reset();
     store.ReadSecret(kSyncSecretService, "bob", [&](bool b, const std::string& s) { read.emplace(b, s); });
-    ASSERT_TRUE(Await([&] { return read.has_value(); }));
+    ASSERT_TRUE(SpinUntil([&] { return read.has_value(); }, 10000));
     EXPECT_FALSE(read->first);
 
     std::optional<bool> deleted;
     store.DeleteSecret(kSyncSecretService, "alice", [&](bool b) { deleted = b; });
-    ASSERT_TRUE(Await([&] { return deleted.has_value(); }));
+    ASSERT_TRUE(SpinUntil([&] { return deleted.has_value(); }, 10000));
     EXPECT_TRUE(*deleted);
     read.reset();
     store.ReadSecret(kSyncSecretService, "alice", [&](bool b, const std::string& s) { read.emplace(b, s); });
-    ASSERT_TRUE(Await([&] { return read.has_value(); }));
+    ASSERT_TRUE(SpinUntil([&] { return read.has_value(); }, 10000));
     EXPECT_FALSE(read->first);
 }
 

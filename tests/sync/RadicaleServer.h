@@ -5,6 +5,8 @@
 // folder of its own; ended with the test. And python3-caldav as an
 // independent client of it.
 
+#include "support/SpinUntil.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -90,11 +92,4 @@ private:
 };
 
 // Runs the event loop until done holds, for at most 15 seconds.
-template <class Pred> bool AwaitReply(Pred done)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done() && timer.elapsed() < 15000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+template <class Pred> bool AwaitReply(Pred done) { return SpinUntil(done, 15000); }
