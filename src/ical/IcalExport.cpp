@@ -23,11 +23,13 @@ icalproperty* WithZone(icalproperty* prop, const icaltimetype& time, const std::
     return prop;
 }
 
-icalcomponent* EventOf(const CAlarmInfo& alarm, const CTime& now, icaltimezone* zone, const std::string& strZone)
+// An event at the record's moment with its text; strUid names it.
+icalcomponent* EventOf(const CAlarmInfo& alarm, const std::string& strUid, const CTime& now, icaltimezone* zone,
+                       const std::string& strZone)
 {
     icalcomponent* event = icalcomponent_new_vevent();
     const std::string strText = CalendarText(alarm.GetDescription());
-    icalcomponent_add_property(event, icalproperty_new_uid(StableUid(alarm).c_str()));
+    icalcomponent_add_property(event, icalproperty_new_uid(strUid.c_str()));
     icalcomponent_add_property(event, icalproperty_new_dtstamp(UtcIcalTime(now)));
     const icaltimetype start = ZonedIcalTime(alarm.GetTime(), zone);
     icalcomponent_add_property(event, WithZone(icalproperty_new_dtstart(start), start, strZone));
@@ -45,9 +47,34 @@ icalcomponent* EventOf(const CAlarmInfo& alarm, const CTime& now, icaltimezone* 
     icalcomponent_add_component(event, valarm);
     return event;
 }
+
+// A reminder whose series Orvane can write: the series at the snoozed
+// occurrence with its own text, and that occurrence moved to the reminder.
+bool AddSeriesWithOverride(icalcomponent* calendar, const CAlarmInfo& reminder, const CTime& now, icaltimezone* zone,
+                           const std::string& strZone)
+{
+    CAlarmInfo series = reminder;
+    series.m_nKind = akRecurring;
+    series.m_time = reminder.GetBaseTime();
+    series.SetDescription(reminder.GetBaseDescription());
+    if (!ExportsAsSeries(series))
+        return false;
+    const std::string strUid = StableUid(series);
+    icalcomponent_add_component(calendar, EventOf(series, strUid, now, zone, strZone));
+    CAlarmInfo moved = reminder;
+    moved.m_nKind = akAlarm;
+    icalcomponent* event = EventOf(moved, strUid, now, zone, strZone);
+    const icaltimetype occurrence = ZonedIcalTime(reminder.GetBaseTime(), zone);
+    icalcomponent_add_property(event, WithZone(icalproperty_new_recurrenceid(occurrence), occurrence, strZone));
+    icalproperty* mark = icalproperty_new_x("TRUE");
+    icalproperty_set_x_name(mark, kReminderMark);
+    icalcomponent_add_property(event, mark);
+    icalcomponent_add_component(calendar, event);
+    return true;
+}
 } // namespace
 
-CalendarExport ExportCalendar(const std::vector<const CAlarmInfo*>& alarms, const CTime& now)
+CalendarExport ExportCalendar(const std::vector<const CAlarmInfo*>& alarms, const CTime& now, ReminderForm reminders)
 {
     CalendarExport result;
     Component calendar(icalcomponent_new_vcalendar());
@@ -71,8 +98,11 @@ CalendarExport ExportCalendar(const std::vector<const CAlarmInfo*>& alarms, cons
             ++result.nTimers;
             continue;
         }
-        icalcomponent_add_component(calendar.get(), EventOf(*pAlarm, now, zone, strZone));
         ++result.nExported;
+        if (reminders == ReminderForm::seriesWithOverride && pAlarm->GetKind() == akRemindAgain &&
+            AddSeriesWithOverride(calendar.get(), *pAlarm, now, zone, strZone))
+            continue;
+        icalcomponent_add_component(calendar.get(), EventOf(*pAlarm, StableUid(*pAlarm), now, zone, strZone));
     }
     char* psz = icalcomponent_as_ical_string_r(calendar.get());
     result.strText = psz != nullptr ? psz : "";

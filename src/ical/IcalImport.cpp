@@ -394,17 +394,72 @@ void ItemReader::Read(std::vector<CalendarItem>& out)
         out.push_back(ItemFor(valarm));
 }
 
+// An occurrence of a series moved from a moment that passed to a later one
+// still to come (an item with RECURRENCE-ID) is the series' reminder, as
+// "Remind me again" makes one: the series' record takes it, and the item of
+// the moved occurrence goes. from holds the component each item came from.
+void TakeSnoozedOccurrences(std::vector<CalendarItem>& items, std::vector<icalcomponent*>& from, const CTime& now)
+{
+    const auto isAlarm = [](const CalendarItem& item, AlarmKind kind) {
+        return item.outcome == CalendarItem::Outcome::alarm && item.alarm.GetKind() == kind && !item.strUid.empty();
+    };
+    std::vector<bool> taken(items.size(), false); // a moved occurrence its series took
+    std::vector<bool> took(items.size(), false);  // a series that took one
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const CalendarItem& moved = items[i];
+        const icaltimetype recurrenceId = TimeOf(from[i], ICAL_RECURRENCEID_PROPERTY);
+        if (!isAlarm(moved, akAlarm) || IsNull(recurrenceId))
+            continue;
+        const std::optional<CTime> occurrence = MomentOf(recurrenceId);
+        if (!occurrence || *occurrence > now || *occurrence >= moved.alarm.GetTime())
+            continue;
+        for (std::size_t j = 0; j < items.size(); ++j) {
+            CalendarItem& series = items[j];
+            if (took[j] || series.strUid != moved.strUid || !isAlarm(series, akRecurring) ||
+                !IsNull(TimeOf(from[j], ICAL_RECURRENCEID_PROPERTY)))
+                continue;
+            CAlarmInfo& alarm = series.alarm;
+            alarm.m_nKind = akRemindAgain;
+            alarm.m_baseTime = *occurrence;
+            alarm.m_time = moved.alarm.GetTime();
+            alarm.SetDescription(moved.alarm.GetDescription());
+            series.bHasReminder = true;
+            taken[i] = took[j] = true;
+            break;
+        }
+    }
+    std::size_t nKept = 0;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (taken[i])
+            continue;
+        if (nKept != i) {
+            items[nKept] = std::move(items[i]);
+            from[nKept] = from[i];
+        }
+        ++nKept;
+    }
+    items.resize(nKept);
+    from.resize(nKept);
+}
+
 void ReadCalendarComponent(icalcomponent* calendar, const CTime& now, std::vector<CalendarItem>& out)
 {
     // Taken first: reading an item looks up zones in the calendar.
-    std::vector<icalcomponent*> items;
+    std::vector<icalcomponent*> components;
     for (const icalcomponent_kind kind : {ICAL_VEVENT_COMPONENT, ICAL_VTODO_COMPONENT}) {
         for (icalcomponent* item = icalcomponent_get_first_component(calendar, kind); item != nullptr;
              item = icalcomponent_get_next_component(calendar, kind))
-            items.push_back(item);
+            components.push_back(item);
     }
-    for (icalcomponent* item : items)
-        ItemReader(item, now).Read(out);
+    std::vector<CalendarItem> items;
+    std::vector<icalcomponent*> from;
+    for (icalcomponent* component : components) {
+        ItemReader(component, now).Read(items);
+        from.resize(items.size(), component);
+    }
+    TakeSnoozedOccurrences(items, from, now);
+    for (CalendarItem& item : items)
+        out.push_back(std::move(item));
 }
 } // namespace
 

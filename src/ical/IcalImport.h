@@ -6,6 +6,8 @@
 // description as its text. A series whose RRULE Orvane's rules can follow
 // (the same occurrences as libical finds) becomes a recurring alarm at its
 // next occurrence; any other series gives that next occurrence alone. An
+// occurrence of a series moved from a moment that passed to one still to
+// come (RECURRENCE-ID) makes the series' record its reminder. An
 // item without a VALARM gives a record at its start, which the caller takes
 // only when the user wants them.
 

@@ -10,9 +10,11 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 #include <span>
+#include <vector>
 #include <libical/ical.h>
 
 bool CIcalResourceCodec::IsCalendarItem(const CAlarmInfo& alarm) const
@@ -123,6 +125,23 @@ bool FollowsSeries(icalcomponent* theirs, icalcomponent* mine)
     return bFound;
 }
 
+// The occurrences of a calendar that Orvane's "Remind me again" moved.
+std::vector<icalcomponent*> MovedByReminder(icalcomponent* calendar)
+{
+    std::vector<icalcomponent*> moved;
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+        for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_X_PROPERTY); p;
+             p = icalcomponent_get_next_property(event, ICAL_X_PROPERTY)) {
+            if (const char* pszName = icalproperty_get_x_name(p); pszName && std::strcmp(pszName, kReminderMark) == 0) {
+                moved.push_back(event);
+                break;
+            }
+        }
+    }
+    return moved;
+}
+
 // The record's properties, alarms and time zones from fresh written into
 // the event of previous; false when previous holds no event to write into.
 // A series the record still follows keeps its start, rule and dates: an
@@ -159,7 +178,16 @@ bool Patch(icalcomponent* previous, icalcomponent* fresh, const std::string& str
     for (icalcomponent* alarm = icalcomponent_get_first_component(from, ICAL_VALARM_COMPONENT); alarm;
          alarm = icalcomponent_get_next_component(from, ICAL_VALARM_COMPONENT))
         icalcomponent_add_component(into, icalcomponent_new_clone(alarm));
-    if (bKeepDates)
+    // The occurrence "Remind me again" moved is the record's: the one written
+    // before goes, the record's own (if it is a reminder now) comes.
+    for (icalcomponent* moved : MovedByReminder(previous)) {
+        icalcomponent_remove_component(previous, moved);
+        icalcomponent_free(moved);
+    }
+    const std::vector<icalcomponent*> moved = MovedByReminder(fresh);
+    for (icalcomponent* event : moved)
+        icalcomponent_add_component(previous, icalcomponent_new_clone(event));
+    if (bKeepDates && moved.empty())
         return true;
     for (icalcomponent* zone = icalcomponent_get_first_component(fresh, ICAL_VTIMEZONE_COMPONENT); zone;
          zone = icalcomponent_get_next_component(fresh, ICAL_VTIMEZONE_COMPONENT)) {
@@ -174,7 +202,8 @@ bool Patch(icalcomponent* previous, icalcomponent* fresh, const std::string& str
 std::string CIcalResourceCodec::ToICalendar(const CAlarmInfo& alarm, const std::string& strUid,
                                             const std::string& strPrevious) const
 {
-    const CalendarExport exported = ExportCalendar({&alarm}, CTime(std::int32_t(GetClock().Now())));
+    const CalendarExport exported = ExportCalendar({&alarm}, CTime(std::int32_t(GetClock().Now())),
+                                                   ReminderForm::seriesWithOverride);
     // The export names the event by what it says; a resource keeps its UID
     // through every change.
     icalcomponent* calendar = icalparser_parse_string(exported.strText.c_str());
@@ -237,7 +266,21 @@ std::time_t WrittenAt(const std::string& strText)
 
 bool CIcalResourceCodec::FromICalendar(const std::string& strText, CAlarmInfo& alarm, std::string& strUid) const
 {
-    return FirstAlarm(strText, CTime(std::int32_t(GetClock().Now())), alarm, strUid);
+    const std::time_t now = std::time_t(GetClock().Now());
+    if (!FirstAlarm(strText, CTime(std::int32_t(now)), alarm, strUid))
+        return false;
+    // A series' reminder still to come when it was written, read after its
+    // moment, still rings here.
+    if (alarm.GetKind() == akRecurring) {
+        const std::time_t written = WrittenAt(strText);
+        CAlarmInfo asWritten(CAlarmInfo::ForLoading{});
+        std::string strWrittenUid;
+        if (written > 0 && written < now && written <= INT32_MAX &&
+            FirstAlarm(strText, CTime(std::int32_t(written)), asWritten, strWrittenUid) &&
+            asWritten.GetKind() == akRemindAgain && strWrittenUid == strUid)
+            alarm = asWritten;
+    }
+    return true;
 }
 
 bool CIcalResourceCodec::FromICalendarAsWritten(const std::string& strText, CAlarmInfo& alarm,

@@ -188,3 +188,53 @@ TEST(RuleMapping, WeekdaysCountInTheSeriesZoneAndMoveWithTheAlarm)
     item = ImportOne(text, now);
     ExpectSameRecord(item.alarm, Series(CTime(2027, 1, 3, 9, 0, 0), "Series", Rule(rtWeekly, 1, SU | WE)), "a day ahead");
 }
+
+// "Remind me again" on an occurrence of a series: a file holds the one-time
+// event it rings as; a calendar kept in step holds the series and that
+// occurrence moved (RECURRENCE-ID), and reads back as the same reminder. An
+// occurrence another program moved the same way reads as a reminder too.
+TEST(RuleMapping, ASnoozedOccurrenceIsTheSeriesWithThatOccurrenceMoved)
+{
+    ScopedTimeZone tz("Europe/Berlin");
+    CAlarmInfo reminder = Series(CTime(2027, 1, 4, 8, 30, 0), "Standup", Rule(rtWeekly, 1, MO | TH));
+    reminder.RemindAgain(CTime(2027, 1, 4, 8, 31, 0), 30, tuMinutes, "Standup, really");
+    ASSERT_EQ(reminder.GetKind(), akRemindAgain);
+    const CTime now(2027, 1, 4, 8, 40, 0);
+
+    const CalendarItem inFile = ImportOne(ExportCalendar({&reminder}, now).strText, now);
+    EXPECT_EQ(inFile.alarm.GetKind(), akAlarm);
+    EXPECT_EQ(inFile.alarm.GetTime().GetTime(), CTime(2027, 1, 4, 9, 1, 0).GetTime());
+
+    const std::string text = ExportCalendar({&reminder}, now, ReminderForm::seriesWithOverride).strText;
+    EXPECT_EQ(LineValue(EventPart(text), "RRULE"), "FREQ=WEEKLY;BYDAY=MO,TH;WKST=SU");
+    EXPECT_NE(text.find("RECURRENCE-ID;TZID=Europe/Berlin:20270104T083000"), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(kReminderMark) + ":TRUE"), std::string::npos) << text;
+    const CalendarItem read = ImportOne(text, now);
+    EXPECT_EQ(read.alarm.GetKind(), akRemindAgain);
+    EXPECT_EQ(read.alarm.GetTime().GetTime(), reminder.GetTime().GetTime());
+    EXPECT_EQ(read.alarm.GetBaseTime().GetTime(), reminder.GetBaseTime().GetTime());
+    EXPECT_EQ(std::string(read.alarm.GetDescription()), "Standup, really");
+    EXPECT_EQ(std::string(read.alarm.GetBaseDescription()), "Standup");
+    EXPECT_EQ(OrvaneRuleOf(read.alarm), OrvaneRuleOf(reminder));
+
+    // Once its moment has passed, the series alone is still to come.
+    const CalendarRead later = ReadCalendar(text, CTime(2027, 1, 4, 9, 5, 0));
+    ASSERT_EQ(later.items.size(), 2u);
+    EXPECT_EQ(later.items[0].alarm.GetKind(), akRecurring);
+    EXPECT_EQ(later.items[0].alarm.GetTime().GetTime(), CTime(2027, 1, 7, 8, 30, 0).GetTime());
+    EXPECT_EQ(later.items[1].outcome, CalendarItem::Outcome::past);
+
+    const CalendarItem theirs = ImportOne(
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Other//EN\r\n"
+        "BEGIN:VEVENT\r\nUID:pills\r\nDTSTAMP:20270101T000000Z\r\nDTSTART:20270101T070000Z\r\nRRULE:FREQ=DAILY\r\n"
+        "SUMMARY:Pills\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+        "BEGIN:VEVENT\r\nUID:pills\r\nDTSTAMP:20270104T070500Z\r\nRECURRENCE-ID:20270104T070000Z\r\n"
+        "DTSTART:20270104T080000Z\r\nSUMMARY:Pills, later\r\nBEGIN:VALARM\r\nACTION:DISPLAY\r\nTRIGGER:PT0S\r\n"
+        "END:VALARM\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n",
+        now);
+    EXPECT_EQ(theirs.alarm.GetKind(), akRemindAgain);
+    EXPECT_EQ(theirs.alarm.GetTime().GetTime(), CTime(2027, 1, 4, 9, 0, 0).GetTime());
+    EXPECT_EQ(theirs.alarm.GetBaseTime().GetTime(), CTime(2027, 1, 4, 8, 0, 0).GetTime());
+    EXPECT_EQ(std::string(theirs.alarm.GetDescription()), "Pills, later");
+    EXPECT_EQ(std::string(theirs.alarm.GetBaseDescription()), "Pills");
+}

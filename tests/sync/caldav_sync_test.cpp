@@ -2,8 +2,11 @@
 // Documents kept in step with a real calendar (Radicale), with python3-caldav
 // as another calendar program, and two documents as two Orvanes.
 #include "RadicaleServer.h"
+#include "ical/IcalExport.h"
+#include "ical/IcalTestSupport.h"
 #include "model/OrvaneDoc.h"
 #include "model/SyncState.h"
+#include "support/Fakes.h"
 #include "sync/CalDavSync.h"
 #include "sync/ResourceCodec.h"
 
@@ -424,3 +427,83 @@ TEST_F(CalDavSyncTest, ASeriesKeepsItsStartThereUntilItsTimeChangesHere)
 }
 
 } // namespace
+
+// "Remind me again" on an occurrence of a series: the other Orvane gets the
+// reminder, and the calendar keeps the series with that occurrence moved, so
+// that other programs still see the series. The reminder answered there
+// brings the series back on both, still to come.
+TEST_F(CalDavSyncTest, AReminderOfASeriesLeavesTheSeriesStanding)
+{
+    auto a = Make("a.ovd");
+    auto b = Make("b.ovd");
+    const CTime rang((std::time(nullptr) / 60 - 2) * 60);
+    RecordId onB = b->doc.AddAlarm(Series(rang, "Standup", Rule(rtDaily, 1)));
+    ASSERT_TRUE(b->Sync().Ok());
+    ASSERT_TRUE(a->Sync().Ok());
+    const auto events = [this] {
+        return server.Python("cs = cal.events()[0].icalendar_instance.walk('VEVENT')\n"
+                             "print(len(cs), sum('RRULE' in c for c in cs), sum('RECURRENCE-ID' in c for c in cs))\n");
+    };
+
+    CAlarmInfo* pSnoozed = b->doc.BeginChange(onB);
+    ASSERT_NE(pSnoozed, nullptr);
+    pSnoozed->RemindAgain(CTime(std::int32_t(std::time(nullptr))), 30, tuMinutes, "Standup, later");
+    const CAlarmInfo reminder = *pSnoozed;
+    b->doc.SaveNow();
+    ASSERT_TRUE(b->Sync().Ok());
+    EXPECT_EQ(events(), "2 1 1\n"); // the series, and its occurrence moved
+
+    ASSERT_TRUE(a->Sync().Ok());
+    ASSERT_EQ(a->doc.GetAlarmList().size(), 1u);
+    const CAlarmInfo& onA = a->doc.GetAlarmList().front();
+    EXPECT_EQ(onA.GetKind(), akRemindAgain);
+    EXPECT_EQ(onA.GetTime().GetTime(), reminder.GetTime().GetTime());
+    EXPECT_EQ(onA.GetBaseTime().GetTime(), rang.GetTime());
+    EXPECT_EQ(std::string(onA.GetDescription()), "Standup, later");
+
+    // Answered on A: the series goes on there, on the calendar and on B.
+    RecordId idOnA = a->doc.IdOf(onA);
+    CAlarmInfo* pAnswered = a->doc.BeginChange(idOnA);
+    ASSERT_NE(pAnswered, nullptr);
+    pAnswered->Dismiss(reminder.GetTime());
+    a->doc.SaveNow();
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(events(), "1 1 0\n");
+    ASSERT_TRUE(b->Sync().Ok());
+    for (Orvane* p : {a.get(), b.get()}) {
+        ASSERT_EQ(p->doc.GetAlarmList().size(), 1u);
+        const CAlarmInfo& alarm = p->doc.GetAlarmList().front();
+        EXPECT_EQ(alarm.GetKind(), akRecurring);
+        EXPECT_FALSE(alarm.IsOccurred());
+        EXPECT_EQ(alarm.GetTime().GetTime(), rang.GetTime() + 86400);
+        EXPECT_EQ(std::string(alarm.GetDescription()), "Standup");
+    }
+}
+
+// A reminder written while it was still to come and read after its moment
+// still rings here; once answered and written again, the series alone is read.
+TEST(IcalResourceCodec, AReminderReadAfterItsMomentStillRings)
+{
+    ScopedTimeZone tz("Europe/Berlin");
+    FixedClock clock(CTime(2027, 1, 4, 8, 40, 0).GetTime());
+    CAlarmInfo reminder = Series(CTime(2027, 1, 4, 8, 30, 0), "Standup", Rule(rtDaily, 1));
+    reminder.RemindAgain(CTime(2027, 1, 4, 8, 31, 0), 30, tuMinutes, "Standup, later");
+    const CIcalResourceCodec codec;
+    const std::string text = codec.ToICalendar(reminder, "standup@test", {});
+    clock.Set(CTime(2027, 1, 4, 9, 20, 0));
+    CAlarmInfo read(CAlarmInfo::ForLoading{});
+    std::string strUid;
+    ASSERT_TRUE(codec.FromICalendar(text, read, strUid));
+    EXPECT_EQ(strUid, "standup@test");
+    EXPECT_EQ(read.GetKind(), akRemindAgain);
+    EXPECT_EQ(read.GetTime().GetTime(), CTime(2027, 1, 4, 9, 1, 0).GetTime());
+
+    read.Dismiss(CTime(2027, 1, 4, 9, 21, 0));
+    const std::string answered = codec.ToICalendar(read, strUid, text);
+    EXPECT_EQ(answered.find(kReminderMark), std::string::npos) << answered;
+    clock.Set(CTime(2027, 1, 4, 9, 30, 0));
+    CAlarmInfo series(CAlarmInfo::ForLoading{});
+    ASSERT_TRUE(codec.FromICalendar(answered, series, strUid));
+    EXPECT_EQ(series.GetKind(), akRecurring);
+    EXPECT_EQ(series.GetTime().GetTime(), CTime(2027, 1, 5, 8, 30, 0).GetTime());
+}
