@@ -203,10 +203,12 @@ TEST_F(CalDavSyncTest, AFirstSyncTakesTheCopiesTheCalendarHolds)
 {
     auto a = Make("a.ovd");
     auto b = Make("b.ovd");
+    const CAlarmInfo dentist = Alarm(1, "Dentist");
+    const CAlarmInfo gym = Alarm(2, "Gym");
     for (Orvane* p : {a.get(), b.get()}) {
-        p->doc.AddAlarm(Alarm(1, "Dentist"));
-        p->doc.AddAlarm(Alarm(2, "Gym"));
-        p->doc.AddAlarm(Alarm(2, "Gym"));
+        p->doc.AddAlarm(dentist);
+        p->doc.AddAlarm(gym);
+        p->doc.AddAlarm(gym);
     }
     b->doc.AddAlarm(Alarm(3, "Only on B"));
     ASSERT_TRUE(a->Sync().Ok());
