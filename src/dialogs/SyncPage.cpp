@@ -45,7 +45,8 @@ bool CSyncPage::OnInitDialog()
     CPropertyPage::OnInitDialog();
     if (auto* pSpin = GetDlgItem<CSpinButtonCtrl>(IDC_SYNC_MINUTES_SPIN))
         pSpin->SetRange(kMinSyncMinutes, kMaxSyncMinutes);
-    if (auto* pPassword = GetDlgItem<QLineEdit>(IDC_SYNC_PASSWORD))
+    // A password is kept only with a user name: without one, the field shows nothing.
+    if (auto* pPassword = GetDlgItem<QLineEdit>(IDC_SYNC_PASSWORD); pPassword && !m_strUser.empty())
         //: Shown in the empty password field of the Sync page.
         pPassword->setPlaceholderText(tr("kept in the keyring"));
     if (auto* pStatus = GetDlgItem<QLabel>(IDC_SYNC_STATUS)) {

@@ -74,6 +74,7 @@ TEST_F(SyncPageTest, OffUntilTurnedOnAndWhatOkStores)
         EXPECT_FALSE(sheet.m_syncPage.GetDlgItem(IDC_SYNC_TRUST)->isVisible()); // no certificate refused
         EXPECT_EQ(sheet.m_syncPage.GetDlgItem<QLineEdit>(IDC_SYNC_MINUTES)->text(), QStringLiteral("5"));
         EXPECT_EQ(sheet.m_syncPage.GetDlgItem<QLineEdit>(IDC_SYNC_PASSWORD)->echoMode(), QLineEdit::Password);
+        EXPECT_TRUE(sheet.m_syncPage.GetDlgItem<QLineEdit>(IDC_SYNC_PASSWORD)->placeholderText().isEmpty());
         pOn->setChecked(true);
         EXPECT_TRUE(sheet.m_syncPage.GetDlgItem(IDC_SYNC_URL)->isEnabled());
         Set(sheet, IDC_SYNC_URL, QStringLiteral("https://dav.example/cal/alice/work/"));
@@ -91,6 +92,14 @@ TEST_F(SyncPageTest, OffUntilTurnedOnAndWhatOkStores)
     for (const char* entry : {"Url", "User", "Certificate", "Password"})
         EXPECT_EQ(m_profile.GetProfileString(kSectionSync, entry, "").find("s3cret"), std::string::npos) << entry;
     EXPECT_TRUE(m_messages.shown.empty());
+
+    // Opened again, the empty field says where the password is.
+    COptionsSheet again(m_sound);
+    Run(again, [&] {
+        EXPECT_EQ(again.m_syncPage.GetDlgItem<QLineEdit>(IDC_SYNC_USER)->text(), QStringLiteral("alice"));
+        EXPECT_EQ(again.m_syncPage.GetDlgItem<QLineEdit>(IDC_SYNC_PASSWORD)->placeholderText(),
+                  QStringLiteral("kept in the keyring"));
+    });
 }
 
 TEST_F(SyncPageTest, AddressesAndUserNamesRefused)
