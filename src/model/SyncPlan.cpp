@@ -14,6 +14,7 @@ bool BindLocalRecords(SyncState& state, SyncBinding& binding, const std::vector<
             here[r.id] = &r;
     }
     // Bound records that went.
+    std::vector<std::string> went; // their entries, on the server
     for (auto it = binding.begin(); it != binding.end();) {
         if (here.count(it->first)) {
             ++it;
@@ -22,6 +23,8 @@ bool BindLocalRecords(SyncState& state, SyncBinding& binding, const std::vector<
         if (SyncEntry* pEntry = state.FindUid(it->second); pEntry && !pEntry->bDeletedHere) {
             pEntry->bDeletedHere = true;
             bChanged = true;
+            if (pEntry->IsOnServer())
+                went.push_back(pEntry->strUid);
         }
         it = binding.erase(it);
     }
@@ -30,6 +33,7 @@ bool BindLocalRecords(SyncState& state, SyncBinding& binding, const std::vector<
         bound.insert(uid);
     // Records here: a bound one notes its hash, an unbound one (after a
     // load, or new) takes an unbound entry of its hash or a new entry.
+    std::vector<RecordId> created;
     for (const SyncLocalRecord& r : records) {
         if (!r.bCalendarItem)
             continue;
@@ -55,7 +59,22 @@ bool BindLocalRecords(SyncState& state, SyncBinding& binding, const std::vector<
         binding[r.id] = entry.strUid;
         bound.insert(entry.strUid);
         state.entries.push_back(std::move(entry));
+        created.push_back(r.id);
         bChanged = true;
+    }
+    // One record gone and one new in the same change: a record another
+    // program changed in the data file (it comes back under a new id). It
+    // stays the resource it was, changed.
+    if (went.size() == 1 && created.size() == 1) {
+        const std::string strNewUid = binding[created.front()];
+        SyncEntry* pNew = state.FindUid(strNewUid);
+        SyncEntry* pWent = state.FindUid(went.front());
+        pWent->bDeletedHere = false;
+        pWent->nLocalHash = pNew->nLocalHash;
+        binding[created.front()] = pWent->strUid;
+        bound.erase(strNewUid);
+        bound.insert(pWent->strUid);
+        state.entries.erase(state.entries.begin() + (pNew - state.entries.data()));
     }
     // Entries that no record here stands for any longer.
     for (SyncEntry& e : state.entries) {

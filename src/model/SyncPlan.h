@@ -39,7 +39,9 @@ using SyncBinding = std::map<RecordId, std::string>;
 // is noted, a record that went (or is no calendar item now) marks its entry
 // removed here (an entry never sent just goes), and a record without an
 // entry takes an unbound one of its hash (after a load) or a new entry whose
-// UID newUid gives. Returns true when the state changed.
+// UID newUid gives. A bound record gone and a new one in the same call are
+// one record changed by another program that wrote the data file: the new
+// one takes the entry. Returns true when the state changed.
 bool BindLocalRecords(SyncState& state, SyncBinding& binding, const std::vector<SyncLocalRecord>& records,
                       const std::function<std::string(RecordId)>& newUid);
 

@@ -146,6 +146,26 @@ TEST(SyncBind, ChangesAndRemovalsOfBoundRecords)
     EXPECT_TRUE(state.HasLocalChanges());
 }
 
+// Another program changed a record in the data file: read again, it comes
+// back under a new id, the old one gone. In one change that is a change of
+// the resource; two gone and two new cannot be told apart and stay so.
+TEST(SyncBind, ARecordChangedInTheFileByAnotherProgramStaysItsResource)
+{
+    SyncState state;
+    state.entries = {Entry("a", "/h/a", "e", 1, 1), Entry("b", "/h/b", "e", 2, 2)};
+    SyncBinding binding{{Id(1), "a"}, {Id(2), "b"}};
+    EXPECT_TRUE(BindLocalRecords(state, binding, {{Id(1), 1, true}, {Id(7), 8, true}}, UidOf));
+    EXPECT_EQ(binding, (SyncBinding{{Id(1), "a"}, {Id(7), "b"}}));
+    ASSERT_EQ(state.entries.size(), 2u);
+    EXPECT_EQ(*state.FindUid("b"), Entry("b", "/h/b", "e", 2, 8));
+
+    EXPECT_TRUE(BindLocalRecords(state, binding, {{Id(8), 3, true}, {Id(9), 4, true}}, UidOf));
+    EXPECT_TRUE(state.FindUid("a")->bDeletedHere);
+    EXPECT_TRUE(state.FindUid("b")->bDeletedHere);
+    EXPECT_NE(state.FindUid("new-8"), nullptr);
+    EXPECT_NE(state.FindUid("new-9"), nullptr);
+}
+
 TEST(SyncStateFile, RoundTripsAndRejectsWhatItDidNotWrite)
 {
     SyncState state;

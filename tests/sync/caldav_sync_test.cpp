@@ -509,3 +509,42 @@ TEST(IcalResourceCodec, AReminderReadAfterItsMomentStillRings)
     EXPECT_EQ(series.GetKind(), akRecurring);
     EXPECT_EQ(series.GetTime().GetTime(), CTime(2027, 1, 5, 8, 30, 0).GetTime());
 }
+
+// Another program (an Orvane on a shared folder, say) changes a record in
+// the data file: read again here, the record travels as a change of its
+// event, which keeps its UID and what other programs put on it.
+TEST_F(CalDavSyncTest, ARecordChangedInTheDataFileByAnotherProgramIsAChangeThere)
+{
+    auto a = Make("a.ovd");
+    a->doc.AddAlarm(Alarm(1, "Dentist"));
+    a->doc.AddAlarm(Alarm(2, "Gym"));
+    a->doc.SaveNow();
+    ASSERT_TRUE(a->Sync().Ok());
+    ASSERT_EQ(server.Python("e = [e for e in cal.events() if e.vobject_instance.vevent.summary.value == 'Dentist'][0]\n"
+                            "e.vobject_instance.vevent.add('location').value = 'Room 4'\n"
+                            "e.save(); print('ok')\n"),
+              "ok\n");
+    ASSERT_TRUE(a->Sync().Ok());
+
+    {
+        COrvaneDoc other;
+        other.SetKeepsLock(false);
+        ASSERT_TRUE(other.OnOpenDocument(a->strPath));
+        other.SetPathName(a->strPath, false);
+        RecordId id = kNoRecord;
+        for (const CAlarmInfo& alarm : other.GetAlarmList())
+            if (alarm.GetDescription() == "Dentist")
+                id = other.IdOf(alarm);
+        CAlarmInfo* p = other.BeginChange(id);
+        ASSERT_NE(p, nullptr);
+        p->SetDescription("Dentist at ten");
+        ASSERT_TRUE(other.SaveNow());
+    }
+    ASSERT_EQ(a->doc.ReadAgainIfChanged(), COrvaneDoc::DiskChange::readAgain);
+    EXPECT_TRUE(a->sync.LocalChanged());
+    ASSERT_TRUE(a->Sync().Ok());
+    EXPECT_EQ(server.Python("print(len(cal.events()), *sorted(e.vobject_instance.vevent.summary.value + '/' + "
+                            "str(getattr(e.vobject_instance.vevent, 'location', None) and "
+                            "e.vobject_instance.vevent.location.value) for e in cal.events()))\n"),
+              "2 Dentist at ten/Room 4 Gym/None\n");
+}
