@@ -7,6 +7,7 @@
 #include "ListMode.h"
 #include "ReaderWatch.h"
 #include "SignalQuit.h"
+#include "SyncLoader.h"
 #include "dates/IntlDateFormat.h"
 #include "dialogs/AboutDlg.h"
 #include "frame/MainFrame.h"
@@ -14,10 +15,10 @@
 #include "model/AppSettings.h"
 #include "model/OrvaneDoc.h"
 #include "model/SyncSettings.h"
+#include "model/SyncState.h"
 #include "platform/MessageBox.h"
 #include "platform/QtProfile.h"
 #include "platform/QtSingleInstance.h"
-#include "sync/CalendarSync.h"
 #include "view/ListingPrinter.h"
 #include "view/ColumnFitter.h"
 #include "view/OrvaneView.h"
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <filesystem>
 
 namespace {
 COrvaneApp* g_pApp = nullptr;
@@ -233,8 +235,8 @@ void COrvaneApp::CreateMainFrame()
 {
     m_pFrame = std::make_unique<CMainFrame>(m_pDoc.get());
     // The calendar sync, off unless the user turned it on.
-    m_pSync = std::make_unique<CCalendarSync>(*m_pDoc);
-    m_seams.pSync = m_pSync.get();
+    m_pSync = std::make_unique<CSyncLoader>(*m_pDoc);
+    m_seams.calendarSync = [this] { return m_pSync->Load(); };
     // The list view fills the client area and handles its own commands
     // (view ranges, printing and print setup).
     auto* pView = new COrvaneView(m_pDoc.get(), m_seams);
@@ -253,9 +255,14 @@ void COrvaneApp::CreateMainFrame()
         OnQuitRequested();
     });
     OnDocumentReplaced();
+    // Loaded at the start when it is on, or when this data file was ever
+    // synced: its changes are noted for the calendar even while it is off.
     SyncSettings sync;
     LoadSyncSettings(sync);
-    m_pSync->Apply(sync);
+    const std::string strPath = m_pDoc->GetPathName();
+    if (sync.bEnabled || (!strPath.empty() && std::filesystem::exists(SyncStatePath(strPath))))
+        if (ICalendarSync* pSync = m_pSync->Load())
+            pSync->Apply(sync, {});
 }
 
 bool COrvaneApp::PrintDataFile(const std::string& strPrinter)
@@ -284,8 +291,8 @@ void COrvaneApp::OnDocumentReplaced()
     if (!m_pWatcher)
         m_pWatcher = std::make_unique<CDataFileWatcher>(*m_pDoc);
     m_pWatcher->Follow();
-    if (m_pSync)
-        m_pSync->FollowDataFile();
+    if (ICalendarSync* pSync = m_pSync ? m_pSync->Loaded() : nullptr)
+        pSync->FollowDataFile();
     if (m_pDoc->m_pView)
         m_pDoc->m_pView->OnInitialUpdate();
     if (m_pFrame)

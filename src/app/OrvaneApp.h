@@ -17,7 +17,7 @@
 #include <string>
 
 class CAddRequests;
-class CCalendarSync;
+class CSyncLoader;
 class CDataFileWatcher;
 class CMainFrame;
 class COrvaneDoc;
@@ -92,7 +92,7 @@ private:
     std::unique_ptr<COrvaneDoc> m_pDoc;
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CDataFileWatcher> m_pWatcher;
-    std::unique_ptr<CCalendarSync> m_pSync;
+    std::unique_ptr<CSyncLoader> m_pSync; // the calendar sync, loaded once wanted
     std::unique_ptr<CAddRequests> m_pAddRequests; // what "orvane --add" sends while this one runs
     std::unique_ptr<CSignalQuit> m_pSignalQuit;
     std::string m_strProgramPath;

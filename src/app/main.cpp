@@ -15,7 +15,6 @@
 #include "platform/QtClipboard.h"
 #include "platform/QtMessageBox.h"
 #include "platform/QtNotifications.h"
-#include "platform/QtSecretStore.h"
 #include "platform/QtRegionalSettings.h"
 #include "platform/QtSingleInstance.h"
 #include "platform/QtTranslate.h"
@@ -86,16 +85,12 @@ int main(int argc, char** argv)
     CQtClipboard clipboard;
     // The scheduler's wake-up at the moment the next alarm comes due.
     CTimerFdWakeUp wakeUp;
-    // The calendar sync's password in the desktop's Secret Service.
-    QtSecretStore secrets;
-    SetSecretStore(&secrets);
     int nExitCode = 0;
     {
         COrvaneApp theApp({GetClock(), &wakeUp, sound, notifications, clipboard});
         nExitCode = theApp.InitInstance(QApplication::arguments()) ? QApplication::exec() : theApp.ExitCode();
         nExitCode = theApp.ExitInstance(nExitCode);
     }
-    SetSecretStore(nullptr);
     SetMessageBox(nullptr);
     return nExitCode;
 }

@@ -6,20 +6,9 @@
 #include "model/SyncSettings.h"
 
 #include <QCheckBox>
-#include <QHostAddress>
 #include <QLabel>
 #include <QLineEdit>
 #include <QUrl>
-
-namespace {
-bool IsThisComputer(const QUrl& url)
-{
-    if (url.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(url.host());
-    return !address.isNull() && address.isLoopback();
-}
-} // namespace
 
 std::string FingerprintText(const std::string& strHex)
 {
@@ -87,7 +76,7 @@ bool CSyncPage::DoDataExchange(bool bSaveAndValidate)
     if (bSaveAndValidate && m_bEnabled && dx.Succeeded()) {
         const QUrl url(QString::fromStdString(m_strUrl).trimmed(), QUrl::StrictMode);
         const bool bHttps = url.scheme() == QLatin1String("https");
-        const bool bLocalHttp = url.scheme() == QLatin1String("http") && IsThisComputer(url);
+        const bool bLocalHttp = url.scheme() == QLatin1String("http") && IsThisComputer(url.host().toStdString());
         if (!url.isValid() || url.host().isEmpty() || !(bHttps || bLocalHttp)) {
             dx.PrepareEditCtrl(IDC_SYNC_URL);
             dx.Fail(tr("Enter the calendar's address, beginning with https:// (http:// only for this computer).")

@@ -24,5 +24,9 @@ struct SyncSettings {
     bool Usable() const { return bEnabled && !strUrl.empty() && !strUser.empty(); }
 };
 
+// Whether a URL's host is this computer: "localhost" or a loopback address
+// (127.0.0.0/8, ::1), the only hosts plain http:// is used for.
+bool IsThisComputer(const std::string& strHost);
+
 void LoadSyncSettings(SyncSettings& settings);
 void SaveSyncSettings(const SyncSettings& settings);

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "CalDavClient.h"
 
+#include "model/SyncSettings.h"
+
 #include <QCryptographicHash>
-#include <QHostAddress>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -41,14 +42,7 @@ QString NormalHref(const QUrl& base, const QString& strHref)
     return QString::fromLatin1(QUrl::toPercentEncoding(path, "/"));
 }
 
-bool IsLocalHost(const QUrl& url)
-{
-    const QString host = url.host();
-    if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0)
-        return true;
-    const QHostAddress address(host);
-    return !address.isNull() && address.isLoopback();
-}
+bool IsLocalHost(const QUrl& url) { return IsThisComputer(url.host().toStdString()); }
 
 CalDavClient::CalDavClient(QNetworkAccessManager& nam, QObject* pParent) : QObject(pParent), m_nam(nam) {}
 

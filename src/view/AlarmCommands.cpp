@@ -12,10 +12,10 @@
 #include "frame/ResourceTables.h"
 #include "model/AlarmEngine.h"
 #include "model/AppSettings.h"
+#include "model/CalendarSyncModule.h"
 #include "model/OrvaneDoc.h"
 #include "platform/Clipboard.h"
 #include "platform/MessageBox.h"
-#include "sync/CalendarSync.h"
 #include "view/AlarmListModel.h"
 #include "view/ClipboardText.h"
 #include "view/OrvaneView.h"
@@ -276,7 +276,9 @@ void CAlarmCommands::OnOptions()
     LoadSettings(settings);
     COptionsSheet sheet(m_view.Seams().sound, m_view.window());
     sheet.SetValues(settings);
-    CCalendarSync* pSync = m_view.Seams().pSync;
+    // The Sync page shows what the sync said, and OK may store a password:
+    // the sync's module is loaded with the sheet.
+    ICalendarSync* pSync = m_view.Seams().calendarSync ? m_view.Seams().calendarSync() : nullptr;
     if (pSync)
         sheet.SetSyncStatus(pSync->StatusText(), pSync->RefusedCertificate());
     m_engine.BeginDialog();

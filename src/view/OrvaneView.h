@@ -23,7 +23,7 @@ class CAlarmEngine;
 class CAlarmListModel;
 class CCalendarCommands;
 class CAlertPresenter;
-class CCalendarSync;
+class ICalendarSync;
 class CListPrinting;
 class CMainFrame;
 class CRefreshTicker;
@@ -51,7 +51,9 @@ struct ViewSeams {
     ISound& sound;
     INotifications& notifications;
     IClipboard& clipboard;
-    CCalendarSync* pSync = nullptr; // the calendar sync; none when the program only prints
+    // The calendar sync, loaded when first asked for (nullptr: not to be had);
+    // none when the program only prints.
+    std::function<ICalendarSync*()> calendarSync = nullptr;
 };
 
 class COrvaneView : public QTreeView, public IAlarmListView {

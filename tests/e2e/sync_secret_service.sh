@@ -5,7 +5,7 @@
 # against it, and the password found there by secret-tool, not in any file.
 set -euo pipefail
 orvane=$1
-tests=$(dirname "$orvane")/tests/platform_tests
+tests=$(dirname "$orvane")/tests/sync_tests
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/run"
