@@ -10,7 +10,6 @@
 # notification area, closing the window asks whether to exit.
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-DOCS=$(cd "$HERE/../.." && pwd)/docs
 source "$HERE/wayland_support.bash"
 wayland_prepare "${1:-}"
 
@@ -223,12 +222,4 @@ wait_for 10 sh -c "! kill -0 $APP" || fail "Yes did not end the program"
 echo "session checks done"
 SESSION
 
-wayland_run_session
-rc=$?
-if [[ $rc -eq 0 ]]; then
-    mkdir -p "$DOCS"
-    cp "$T/shots/wayland-options-scale1.png" "$T/shots/wayland-new-alarm-scale2.png" "$T/shots/wayland-no-tray.png" \
-        "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
-    echo PASS
-fi
-exit $rc
+wayland_finish wayland-options-scale1.png wayland-new-alarm-scale2.png wayland-no-tray.png

@@ -13,7 +13,6 @@
 # fails.
 set -u
 HERE=$(cd "$(dirname "$0")" && pwd)
-DOCS=$(cd "$HERE/../.." && pwd)/docs
 source "$HERE/wayland_support.bash"
 wayland_prepare "${1:-}"
 
@@ -329,12 +328,4 @@ wait_for 10 sh -c "! kill -0 $APP" || fail "the program did not end on SIGTERM"
 echo "session checks done"
 SESSION
 
-wayland_run_session
-rc=$?
-if [[ $rc -eq 0 ]]; then
-    mkdir -p "$DOCS"
-    cp "$T/shots/wayland-main-window.png" "$T/shots/wayland-alert.png" "$T/shots/wayland-alert-over-fullscreen.png" \
-        "$DOCS/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
-    echo PASS
-fi
-exit $rc
+wayland_finish wayland-main-window.png wayland-alert.png wayland-alert-over-fullscreen.png

@@ -28,6 +28,13 @@ wayland_prepare() {
     chmod 755 "$T"
     mkdir -p "$T/home" "$T/run" "$T/shots"
     cp "$orvane" "$T/orvane"
+    # The calendar sync's module goes beside the program, where it is looked for.
+    local module
+    module="$(dirname "$orvane")/orvane-sync.so"
+    if [[ -f "$module" ]]; then
+        cp "$module" "$T/"
+        chmod 644 "$T/orvane-sync.so"
+    fi
     cp "$here/alert_support.bash" "$here/wayland_support.bash" "$T/"
     chmod 755 "$T/orvane"
     chmod 644 "$T/alert_support.bash" "$T/wayland_support.bash"
@@ -50,6 +57,24 @@ wayland_run_session() {
         echo "logs kept in $keep" >&2
     fi
     return $rc
+}
+
+# Runs the session, and when it passed keeps the named screenshots of
+# $T/shots in the project's docs/ and says PASS; ends the script with the
+# session's status.
+wayland_finish() {
+    local docs rc shot
+    docs=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/docs
+    wayland_run_session
+    rc=$?
+    if [[ $rc -eq 0 ]]; then
+        mkdir -p "$docs"
+        for shot in "$@"; do
+            cp "$T/shots/$shot" "$docs/" || { echo "FAIL: cannot store the screenshots"; exit 1; }
+        done
+        echo PASS
+    fi
+    exit $rc
 }
 
 # The inside half, in the session's bash: the servers started (each ended by
